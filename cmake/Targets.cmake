@@ -1,0 +1,31 @@
+# The emulated PC: the one seam between the run time and the host.
+bubblesheet_library(bs_pc src/pc)
+
+# The authoring run time: statements, text screen, frame store, graphics.
+bubblesheet_library(bs_runtime src/engine src/screen src/frames src/graphics)
+bubblesheet_link(bs_runtime bs_pc)
+
+# The practice-test course.
+bubblesheet_library(bs_course src/course)
+bubblesheet_link(bs_course bs_runtime)
+
+# Front ends and the screen renderer they share.
+bubblesheet_library(bs_frontend_headless src/frontends/headless)
+bubblesheet_link(bs_frontend_headless bs_pc PNG::PNG)
+
+file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
+if(app_sources)
+  add_executable(bubblesheet ${app_sources})
+  target_link_libraries(bubblesheet PRIVATE bs_course bs_frontend_headless)
+endif()
+if(EXISTS ${CMAKE_SOURCE_DIR}/cmake/Frontends.cmake)
+  include(${CMAKE_SOURCE_DIR}/cmake/Frontends.cmake)
+endif()
+
+# Each folder under tools/ is one program named after the folder.
+file(GLOB tool_dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tools/*)
+foreach(tool_dir IN LISTS tool_dirs)
+  if(IS_DIRECTORY ${tool_dir} AND EXISTS ${tool_dir}/CMakeLists.txt)
+    add_subdirectory(${tool_dir})
+  endif()
+endforeach()

@@ -1,0 +1,59 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace pc {
+
+class Printer;
+
+// An open DOS file handle: a host file, or one of the devices PRN (the printer) and NUL.
+class File {
+ public:
+  virtual ~File() = default;
+  // Reads up to `buffer.size()` bytes; returns how many were read (0 at the end).
+  virtual std::size_t read(std::span<std::uint8_t> buffer) = 0;
+  // Moves to a byte offset from the start; false when that is not possible.
+  virtual bool seek(std::int64_t offset) = 0;
+  // Length in bytes (0 for devices).
+  virtual std::int64_t size() = 0;
+  virtual std::size_t write(std::span<const std::uint8_t> bytes) = 0;
+};
+
+// DOS file names on the host: drive letters map to folders (by default every drive is the
+// working folder), each name component is looked up without regard to case, and the devices
+// PRN, LPT1, NUL and CON are never created as files. A name never reaches outside its
+// drive's folder: ".." components and host-absolute paths are refused.
+class DosFiles {
+ public:
+  explicit DosFiles(std::filesystem::path default_folder = std::filesystem::current_path());
+
+  void map_drive(char letter, std::filesystem::path folder);
+  // Sets where PRN and LPT1 go; without a printer they behave like NUL.
+  void set_printer(Printer* printer) { printer_ = printer; }
+
+  // Host path of an existing file named by a DOS name, or nothing.
+  std::optional<std::filesystem::path> find(std::string_view dos_name) const;
+  // Opens for reading; nothing when the file does not exist or the name is refused.
+  std::unique_ptr<File> open_read(std::string_view dos_name) const;
+  // Creates or empties a file for writing (or opens a device); nothing when refused.
+  std::unique_ptr<File> open_write(std::string_view dos_name) const;
+
+ private:
+  enum class Device { kNone, kPrinter, kNull, kConsole };
+  static Device device_of(std::string_view dos_name);
+  // Folder of the name's drive and the rest of the name; nothing when the name is refused.
+  std::optional<std::filesystem::path> resolve(std::string_view dos_name, bool must_exist) const;
+
+  std::filesystem::path default_folder_;
+  std::array<std::optional<std::filesystem::path>, 26> drives_{};
+  Printer* printer_ = nullptr;
+};
+
+}  // namespace pc

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace pc {
+
+class Video;
+struct Tone;
+
+// What shows the machine to a person: a terminal, a window, or nothing. The run time owns the
+// thread; the machine calls these on it, before it blocks and when the speaker sounds.
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+  // Shows the current video memory. Called before every blocking key read and wait.
+  virtual void present(const Video& video) = 0;
+  // Plays a tone; the machine itself waits for its length afterwards.
+  virtual void sound(const Tone& tone) = 0;
+};
+
+}  // namespace pc

@@ -1,0 +1,70 @@
+#include "pc/Keyboard.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "pc/Clock.h"
+
+namespace pc {
+
+std::optional<std::uint8_t> StreamKeys::read() {
+  if (ended_) return std::nullopt;
+  unsigned char byte = 0;
+  for (;;) {
+    const ssize_t got = ::read(fd_, &byte, 1);
+    if (got == 1) return byte;
+    if (got < 0 && errno == EINTR) continue;
+    ended_ = true;
+    return std::nullopt;
+  }
+}
+
+void ScriptedKeys::run_advances() {
+  while (!events_.empty() && !events_.front().is_key) {
+    if (clock_ != nullptr) clock_->advance(events_.front().value);
+    events_.pop_front();
+  }
+}
+
+std::optional<std::uint8_t> ScriptedKeys::read() {
+  run_advances();
+  if (events_.empty()) return std::nullopt;
+  const auto code = static_cast<std::uint8_t>(events_.front().value);
+  events_.pop_front();
+  return code;
+}
+
+bool ScriptedKeys::waiting() {
+  if (!report_waiting_) return false;
+  run_advances();
+  return !events_.empty();
+}
+
+ScriptedKeys& ScriptedKeys::type(std::string_view text) {
+  for (const char c : text) code(static_cast<std::uint8_t>(c));
+  return *this;
+}
+
+ScriptedKeys& ScriptedKeys::code(std::uint8_t value) {
+  events_.push_back({true, value});
+  return *this;
+}
+
+ScriptedKeys& ScriptedKeys::extended(std::uint8_t scan_code) {
+  code(0);
+  return code(scan_code);
+}
+
+ScriptedKeys& ScriptedKeys::advance(std::int64_t hundredths) {
+  events_.push_back({false, hundredths});
+  return *this;
+}
+
+std::size_t ScriptedKeys::pending_keys() const {
+  std::size_t keys = 0;
+  for (const Event& e : events_) keys += e.is_key ? 1 : 0;
+  return keys;
+}
+
+}  // namespace pc

@@ -1,0 +1,29 @@
+#include "pc/Machine.h"
+
+namespace pc {
+
+Machine::Machine(MachineParts parts) : parts_(parts) {}
+
+void Machine::present() {
+  if (parts_.front_end != nullptr) parts_.front_end->present(video_);
+}
+
+std::optional<std::uint8_t> Machine::read_key() {
+  present();
+  return parts_.keys.read();
+}
+
+void Machine::sleep_hundredths(std::int64_t hundredths) {
+  present();
+  parts_.clock.sleep_hundredths(hundredths);
+}
+
+void Machine::tone(const Tone& tone) {
+  speaker_.record(tone);
+  if (parts_.front_end != nullptr) parts_.front_end->sound(tone);
+  // The busy loop held the processor for the tone's length; so does the emulated one,
+  // rounded to the clock's hundredths.
+  parts_.clock.sleep_hundredths((tone_microseconds(tone) + 5000) / 10000);
+}
+
+}  // namespace pc

@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "pc/Clock.h"
+#include "pc/Console.h"
+#include "pc/DosFiles.h"
+#include "pc/FrontEnd.h"
+#include "pc/Keyboard.h"
+#include "pc/Printer.h"
+#include "pc/Speaker.h"
+#include "pc/Video.h"
+
+namespace pc {
+
+// The parts a machine is built from; the machine does not own them.
+struct MachineParts {
+  KeySource& keys;
+  Clock& clock;
+  Console& console;
+  Printer& printer;
+  DosFiles& files;
+  FrontEnd* front_end = nullptr;
+};
+
+// The emulated PC as the run time sees it: video, keyboard, clock, speaker, printer, DOS files
+// and the console. Each method says whether it blocks.
+class Machine {
+ public:
+  explicit Machine(MachineParts parts);
+
+  Video& video() { return video_; }
+  const Video& video() const { return video_; }
+  Speaker& speaker() { return speaker_; }
+  Clock& clock() { return parts_.clock; }
+  Console& console() { return parts_.console; }
+  Printer& printer() { return parts_.printer; }
+  DosFiles& files() { return parts_.files; }
+  KeySource& keys() { return parts_.keys; }
+
+  // Blocks: shows the screen, then waits for the next key code; nothing once the keys ended.
+  std::optional<std::uint8_t> read_key();
+  // Does not block.
+  bool key_waiting() { return parts_.keys.waiting(); }
+  // Blocks about `hundredths` hundredths of a second, the screen shown first.
+  void sleep_hundredths(std::int64_t hundredths);
+  // Blocks for the tone's length: records it, lets the front end play it, then waits.
+  void tone(const Tone& tone);
+  // Shows the screen now (does not block).
+  void present();
+
+  void set_front_end(FrontEnd* front_end) { parts_.front_end = front_end; }
+
+ private:
+  MachineParts parts_;
+  Video video_;
+  Speaker speaker_;
+};
+
+// A complete machine for tests and tools: scripted keys on a virtual clock, output kept in
+// memory, DOS files in the given folder, no front end.
+struct ScriptedMachine {
+  explicit ScriptedMachine(std::filesystem::path folder = std::filesystem::current_path())
+      : files(std::move(folder)), machine({keys, clock, console, printer, files, nullptr}) {
+    files.set_printer(&printer);
+  }
+  ScriptedMachine(const ScriptedMachine&) = delete;
+  ScriptedMachine& operator=(const ScriptedMachine&) = delete;
+
+  VirtualClock clock;
+  ScriptedKeys keys{&clock};
+  MemoryConsole console;
+  MemoryPrinter printer;
+  DosFiles files;
+  Machine machine;
+};
+
+}  // namespace pc

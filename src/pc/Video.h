@@ -1,0 +1,98 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace pc {
+
+// The CGA card and the BIOS video services on it.
+//
+// One 16 KiB memory holds the screen in its real layout: in text modes character and
+// attribute bytes, 2 bytes a cell, row after row from offset 0 (display page 0); in graphics
+// modes the banked image, dot row y at 8192 * (y % 2) + 80 * (y / 2), 8 dots a byte in
+// mode 6 and 4 dots (2 bits each) a byte in modes 4 and 5, the leftmost dot in the top bits.
+// None of these services blocks.
+class Video {
+ public:
+  static constexpr std::size_t kMemoryBytes = 16384;
+  static constexpr std::size_t kEnhancedMemoryBytes = 32768;
+  static constexpr int kRows = 25;
+  static constexpr int kDotRows = 200;
+
+  using Memory = std::array<std::uint8_t, kMemoryBytes>;
+  using EnhancedMemory = std::array<std::uint8_t, kEnhancedMemoryBytes>;
+
+  Video();
+
+  // Sets a video mode and clears the screen (text: blanks in attribute 7; graphics: colour 0).
+  void set_mode(std::uint8_t mode);
+  std::uint8_t video_mode() const { return mode_; }
+  // True in the CGA graphics modes 4, 5 and 6.
+  bool graphics() const;
+  // Text cells per row: 40 in modes 0, 1, 4 and 5, else 80.
+  int text_columns() const;
+  // Dots per row in a graphics mode: 320 in modes 4 and 5, 640 in mode 6, 0 otherwise.
+  int dot_columns() const;
+
+  void set_cursor_shape(std::uint8_t start, std::uint8_t end);
+  std::uint8_t cursor_start() const { return cursor_start_; }
+  std::uint8_t cursor_end() const { return cursor_end_; }
+  // The cursor is hidden when bit 5 of its start line is set.
+  bool cursor_hidden() const { return (cursor_start_ & 0x20) != 0; }
+  void set_cursor(std::uint8_t row, std::uint8_t column);
+  std::uint8_t cursor_row() const { return cursor_row_; }
+  std::uint8_t cursor_column() const { return cursor_column_; }
+
+  // Writes `count` copies of a character from the cursor rightwards; the cursor stays.
+  // Graphics modes draw the ROM-font glyph into each 8x8 cell: in mode 6 its dots in colour 1,
+  // in modes 4 and 5 in the colour of the attribute's low two bits, the rest of the cell in
+  // colour 0; an attribute of 128 or more combines the glyph with the screen by exclusive or.
+  // Cells past the end of the screen are not written.
+  void write_cell(std::uint8_t character, std::uint8_t attribute, std::uint16_t count);
+  // Fills a window of text cells (inclusive, clipped to the screen) with blanks in the
+  // attribute; in graphics modes every byte of the window's dot rows becomes the attribute.
+  void clear_window(int top, int left, int bottom, int right, std::uint8_t attribute);
+  // Console output: writes at the cursor and moves it on, with carriage return, line feed,
+  // backspace and scrolling at the bottom row.
+  void teletype(std::uint8_t character);
+
+  // Sets one graphics dot; colour 128 and above combines by exclusive or. Dots outside the
+  // screen, and dots in text modes, are not written.
+  void write_dot(int row, int column, std::uint8_t colour);
+  // Colour number of one graphics dot; 0 outside the screen and in text modes.
+  std::uint8_t read_dot(int row, int column) const;
+
+  // Palette of mode 4 (0: green/red/brown, 1: cyan/magenta/white).
+  void select_palette(std::uint8_t palette) { palette_ = palette & 1; }
+  std::uint8_t palette() const { return palette_; }
+
+  // Text cell access (text modes).
+  std::uint8_t character_at(int row, int column) const;
+  std::uint8_t attribute_at(int row, int column) const;
+
+  // Byte offset of dot row `row` in the banked graphics image.
+  static std::size_t row_offset(int row) {
+    return 8192u * static_cast<std::size_t>(row % 2) + 80u * static_cast<std::size_t>(row / 2);
+  }
+
+  Memory& memory() { return memory_; }
+  const Memory& memory() const { return memory_; }
+  EnhancedMemory& enhanced_memory() { return enhanced_; }
+  const EnhancedMemory& enhanced_memory() const { return enhanced_; }
+
+ private:
+  void draw_glyph(int row, int column, std::uint8_t character, std::uint8_t attribute);
+  void put_text(std::uint8_t character, std::uint8_t attribute);
+  void scroll_up();
+
+  Memory memory_{};
+  EnhancedMemory enhanced_{};
+  std::uint8_t mode_ = 3;
+  std::uint8_t cursor_row_ = 0;
+  std::uint8_t cursor_column_ = 0;
+  std::uint8_t cursor_start_ = 6;
+  std::uint8_t cursor_end_ = 7;
+  std::uint8_t palette_ = 1;
+};
+
+}  // namespace pc
