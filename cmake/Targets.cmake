@@ -9,9 +9,13 @@ bubblesheet_link(bs_runtime bs_pc)
 bubblesheet_library(bs_course src/course)
 bubblesheet_link(bs_course bs_runtime)
 
-# Front ends and the screen renderer they share.
+# The screen as pixels (the CGA colours, the ROM font in text modes) and PNG files of it.
+bubblesheet_library(bs_render src/render)
+bubblesheet_link(bs_render bs_pc PNG::PNG)
+
+# Front ends.
 bubblesheet_library(bs_frontend_headless src/frontends/headless)
-bubblesheet_link(bs_frontend_headless bs_pc PNG::PNG)
+bubblesheet_link(bs_frontend_headless bs_pc bs_render)
 
 file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
 if(app_sources)
