@@ -36,8 +36,8 @@ class Runtime {
   // Throws ExitRequest when a course file cannot be opened.
   void startup(std::string_view courseName);
   // Restores the screen, closes the course files and throws ExitRequest with the value of
-  // field 0 of `text`.
-  [[noreturn]] void shutdown(std::string_view text);
+  // field 0 of `text`; `message` says why on standard error (empty for the normal ends).
+  [[noreturn]] void shutdown(std::string_view text, std::string message = {});
   // Decodes a settings record (51 bytes; missing bytes read as blanks).
   static CourseSettings decode_settings(std::span<const std::uint8_t> record,
                                         std::string_view courseName);
@@ -103,7 +103,7 @@ class Runtime {
   void beep();
   std::int16_t hot_key(std::uint8_t code);
   void push_position(std::int32_t value);
-  // Binds a function key (1 to 10) to its slot with the key's scan code.
+  // Binds a function key (1 to 10) to its slot with the key's scan code (start-up).
   void bind_function_key(int number, std::uint8_t scan_code);
 
   // ---- Response input ----
