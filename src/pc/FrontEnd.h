@@ -10,8 +10,9 @@ struct Tone;
 class FrontEnd {
  public:
   virtual ~FrontEnd() = default;
-  // Shows the current video memory. Called before every blocking key read and wait.
-  virtual void present(const Video& video) = 0;
+  // Shows the current video memory. Called before every blocking key read (`waiting_for_key`)
+  // and every wait.
+  virtual void present(const Video& video, bool waiting_for_key) = 0;
   // Plays a tone; the machine itself waits for its length afterwards.
   virtual void sound(const Tone& tone) = 0;
 };

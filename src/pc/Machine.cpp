@@ -4,12 +4,12 @@ namespace pc {
 
 Machine::Machine(MachineParts parts) : parts_(parts) {}
 
-void Machine::present() {
-  if (parts_.front_end != nullptr) parts_.front_end->present(video_);
+void Machine::present(bool waiting_for_key) {
+  if (parts_.front_end != nullptr) parts_.front_end->present(video_, waiting_for_key);
 }
 
 std::optional<std::uint8_t> Machine::read_key() {
-  present();
+  present(true);
   return parts_.keys.read();
 }
 

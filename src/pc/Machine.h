@@ -47,7 +47,7 @@ class Machine {
   // Blocks for the tone's length: records it, lets the front end play it, then waits.
   void tone(const Tone& tone);
   // Shows the screen now (does not block).
-  void present();
+  void present(bool waiting_for_key = false);
 
   void set_front_end(FrontEnd* front_end) { parts_.front_end = front_end; }
 
