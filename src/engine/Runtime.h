@@ -105,6 +105,8 @@ class Runtime {
   void push_position(std::int32_t value);
   // Binds a function key (1 to 10) to its slot with the key's scan code (start-up).
   void bind_function_key(int number, std::uint8_t scan_code);
+  // The start-up bindings: QUIT on F10, NXTSEC on F4, and the two scan codes of the settings.
+  void bind_course_hot_keys();
 
   // ---- Response input ----
   std::int16_t inprsp();
