@@ -75,8 +75,11 @@ class Runtime {
   void strnum();
   void long_push(std::int32_t value);
   std::int32_t long_pop();
-  // Writes the decimal text and a terminator; at most 12 bytes.
+  // Writes the decimal text and a terminator (at most 12 bytes), cut to fit the destination.
   static void to_decimal_text(std::int32_t value, std::span<char> destination);
+  // The value of a numeric variable; nothing when the index is not one, so that a statement
+  // never overwrites the pool position a string variable keeps there.
+  std::int32_t* numeric_value(std::int16_t index);
 
   // ---- Conditions ----
   std::int16_t test_condition(std::int16_t form);

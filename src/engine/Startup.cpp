@@ -12,14 +12,13 @@ namespace {
 constexpr std::size_t kSettingsBytes = 51;
 
 // True when the output name would be one of the course's own files: opening it for writing
-// would empty it. Compared the way DOS looks names up (any case, trailing blanks dropped).
+// would empty it. Compared the way DOS looks names up, in any case.
 bool names_course_file(std::string_view outputName, std::string_view courseName) {
   if (outputName.size() <= courseName.size() || !outputName.starts_with(courseName) ||
       outputName[courseName.size()] != '.') {
     return false;
   }
   std::string extension(outputName.substr(courseName.size() + 1));
-  while (!extension.empty() && extension.back() == ' ') extension.pop_back();
   for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return extension == "CFG" || extension == "FRM" || extension == "IND";
 }
