@@ -1,8 +1,32 @@
 // The statement table of the graphics subsystem.
+#include <array>
+
 #include "engine/Runtime.h"
 
 namespace engine {
+namespace {
 
-std::span<const StatementEntry> graphics_statements() { return {}; }
+template <void (Runtime::*handler)()>
+std::int32_t run(Runtime& rt, const StatementOptions&) {
+  (rt.*handler)();
+  return 0;
+}
+
+}  // namespace
+
+std::span<const StatementEntry> graphics_statements() {
+  static constexpr std::array<StatementEntry, 9> table = {{
+      {"DRLINE", run<&Runtime::drline>},
+      {"BOXCEL", run<&Runtime::boxcel>},
+      {"BARLIN", run<&Runtime::barlin>},
+      {"RADICL", run<&Runtime::radicl>},
+      {"CIRCLE", run<&Runtime::circle>},
+      {"FILLRG", run<&Runtime::fillrg>},
+      {"EMPTRG", run<&Runtime::emptrg>},
+      {"GRTEXT", run<&Runtime::grtext>},
+      {"GETPIC", run<&Runtime::getpic>},
+  }};
+  return table;
+}
 
 }  // namespace engine
