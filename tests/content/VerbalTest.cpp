@@ -32,6 +32,7 @@ struct VerbalSection {
 
 const std::vector<VerbalSection> kSections = {
     {"II", "SECTION II -- VERBAL        (PG. 29-34)", {19, 23}, {}},
+    {"VI", "SECTION VI -- VERBAL      (PG. 50-55)", {}, {26}},
 };
 
 void PrintTo(const VerbalSection& section, std::ostream* out) { *out << "section " << section.name; }
