@@ -51,6 +51,25 @@ TEST_F(FieldsTest, VariablesArraysAndSubscripts) {
   EXPECT_EQ(pc.console.take(), "DCLNUM ERROR, item VARIABLE NOT FOUND\n");
 }
 
+TEST_F(FieldsTest, SubscriptsNeverLeaveTheTable) {
+  rt.execute("DCLNUM", "-32000,32000,ARR[3],IDX[2],LAST");
+  rt.symbols.entries[4].value = 2;  // IDX[1]
+  const std::pair<const char*, std::int16_t> cases[] = {
+      {"ARR[IDX[1]]", 2},  // an inner reference with a literal subscript of its own
+      {"ARR[5]", 5},       // subscripts are not checked against the array
+      {"ARR[6]", -1},      // but never reach past the table
+      {"ARR[-1]", -1},
+      {"ARR[NONE]", -1},
+      {"ARR[65538]", 2},   // literal subscripts are 16-bit
+  };
+  for (const auto& [reference, index] : cases) {
+    EXPECT_EQ(rt.find_variable(reference), index) << reference;
+  }
+  EXPECT_EQ(pc.console.take(),
+            "DCLNUM ERROR, ARR VARIABLE NOT FOUND\nDCLNUM ERROR, ARR VARIABLE NOT FOUND\n"
+            "DCLNUM ERROR, NONE VARIABLE NOT FOUND\n");
+}
+
 TEST_F(FieldsTest, StringArgumentOfLiteralsAndVariables) {
   rt.execute("DCLSTR", "4,S");
   char buffer[256];
