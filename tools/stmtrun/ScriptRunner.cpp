@@ -32,8 +32,9 @@ void ScriptRunner::run(std::istream& script) {
 
 void ScriptRunner::run_line(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (line.empty() || line.front() == '#') return;
+  if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#') return;
   const auto [word, rest] = first_word(line);
+  if (word.empty()) throw ScriptError("a line must begin with a mnemonic or a directive");
   if (word.front() == '.') {
     const Directive* directive = directives_.find(word);
     if (directive == nullptr) throw ScriptError("unknown directive " + std::string(word));

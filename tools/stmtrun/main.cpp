@@ -87,8 +87,9 @@ int main(int argc, char** argv) {
   rt.settings = engine::Runtime::decode_settings(record, "STMTRUN");
   rt.bind_course_hot_keys();
 
-  stmtrun::RunContext context{rt,      machine, clock,
-                              printer, console, std::filesystem::path(script_path).parent_path()};
+  std::filesystem::path script_folder = std::filesystem::path(script_path).parent_path();
+  if (script_folder.empty()) script_folder = ".";
+  stmtrun::RunContext context{rt, machine, clock, printer, console, script_folder};
   stmtrun::ScriptRunner runner(context, directives, declarations);
   try {
     runner.run(script);
