@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SectionSource.h"
@@ -207,10 +208,20 @@ TEST_P(VerbalSectionTest, FramesFitTheirBoxesAndUsePlainText) {
         EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) { return c >= ' ' && c <= '~'; }))
             << line;
         EXPECT_EQ(line.find('@'), std::string::npos) << line;
-        // Highlights open and close on the same line, never nested.
+        // Highlights open and close on the same line, never nested, and each brace takes the
+        // place of a blank: an opening one after a blank, a closing one before a blank, the end
+        // of the line or the punctuation after which it shows as nothing.
         int depth = 0;
-        for (const char c : line) {
-          depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+        for (std::size_t at = 0; at < line.size(); ++at) {
+          if (line[at] == '{') {
+            ++depth;
+            EXPECT_TRUE(at > 0 && line[at - 1] == ' ') << line;
+          } else if (line[at] == '}') {
+            --depth;
+            EXPECT_TRUE(at + 1 == line.size() || line[at + 1] == ' ' ||
+                        std::string_view(")*+,-.:;<=>?").find(line[at + 1]) != std::string_view::npos)
+                << line;
+          }
           EXPECT_TRUE(depth == 0 || depth == 1) << line;
         }
         EXPECT_EQ(depth, 0) << line;
