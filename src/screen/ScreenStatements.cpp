@@ -1,8 +1,40 @@
 // The statement table of the screen subsystem.
+#include <array>
+
 #include "engine/Runtime.h"
 
 namespace engine {
+namespace {
 
-std::span<const StatementEntry> screen_statements() { return {}; }
+template <void (Runtime::*handler)()>
+std::int32_t run(Runtime& rt, const StatementOptions&) {
+  (rt.*handler)();
+  return 0;
+}
+
+template <std::int16_t (Runtime::*handler)()>
+std::int32_t input(Runtime& rt, const StatementOptions&) {
+  return (rt.*handler)();
+}
+
+}  // namespace
+
+std::span<const StatementEntry> screen_statements() {
+  static constexpr std::array<StatementEntry, 12> table = {{
+      {"DSPLAY", run<&Runtime::dsplay>},
+      {"INPRSP", input<&Runtime::inprsp>},
+      {"GETKEY", input<&Runtime::getkey>},
+      {"WAITKY", input<&Runtime::waitky>},
+      {"SETMOD", run<&Runtime::setmod>},
+      {"CLRSCR", run<&Runtime::clrscr>},
+      {"TXTBOX", run<&Runtime::txtbox>},
+      {"PALETT", run<&Runtime::palett>},
+      {"DELAYS", run<&Runtime::delays>},
+      {"PRTSCR", run<&Runtime::prtscr>},
+      {"GETTIM", run<&Runtime::gettim>},
+      {"DIFTIM", run<&Runtime::diftim>},
+  }};
+  return table;
+}
 
 }  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "engine/Runtime.h"
+
+// What the three input statements share: the opening, the input attribute, the cursor, and
+// reading one code onto the response line with hot keys applied.
+namespace screen {
+
+inline constexpr int kResponseRow = 23;
+
+// Pauses in demonstration key mode, then discards typed-ahead keys when the settings say so.
+void open_input(engine::Runtime& rt);
+// Background x 16 + foreground from two fields on a colour display, else 7.
+std::uint8_t input_attribute(engine::Runtime& rt, int foreground_field, int background_field);
+void show_cursor(engine::Runtime& rt);
+void hide_cursor(engine::Runtime& rt);
+// Demonstration key mode: pauses half the input pause (after an entry or a hot key).
+void closing_pause(engine::Runtime& rt);
+// Whether a field's text begins with 'Y'.
+bool field_says_yes(engine::Runtime& rt, int field);
+
+// One key for a typed response, read at (23, position) into the response buffer.
+struct ResponseKey {
+  enum class Kind { kCode, kStatus, kRejected } kind;
+  std::uint8_t code = 0;     // kCode: the code in the buffer (0 for an extended key)
+  std::int16_t status = 0;   // kStatus: the hot key's status, the cursor already hidden
+};
+// With hot keys a negative hot_key result is a status (after the closing pause); otherwise the
+// code stays. Without them an extended key's scan code is read, beeped at and rejected.
+ResponseKey read_response_key(engine::Runtime& rt, int position, bool hot_keys);
+
+// Blanks `count` cells of the response line from `column` in the attribute.
+void blank_response(engine::Runtime& rt, int column, int count, std::uint8_t attribute);
+
+}  // namespace screen
