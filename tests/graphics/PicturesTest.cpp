@@ -201,12 +201,9 @@ TEST_F(PicturesTest, MemoryLoadAtAnOffset) {
 TEST_F(PicturesTest, RowOrderedImage) {
   select_mode(6);
   Bytes file(256, 0xEE);
-  Bytes rows(202 * 80);
-  for (std::size_t row = 0; row < 202; ++row) {
-    for (std::size_t i = 0; i < 80; ++i) rows[80 * row + i] = static_cast<std::uint8_t>(row + i);
-  }
+  // Byte i of the rows holds its row number plus its place in the row.
   file.resize(256 + 16384);
-  std::copy(rows.begin(), rows.begin() + 16384, file.begin() + 256);
+  for (std::size_t i = 0; i < 16384; ++i) file[256 + i] = static_cast<std::uint8_t>(i / 80 + i % 80);
   write_file("ROWS.PIC", file);
   video().memory()[pc::Video::row_offset(10)] = 0x80;
   run("GETPIC", R"("ROWS.PIC",V)");

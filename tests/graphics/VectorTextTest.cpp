@@ -95,5 +95,41 @@ TEST_F(VectorTextTest, FontTableListedRows) {
   }
 }
 
+TEST_F(VectorTextTest, FontTableShape) {
+  const auto& table = graphics::font_table();
+  int total = 0;
+  for (int code = 0; code < 128; ++code) {
+    const graphics::GlyphRecord& record = table[static_cast<std::size_t>(code)];
+    ASSERT_GE(record.count, 0);
+    ASSERT_LE(record.count, graphics::GlyphRecord::kSlots);
+    total += record.count;
+    const bool empty = code == 12 || code == 13 || code == 26 || code == 27 || code == 30 ||
+                       code == 31 || code == 32 || code == 127;
+    EXPECT_EQ(record.count == 0, empty) << code;
+    for (int i = record.count; i < graphics::GlyphRecord::kSlots; ++i) {
+      const graphics::Segment& unused = record.segments[static_cast<std::size_t>(i)];
+      EXPECT_EQ(unused.row1 | unused.column1 | unused.row2 | unused.column2, 0) << code;
+    }
+    // The cell each kind of glyph keeps to: the narrow digits, and the bold printable
+    // characters, of which only a few reach row 7 or column 7.
+    if (code > 9 && (code < 33 || code > 126)) continue;
+    const std::string_view low_row = ",;_gjpqy";
+    const std::string_view wide = "*_";
+    const auto ch = static_cast<char>(code);
+    const int top = code <= 9 ? 1 : 0;
+    const int bottom = code <= 9 ? 6 : low_row.find(ch) != std::string_view::npos ? 7 : 6;
+    const int left = code <= 9 ? 2 : 0;
+    const int right = code <= 9 ? (code == 4 ? 6 : 5) : wide.find(ch) != std::string_view::npos ? 7 : 6;
+    for (int i = 0; i < record.count; ++i) {
+      const graphics::Segment& s = record.segments[static_cast<std::size_t>(i)];
+      for (const auto& [row, column] : {Dot{s.row1, s.column1}, Dot{s.row2, s.column2}}) {
+        EXPECT_TRUE(row >= top && row <= bottom && column >= left && column <= right)
+            << "code " << code << " segment " << i;
+      }
+    }
+  }
+  EXPECT_EQ(total, 703);
+}
+
 }  // namespace
 }  // namespace graphics_test
