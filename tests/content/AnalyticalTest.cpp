@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <set>
 #include <sstream>
@@ -91,6 +92,54 @@ Predicate<N> always() {
 }
 
 // The letters whose choices answer the question, given the arrangements the rules allow.
+// Thing `thing` has value `value` (a place counted from 0, a team, a day, an office).
+template <std::size_t N>
+Predicate<N> has(int thing, int value) {
+  return [thing, value](const Arrangement<N>& a) { return a[thing] == value; };
+}
+
+template <std::size_t N>
+Predicate<N> same_value(int first, int second) {
+  return [first, second](const Arrangement<N>& a) { return a[first] == a[second]; };
+}
+
+template <std::size_t N>
+Predicate<N> negated(Predicate<N> p) {
+  return [p](const Arrangement<N>& a) { return !p(a); };
+}
+
+// Exactly the arrangement that gives value v to by_value[v]: an order listed first to last,
+// or offices listed by office.
+template <std::size_t N>
+Predicate<N> sequence_is(std::array<int, N> by_value) {
+  return [by_value](const Arrangement<N>& a) {
+    for (std::size_t v = 0; v < N; ++v) {
+      if (a[by_value[v]] != static_cast<int>(v)) return false;
+    }
+    return true;
+  };
+}
+
+// Exactly the arrangement in which the members of groups[g] have value g, for every g.
+template <std::size_t N>
+Predicate<N> groups_are(std::vector<std::vector<int>> groups) {
+  return [groups](const Arrangement<N>& a) {
+    std::size_t listed = 0;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      for (const int thing : groups[g]) {
+        if (a[thing] != static_cast<int>(g)) return false;
+      }
+      listed += groups[g].size();
+    }
+    return listed == N;
+  };
+}
+
+template <std::size_t N>
+int count_of(const Arrangement<N>& a, int value) {
+  return static_cast<int>(std::count(a.begin(), a.end(), value));
+}
+
 template <std::size_t N>
 std::string fitting_letters(const std::vector<Arrangement<N>>& allowed, const Question<N>& q) {
   std::vector<Arrangement<N>> cases;
@@ -126,29 +175,11 @@ void expect_keys_unique(const std::string& section, const std::vector<Predicate<
 // Each room's place in the tour, 0 (first) to 6 (last).
 enum Room { fossil, glass, harp, ivory, jade, kiln, loom };
 using Tour = Arrangement<7>;
-using TourRule = Predicate<7>;
 
-int room_of_initial(char initial) {
-  const std::string initials = "FGHIJKL";
-  return static_cast<int>(initials.find(initial));
-}
-
-// The tour visiting the rooms in the order of the initials given, e.g. "GKLFIHJ".
-TourRule visits(const std::string& order) {
-  return [order](const Tour& t) {
-    for (std::size_t place = 0; place < order.size(); ++place) {
-      if (t[room_of_initial(order[place])] != static_cast<int>(place)) return false;
-    }
-    return true;
-  };
-}
-
-TourRule room_at(Room room, int visit) {  // visit counts from 1
-  return [room, visit](const Tour& t) { return t[room] == visit - 1; };
-}
+Predicate<7> room_at(Room room, int visit) { return has<7>(room, visit - 1); }
 
 TEST(AnalyticalTest, SectionThreeMuseumTour) {
-  const std::vector<TourRule> rules = {
+  const std::vector<Predicate<7>> rules = {
       [](const Tour& t) { return t[glass] < t[kiln]; },
       [](const Tour& t) { return std::abs(t[harp] - t[jade]) == 1; },
       [](const Tour& t) { return t[loom] == 2 || t[loom] == 5; },
@@ -158,8 +189,11 @@ TEST(AnalyticalTest, SectionThreeMuseumTour) {
   };
   const std::vector<Question<7>> questions = {
       {1, Ask::could, always<7>(),
-       {visits("KGLFHJI"), visits("GILHFJK"), visits("GKLFIHJ"), visits("GHJLFIK"),
-        visits("GILKFHJ")}},
+       {sequence_is<7>({kiln, glass, loom, fossil, harp, jade, ivory}),
+        sequence_is<7>({glass, ivory, loom, harp, fossil, jade, kiln}),
+        sequence_is<7>({glass, kiln, loom, fossil, ivory, harp, jade}),
+        sequence_is<7>({glass, harp, jade, loom, fossil, ivory, kiln}),
+        sequence_is<7>({glass, ivory, loom, kiln, fossil, harp, jade})}},
       {2, Ask::cannot, always<7>(),
        {room_at(fossil, 3), room_at(glass, 3), room_at(harp, 3), room_at(ivory, 3),
         room_at(jade, 3)}},
@@ -186,35 +220,14 @@ TEST(AnalyticalTest, SectionThreeMuseumTour) {
 enum Swimmer { pia, quinn, rosa, sam, tess, uma };
 enum Team { red, white, blue };
 using Teams = Arrangement<6>;
-using TeamRule = Predicate<6>;
 
-TeamRule on(Swimmer s, Team team) {
-  return [s, team](const Teams& t) { return t[s] == team; };
-}
-TeamRule together(Swimmer a, Swimmer b) {
-  return [a, b](const Teams& t) { return t[a] == t[b]; };
-}
-TeamRule apart(Swimmer a, Swimmer b) {
-  return [a, b](const Teams& t) { return t[a] != t[b]; };
-}
-// The teams given as the pairs on red, white and blue.
-TeamRule teams_are(std::array<std::array<Swimmer, 2>, 3> pairs) {
-  return [pairs](const Teams& t) {
-    for (int team = red; team <= blue; ++team) {
-      for (const Swimmer s : pairs[team]) {
-        if (t[s] != team) return false;
-      }
-    }
-    return true;
-  };
-}
+Predicate<6> on(Swimmer s, Team team) { return has<6>(s, team); }
+Predicate<6> together(Swimmer a, Swimmer b) { return same_value<6>(a, b); }
+Predicate<6> apart(Swimmer a, Swimmer b) { return negated<6>(same_value<6>(a, b)); }
 
 TEST(AnalyticalTest, SectionThreeRelayTeams) {
-  const std::vector<TeamRule> rules = {
-      [](const Teams& t) {
-        return std::count(t.begin(), t.end(), red) == 2 &&
-               std::count(t.begin(), t.end(), white) == 2;  // so blue has two as well
-      },
+  const std::vector<Predicate<6>> rules = {
+      [](const Teams& t) { return count_of(t, red) == 2 && count_of(t, white) == 2; },
       apart(pia, quinn),
       [](const Teams& t) { return t[rosa] != white; },
       [](const Teams& t) { return t[sam] != red || t[tess] == blue; },
@@ -222,20 +235,20 @@ TEST(AnalyticalTest, SectionThreeRelayTeams) {
   };
   const std::vector<Question<6>> questions = {
       {11, Ask::could, always<6>(),
-       {teams_are({{{pia, quinn}, {sam, tess}, {rosa, uma}}}),
-        teams_are({{{pia, uma}, {rosa, tess}, {quinn, sam}}}),
-        teams_are({{{sam, tess}, {pia, uma}, {quinn, rosa}}}),
-        teams_are({{{quinn, tess}, {pia, sam}, {rosa, uma}}}),
-        teams_are({{{pia, tess}, {quinn, uma}, {rosa, sam}}})}},
+       {groups_are<6>({{pia, quinn}, {sam, tess}, {rosa, uma}}),
+        groups_are<6>({{pia, uma}, {rosa, tess}, {quinn, sam}}),
+        groups_are<6>({{sam, tess}, {pia, uma}, {quinn, rosa}}),
+        groups_are<6>({{quinn, tess}, {pia, sam}, {rosa, uma}}),
+        groups_are<6>({{pia, tess}, {quinn, uma}, {rosa, sam}})}},
       {12, Ask::must, on(sam, red),
        {on(quinn, red), on(pia, white), on(rosa, blue), together(tess, quinn),
         together(uma, rosa)}},
       {13, Ask::could, on(tess, white),
-       {on(uma, white), on(sam, red), together(quinn, uma), both<6>(on(pia, blue), on(rosa, blue)),
-        both<6>(on(sam, white), on(tess, white))}},
+       {on(uma, white), on(sam, red), together(quinn, uma),
+        both<6>(on(pia, blue), on(rosa, blue)), both<6>(on(sam, white), on(tess, white))}},
       {14, Ask::must, always<6>(),
        {together(pia, uma), together(quinn, sam), apart(pia, rosa), on(rosa, blue),
-        [](const Teams& t) { return t[uma] != white; }}},
+        negated<6>(on(uma, white))}},
       {15, Ask::must, together(quinn, rosa),
        {together(sam, tess), on(pia, blue), on(uma, white), on(quinn, red), on(tess, white)}},
       {16, Ask::cannot, on(pia, red),
@@ -249,55 +262,45 @@ TEST(AnalyticalTest, SectionThreeRelayTeams) {
 // Office o: floor o / 3 (0 upper, 1 lower), number o % 3 + 1 (west to east).
 enum Employee { kato, lind, mora, nye, ortiz, pratt };
 using Offices = Arrangement<6>;
-using OfficeRule = Predicate<6>;
 constexpr int upper = 0;
 constexpr int lower = 1;
 
 int floor_of(int office) { return office / 3; }
 int number_of(int office) { return office % 3 + 1; }
-bool next_to(int a, int b) {
+bool offices_next_to(int a, int b) {
   return floor_of(a) == floor_of(b) && std::abs(number_of(a) - number_of(b)) == 1;
 }
-OfficeRule in_office(Employee e, int floor, int number) {
-  return [e, floor, number](const Offices& o) { return o[e] == floor * 3 + number - 1; };
+Predicate<6> in_office(Employee e, int floor, int number) {
+  return has<6>(e, floor * 3 + number - 1);
 }
-OfficeRule on_floor(Employee e, int floor) {
+Predicate<6> on_floor(Employee e, int floor) {
   return [e, floor](const Offices& o) { return floor_of(o[e]) == floor; };
 }
-OfficeRule same_floor(Employee a, Employee b) {
+Predicate<6> same_floor(Employee a, Employee b) {
   return [a, b](const Offices& o) { return floor_of(o[a]) == floor_of(o[b]); };
 }
-OfficeRule directly_above(Employee a, Employee b) {
+Predicate<6> directly_above(Employee a, Employee b) {
   return [a, b](const Offices& o) { return floor_of(o[a]) == upper && o[b] == o[a] + 3; };
 }
-OfficeRule numbered(Employee e, int number) {
+Predicate<6> numbered(Employee e, int number) {
   return [e, number](const Offices& o) { return number_of(o[e]) == number; };
-}
-// The offices given as who sits in upper 1-3, then lower 1-3.
-OfficeRule offices_are(std::array<Employee, 6> by_office) {
-  return [by_office](const Offices& o) {
-    for (int office = 0; office < 6; ++office) {
-      if (o[by_office[office]] != office) return false;
-    }
-    return true;
-  };
 }
 
 TEST(AnalyticalTest, SectionThreeOffices) {
-  const std::vector<OfficeRule> rules = {
-      [](const Offices& o) { return floor_of(o[kato]) != floor_of(o[lind]); },
+  const std::vector<Predicate<6>> rules = {
+      negated<6>(same_floor(kato, lind)),
       directly_above(mora, nye),
-      [](const Offices& o) { return number_of(o[ortiz]) != 2; },
-      [](const Offices& o) { return !next_to(o[kato], o[pratt]); },
+      negated<6>(numbered(ortiz, 2)),
+      [](const Offices& o) { return !offices_next_to(o[kato], o[pratt]); },
       [](const Offices& o) { return floor_of(o[lind]) != upper || floor_of(o[ortiz]) == lower; },
   };
   const std::vector<Question<6>> questions = {
       {17, Ask::could, always<6>(),
-       {offices_are({kato, lind, mora, ortiz, pratt, nye}),
-        offices_are({kato, mora, ortiz, nye, lind, pratt}),
-        offices_are({kato, ortiz, mora, lind, pratt, nye}),
-        offices_are({pratt, kato, mora, ortiz, lind, nye}),
-        offices_are({ortiz, kato, mora, pratt, lind, nye})}},
+       {sequence_is<6>({kato, lind, mora, ortiz, pratt, nye}),
+        sequence_is<6>({kato, mora, ortiz, nye, lind, pratt}),
+        sequence_is<6>({kato, ortiz, mora, lind, pratt, nye}),
+        sequence_is<6>({pratt, kato, mora, ortiz, lind, nye}),
+        sequence_is<6>({ortiz, kato, mora, pratt, lind, nye})}},
       {18, Ask::must, in_office(kato, upper, 2),
        {in_office(mora, upper, 1), in_office(nye, lower, 3), in_office(lind, lower, 2),
         on_floor(pratt, lower), in_office(ortiz, upper, 3)}},
@@ -306,9 +309,8 @@ TEST(AnalyticalTest, SectionThreeOffices) {
         directly_above(lind, nye),
         both<6>(in_office(mora, upper, 1), in_office(kato, lower, 3))}},
       {20, Ask::must, always<6>(),
-       {on_floor(kato, upper), in_office(nye, lower, 2),
-        [](const Offices& o) { return !same_floor(ortiz, pratt)(o); }, same_floor(kato, pratt),
-        in_office(mora, upper, 2)}},
+       {on_floor(kato, upper), in_office(nye, lower, 2), negated<6>(same_floor(ortiz, pratt)),
+        same_floor(kato, pratt), in_office(mora, upper, 2)}},
       {21, Ask::must, in_office(nye, lower, 1),
        {on_floor(ortiz, upper), numbered(kato, 2), on_floor(lind, lower), on_floor(pratt, upper),
         in_office(lind, lower, 2)}},
@@ -319,6 +321,145 @@ TEST(AnalyticalTest, SectionThreeOffices) {
   expect_keys_unique<6>("III", rules, all_permutations<6>(), questions);
 }
 
+// ---- Section VII, set 1: four walk leaders chosen from seven members. ----
+enum Member { fay, gus, hal, ida, jon, kim, lou };
+using Choice = Arrangement<7>;  // 1 for a member chosen, 0 for one left out
+
+Predicate<7> chosen(Member m) { return has<7>(m, 1); }
+Predicate<7> either(Member a, Member b) {
+  return [a, b](const Choice& c) { return c[a] == 1 || c[b] == 1; };
+}
+Predicate<7> chosen_are(std::vector<int> members) {
+  std::vector<int> left_out;
+  for (int m = fay; m <= lou; ++m) {
+    if (std::find(members.begin(), members.end(), m) == members.end()) left_out.push_back(m);
+  }
+  return groups_are<7>({left_out, members});
+}
+
+TEST(AnalyticalTest, SectionSevenWalkLeaders) {
+  const std::vector<Predicate<7>> rules = {
+      [](const Choice& c) { return count_of(c, 1) == 4; },
+      [](const Choice& c) { return !(c[fay] == 1 && c[gus] == 1); },
+      [](const Choice& c) { return c[hal] == 0 || c[ida] == 1; },
+      [](const Choice& c) { return c[fay] + c[kim] == 1; },
+      either(lou, jon),
+      [](const Choice& c) { return !(c[jon] == 1 && c[hal] == 1); },
+  };
+  const std::vector<Question<7>> questions = {
+      {1, Ask::could, always<7>(),
+       {chosen_are({fay, gus, ida, lou}), chosen_are({gus, ida, kim, lou}),
+        chosen_are({fay, hal, ida, jon}), chosen_are({fay, ida, kim, lou}),
+        chosen_are({gus, hal, kim, lou})}},
+      {2, Ask::must, chosen(fay), {chosen(gus), chosen(hal), chosen(jon), chosen(kim), chosen(lou)}},
+      {3, Ask::must, always<7>(),
+       {either(fay, hal), either(gus, jon), either(gus, ida), either(hal, kim), either(jon, kim)}},
+      {4, Ask::must, chosen(hal),
+       {negated<7>(chosen(gus)), chosen(fay), chosen(kim), chosen(jon), negated<7>(chosen(fay))}},
+  };
+  expect_keys_unique<7>("VII", rules, all_assignments<7>(2), questions);
+}
+
+// ---- Section VII, set 2: seven volunteers over the three days of a book fair. ----
+enum Volunteer { nora, omar, pam, raj, sue, ted, val };
+enum Day { thursday, friday, saturday };
+using Schedule = Arrangement<7>;
+
+Predicate<7> works(Volunteer v, Day day) { return has<7>(v, day); }
+Predicate<7> exactly(int volunteers, Day day) {
+  return [volunteers, day](const Schedule& s) { return count_of(s, day) == volunteers; };
+}
+Predicate<7> at_least(int volunteers, Day day) {
+  return [volunteers, day](const Schedule& s) { return count_of(s, day) >= volunteers; };
+}
+
+TEST(AnalyticalTest, SectionSevenBookFair) {
+  const std::vector<Predicate<7>> rules = {
+      [](const Schedule& s) { return count_of(s, thursday) > 0 && count_of(s, friday) > 0; },
+      same_value<7>(nora, omar),
+      [](const Schedule& s) { return s[pam] < s[raj]; },
+      negated<7>(works(sue, friday)),
+      [](const Schedule& s) { return s[ted] != thursday || s[val] == saturday; },
+      negated<7>(same_value<7>(ted, val)),
+      [](const Schedule& s) { return count_of(s, saturday) > count_of(s, thursday); },
+  };
+  const std::vector<Question<7>> questions = {
+      {8, Ask::could, always<7>(),
+       {groups_are<7>({{nora, omar, pam}, {ted}, {raj, sue, val}}),
+        groups_are<7>({{pam}, {nora, raj, ted}, {omar, sue, val}}),
+        groups_are<7>({{sue, val}, {pam, ted}, {nora, omar, raj}}),
+        groups_are<7>({{pam, ted}, {raj, sue}, {nora, omar, val}}),
+        groups_are<7>({{ted}, {nora, omar, pam, val}, {raj, sue}})}},
+      {9, Ask::must, works(raj, friday),
+       {works(pam, thursday), works(sue, saturday), works(nora, saturday), works(ted, friday),
+        exactly(1, thursday)}},
+      {10, Ask::cannot, always<7>(),
+       {exactly(1, friday), exactly(4, friday), exactly(2, thursday), exactly(3, thursday),
+        exactly(5, saturday)}},
+      {11, Ask::must, works(nora, thursday),
+       {works(pam, thursday), works(ted, friday), works(val, saturday), works(raj, friday),
+        works(sue, saturday)}},
+      {12, Ask::could, works(sue, thursday),
+       {works(nora, thursday), works(ted, thursday),
+        both<7>(works(pam, thursday), works(val, thursday)),
+        both<7>(works(ted, friday), works(val, friday)),
+        both<7>(both<7>(works(nora, friday), works(raj, friday)), works(val, thursday))}},
+      {13, Ask::must, always<7>(),
+       {at_least(2, saturday), at_least(2, friday), works(pam, thursday), works(nora, saturday),
+        negated<7>(same_value<7>(ted, sue))}},
+      {14, Ask::must, both<7>(works(raj, friday), works(ted, friday)),
+       {works(sue, saturday), works(val, saturday), works(pam, thursday), works(nora, saturday),
+        exactly(2, thursday)}},
+  };
+  expect_keys_unique<7>("VII", rules, all_assignments<7>(3), questions);
+}
+
+// ---- Section VII, set 3: six books in a row on a display shelf. ----
+// Each book's position, 0 (leftmost) to 5; Q, R, S are novels, T, U, W biographies.
+enum Book { novel_q, novel_r, novel_s, bio_t, bio_u, bio_w };
+using Shelf = Arrangement<6>;
+
+Predicate<6> at(Book book, int position) { return has<6>(book, position - 1); }
+Predicate<6> next_to(Book a, Book b) {
+  return [a, b](const Shelf& shelf) { return std::abs(shelf[a] - shelf[b]) == 1; };
+}
+Predicate<6> at_either(Book book, int first, int second) {
+  return [book, first, second](const Shelf& shelf) {
+    return at(book, first)(shelf) || at(book, second)(shelf);
+  };
+}
+
+TEST(AnalyticalTest, SectionSevenBookDisplay) {
+  const std::vector<Predicate<6>> rules = {
+      [](const Shelf& shelf) { return shelf[novel_r] < shelf[bio_t]; },
+      next_to(novel_s, bio_u),
+      negated<6>(next_to(novel_q, novel_r)),
+      negated<6>(next_to(novel_q, novel_s)),
+      [](const Shelf& shelf) { return shelf[novel_q] != 5 && shelf[novel_r] != 5 && shelf[novel_s] != 5; },
+  };
+  const auto biography_at = [](int position) {
+    return [position](const Shelf& shelf) {
+      return at(bio_t, position)(shelf) || at(bio_u, position)(shelf) || at(bio_w, position)(shelf);
+    };
+  };
+  const std::vector<Question<6>> questions = {
+      {15, Ask::could, always<6>(),
+       {sequence_is<6>({novel_q, novel_r, bio_u, novel_s, bio_w, bio_t}), sequence_is<6>({bio_t, novel_r, novel_s, bio_u, novel_q, bio_w}),
+        sequence_is<6>({novel_r, novel_s, bio_w, bio_u, novel_q, bio_t}), sequence_is<6>({novel_r, bio_w, novel_q, bio_u, novel_s, bio_t}),
+        sequence_is<6>({bio_u, novel_s, novel_r, bio_w, bio_t, novel_q})}},
+      {16, Ask::must, at(bio_t, 2), {at(novel_q, 3), at(novel_s, 5), at(bio_u, 4), at(bio_w, 6), biography_at(4)}},
+      {17, Ask::could, at(novel_q, 1),
+       {at(novel_r, 2), at(bio_t, 4), at(bio_w, 3), at(novel_s, 2), both<6>(at(bio_t, 5), at(bio_u, 6))}},
+      {18, Ask::must, at(bio_u, 6),
+       {at_either(bio_w, 2, 4), at(novel_q, 1), at(bio_t, 4), at(novel_r, 1), next_to(bio_w, bio_t)}},
+      {19, Ask::could, at(novel_s, 1), {at(novel_q, 4), at(bio_t, 3), at(bio_w, 3), at(bio_w, 6), at(novel_r, 4)}},
+      {20, Ask::cannot, always<6>(), {at(novel_q, 4), at(bio_u, 6), at(bio_w, 3), at(bio_t, 2), at(novel_s, 1)}},
+      {21, Ask::must, next_to(bio_t, bio_w),
+       {at(novel_q, 1), at(bio_t, 6), at(bio_u, 2), at(novel_r, 4), at_either(novel_s, 2, 3)}},
+      {22, Ask::must, at(bio_w, 1), {at(novel_q, 2), at(bio_t, 6), at(novel_s, 3), at(novel_r, 5), at(bio_u, 3)}},
+  };
+  expect_keys_unique<6>("VII", rules, all_permutations<6>(), questions);
+}
 
 // ---- The items and their explanation frames. ----
 
@@ -329,10 +470,15 @@ struct SectionShape {
   std::set<int> dialogue;  // items whose wrong choices each have a frame of their own
 };
 
+// Section VII items with fewer choice frames than choices, and how many pages they have.
+const std::map<int, int> short_of_room = {{14, 1}, {20, 2}, {21, 2}};
+
 const std::vector<SectionShape>& analytical_sections() {
   static const std::vector<SectionShape> sections = {
       {"III", "SECTION III -- ANALYTICAL        (PG. 36-41)", {8, 9, 10, 23, 24, 25},
        {7, 8, 9, 10, 16, 24, 25}},
+      {"VII", "SECTION VII -- ANALYTICAL      (PG. 56-61)", {5, 6, 7, 23, 24, 25},
+       {5, 6, 7, 10, 15, 23, 24, 25}},
   };
   return sections;
 }
@@ -420,6 +566,43 @@ TEST(AnalyticalTest, DialogueItemsExplainEachWrongChoiceInItsOwnFrame) {
                                      << " that the course never shows";
         }
       }
+      if (!(shape.name == "VII" && short_of_room.count(number))) {
+        EXPECT_TRUE(item.field("why").empty() && item.field("next").empty()) << where;
+      }
+    }
+  }
+}
+
+// Section VII items 14, 20 and 21 have fewer frames than choices: item 14 one frame for all its
+// wrong choices, items 20 and 21 two pages (@why, then @next) that go through every choice in
+// letter order. Any letter shows the first page, so the explanation says to type one, and a
+// first page that has a second says how to reach it.
+TEST(AnalyticalTest, ItemsShortOfRoomCoverTheirChoicesInFewerFrames) {
+  const auto items = load_section("VII");
+  for (const auto& [number, pages] : short_of_room) {
+    ASSERT_TRUE(items.count(number)) << "VII item " << number;
+    const SectionItem& item = items.at(number);
+    const std::string where = "VII item " + std::to_string(number);
+    const std::string& first = item.field("why");
+    const std::string& second = item.field("next");
+    expect_fits_blue_box(where + " @why", first);
+    EXPECT_NE(item.field("explain").find("letter"), std::string::npos) << where;
+    EXPECT_NE(item.field("explain").find("ENTER"), std::string::npos) << where;
+    if (pages == 2) {
+      expect_fits_blue_box(where + " @next", second);
+      EXPECT_NE(item.field("explain").find("SPACE BAR"), std::string::npos) << where;
+      EXPECT_NE(first.find("SPACE BAR"), std::string::npos) << where;
+    } else {
+      EXPECT_TRUE(second.empty()) << where << " has a second page the course never shows";
+    }
+    const std::string text = first + "\n" + second;
+    std::size_t from = 0;
+    for (const char letter : std::string("ABCDE")) {
+      if (pages == 1 && letter == item.key()) continue;
+      const auto at = text.find(std::string("(") + letter + ")", from);
+      EXPECT_NE(at, std::string::npos) << where << " does not explain (" << letter
+                                       << ") after the choices before it";
+      if (at != std::string::npos) from = at;
     }
   }
 }
