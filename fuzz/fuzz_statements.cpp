@@ -1,7 +1,7 @@
-// Fuzzes the statements of the engine: each line of the input is one statement, its first byte
-// choosing the statement (and the form of TESTIF), the rest its text, run against a fixed set
-// of numeric, array and string variables. The declarations are not fuzzed: they only build the
-// set up.
+// Fuzzes the statements of the engine: each line of the input is one statement, its first
+// byte (from '0' on) choosing the statement and the form of TESTIF, the rest its text, run
+// against a fixed set of numeric, array and string variables. The declarations are not
+// fuzzed: they only build the set up.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -23,6 +23,8 @@ std::vector<engine::StatementEntry> fuzzed_statements() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::vector<engine::StatementEntry> statements = fuzzed_statements();
+  // A few dozen statements a run find as much as thousands, and much faster.
+  if (size > 4096) return 0;
   pc::ScriptedMachine pc;
   engine::Runtime rt(pc.machine);
   rt.execute("DCLNUM", "-32000,32000,ITEM,X,ARR[3],N");
@@ -38,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view line = input.substr(0, end);
     input = end == std::string_view::npos ? std::string_view{} : input.substr(end + 1);
     if (line.empty()) continue;
-    const auto choice = static_cast<unsigned char>(line.front());
+    // Counted from '0', so that a readable seed line starts with the statement's digit.
+    const auto choice = static_cast<unsigned char>(line.front() - '0');
     const engine::StatementEntry& entry = statements[choice % statements.size()];
     engine::StatementOptions options;
     options.form = static_cast<std::int16_t>(choice / statements.size() % 3);

@@ -61,7 +61,7 @@ void Runtime::set_statement(std::string_view text) {
       inside_quotes = !inside_quotes;
     } else if (buffer[i] == ',' && !inside_quotes) {
       buffer[i] = '\0';
-      // Fields beyond the thirtieth run on into the last one recorded.
+      // Fields beyond the thirtieth are split off but not recorded: nothing reaches them.
       if (next_field < StatementBuffer::kFields) {
         statement.fieldStart[static_cast<std::size_t>(next_field)] = static_cast<std::int16_t>(i + 1);
       }

@@ -94,6 +94,17 @@ TEST_F(StartupTest, PreparesScreenFilesAndHotKeys) {
   EXPECT_EQ(pc->console.text(), "");
 }
 
+TEST_F(StartupTest, DrivePrefixIsPartOfEveryName) {
+  write_course(std::string(kRecord).replace(7, 3, "OUT"));
+  ASSERT_EQ(start("B:VUR4"), -1);
+  EXPECT_TRUE(rt->frames.open());
+  EXPECT_EQ(rt->settings.outputName, "B:VUR4.OUT");
+  EXPECT_TRUE(fs::exists(folder / "VUR4.OUT"));
+  SetUp();
+  EXPECT_EQ(start("B:VUR4"), engine::kExitNoSettings);
+  EXPECT_EQ(pc->console.take(), "\nUnable to open B:VUR4.CFG");
+}
+
 TEST_F(StartupTest, OutputStreamNeverEmptiesACourseFile) {
   for (const char* extension : {"CFG", "frm", "Ind"}) {
     SetUp();
