@@ -1,0 +1,106 @@
+#include "support/RuntimeFixture.h"
+
+namespace {
+
+using KeyboardTest = testing_support::RuntimeFixture;
+
+TEST_F(KeyboardTest, HotKeyStatusesAndPushes) {
+  struct Case {
+    std::vector<std::uint8_t> keys;
+    std::int16_t result;
+    int pushes;
+  };
+  const Case cases[] = {
+      {{0, 68}, -10, 1},   // F10: QUIT
+      {{0, 62}, -4, 1},    // F4: NXTSEC
+      {{0, 59}, -12, 0},   // F1: its own slot is unbound; the settings key of -12 names it
+      {{0, 60}, -11, 0},   // the settings key of -11 pushes nothing
+      {{0, 72}, 72, 0},    // a cursor key no slot names: its scan code
+      {{0, 0}, -1, 1},     // scan code 0 matches the unbound slot of F1
+      {{'a'}, 'a', 0},
+      {{200}, 200, 0},     // upper-half codes come back as themselves
+  };
+  for (const Case& c : cases) {
+    for (const std::uint8_t key : c.keys) pc.keys.code(key);
+    rt.screen.positionStack.depth = 0;
+    const std::uint8_t first = rt.read_key();
+    EXPECT_EQ(rt.hot_key(first), c.result) << int(c.keys.back());
+    EXPECT_EQ(rt.screen.positionStack.depth, c.pushes) << int(c.keys.back());
+  }
+}
+
+TEST_F(KeyboardTest, SettingsKeyCannotShadowAFunctionKey) {
+  std::string record(testing_support::kSettingsRecord);
+  record.replace(28, 3, "062");  // the -11 key on F4
+  use_settings(record);
+  pc.keys.function_key(4);
+  EXPECT_EQ(rt.hot_key(rt.read_key()), -4);
+}
+
+TEST_F(KeyboardTest, OrdinaryKeySlot) {
+  rt.screen.hotKeys.ordinarySlot.key = 'q';
+  pc.keys.type("q");
+  EXPECT_EQ(rt.hot_key(rt.read_key()), -27);
+  EXPECT_EQ(rt.screen.positionStack.depth, 1);
+}
+
+TEST_F(KeyboardTest, PositionStackOverflowEmptiesIt) {
+  for (int i = 0; i < 10; ++i) rt.push_position(i);
+  EXPECT_EQ(rt.screen.positionStack.depth, 10);
+  EXPECT_EQ(pc.console.text(), "");
+  rt.push_position(99);
+  EXPECT_EQ(pc.console.take(), "\nERROR, Position Stack Overflow has occurred");
+  EXPECT_EQ(rt.screen.positionStack.depth, 0);
+}
+
+TEST_F(KeyboardTest, KeyModesRecordAndClick) {
+  std::string record(testing_support::kSettingsRecord);
+  record[20] = 'L';
+  use_settings(record);
+  pc.keys.function_key(4).type("\n");
+  rt.read_key();
+  rt.read_key();
+  rt.read_key();
+  EXPECT_EQ(pc.console.take(), std::string("\0>\r\n", 4));
+
+  record[20] = 'D';
+  use_settings(record);
+  pc.keys.function_key(4);
+  rt.read_key();
+  rt.read_key();
+  EXPECT_EQ(pc.machine.speaker().take_log(), (std::vector<pc::Tone>{{1350, 5}, {1350, 5}}));
+  EXPECT_EQ(pc.console.text(), "");
+}
+
+TEST_F(KeyboardTest, DiscardingTypeAheadReadsExtendedKeysWhole) {
+  pc::VirtualClock clock;
+  pc::ScriptedKeys waiting_keys(&clock, true);
+  pc::MemoryConsole console;
+  pc::MemoryPrinter printer;
+  pc::DosFiles files;
+  pc::Machine machine({waiting_keys, clock, console, printer, files, nullptr});
+  engine::Runtime runtime(machine);
+  runtime.settings = rt.settings;
+  waiting_keys.type("a").function_key(4).type("b");
+  runtime.discard_type_ahead();
+  EXPECT_EQ(waiting_keys.pending_keys(), 0u);
+}
+
+TEST_F(KeyboardTest, BeepAndToneGoToTheSpeaker) {
+  const std::int64_t before = pc.clock.hundredths_since_epoch();
+  rt.beep();
+  EXPECT_EQ(pc.machine.speaker().take_log(), std::vector<pc::Tone>{(pc::Tone{50, 1000})});
+  EXPECT_EQ(pc.clock.hundredths_since_epoch() - before, 40);
+}
+
+TEST_F(KeyboardTest, EndedKeysShutDown) {
+  try {
+    rt.read_key();
+    FAIL() << "no shutdown";
+  } catch (const engine::ExitRequest& request) {
+    EXPECT_EQ(request.code, engine::kExitKeysEnded);
+  }
+  EXPECT_EQ(pc.machine.video().video_mode(), 3);
+}
+
+}  // namespace
