@@ -1,0 +1,36 @@
+#include "frontends/headless/HeadlessFrontEnd.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "pc/Cp437.h"
+#include "pc/Video.h"
+#include "render/Render.h"
+
+namespace frontends {
+
+std::string text_rows(const pc::Video& video) {
+  std::string out;
+  for (int row = 0; row < pc::Video::kRows; ++row) {
+    for (int column = 0; column < video.text_columns(); ++column) {
+      pc::append_utf8(out, video.character_at(row, column));
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+void HeadlessFrontEnd::present(const pc::Video& video, bool waiting_for_key) {
+  if (!snapshot_folder_ || !waiting_for_key) return;
+  ++written_;
+  char name[16];
+  std::snprintf(name, sizeof name, "%04d", written_);
+  std::error_code error;
+  std::filesystem::create_directories(*snapshot_folder_, error);
+  const std::filesystem::path base = *snapshot_folder_ / name;
+  render::write_png(base.string() + ".png", render::render_screen(video));
+  if (!video.graphics()) std::ofstream(base.string() + ".txt", std::ios::binary) << text_rows(video);
+}
+
+}  // namespace frontends

@@ -1,0 +1,220 @@
+#include "frontends/terminal/TerminalFrontEnd.h"
+
+#include <curses.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cwchar>
+
+#include "frontends/terminal/CellPicture.h"
+#include "pc/Cp437.h"
+#include "pc/Video.h"
+
+namespace frontends {
+namespace {
+
+// The CGA colour numbers in curses' order: black, blue, green, cyan, red, magenta, brown, grey.
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// Mode-4 dot colours of the two palettes, as CGA colour numbers (colour 0 is black).
+constexpr int kPaletteColour[2][4] = {{0, 2, 4, 6}, {0, 3, 5, 15}};
+
+void restore_terminal_and_reraise(int signal_number) {
+  endwin();
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+void install_signal_handlers() {
+  for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+    std::signal(s, restore_terminal_and_reraise);
+  }
+}
+
+void remove_signal_handlers() {
+  for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+    std::signal(s, SIG_DFL);
+  }
+}
+
+std::uint8_t pc_code_of(char32_t unicode) {
+  if (unicode >= 32 && unicode < 127) return static_cast<std::uint8_t>(unicode);
+  const auto& table = pc::cp437_to_unicode();
+  for (int code = 128; code < 256; ++code) {
+    if (table[static_cast<std::size_t>(code)] == unicode) return static_cast<std::uint8_t>(code);
+  }
+  return 0;
+}
+
+}  // namespace
+
+DosKey dos_key_of(int curses_result, std::uint32_t key) {
+  auto extended = [](int scan) { return DosKey{0, static_cast<std::uint8_t>(scan), true}; };
+  auto plain = [](int code) { return DosKey{static_cast<std::uint8_t>(code), std::nullopt, true}; };
+  if (curses_result == KEY_CODE_YES) {
+    if (key >= static_cast<std::uint32_t>(KEY_F(1)) && key <= static_cast<std::uint32_t>(KEY_F(10))) {
+      return extended(59 + static_cast<int>(key - KEY_F(1)));
+    }
+    switch (key) {
+      case KEY_F(11): return extended(133);
+      case KEY_F(12): return extended(134);
+      case KEY_UP: return extended(72);
+      case KEY_DOWN: return extended(80);
+      case KEY_LEFT: return extended(75);
+      case KEY_RIGHT: return extended(77);
+      case KEY_HOME: return extended(71);
+      case KEY_END: return extended(79);
+      case KEY_PPAGE: return extended(73);
+      case KEY_NPAGE: return extended(81);
+      case KEY_IC: return extended(82);
+      case KEY_DC: return extended(83);
+      case KEY_ENTER: return plain(13);
+      case KEY_BACKSPACE: return plain(8);
+      default: return {};
+    }
+  }
+  if (key == '\n' || key == '\r') return plain(13);
+  if (key == 127 || key == 8) return plain(8);
+  if (key < 32) return plain(static_cast<int>(key));
+  const std::uint8_t code = pc_code_of(static_cast<char32_t>(key));
+  return code == 0 ? DosKey{} : plain(code);
+}
+
+TerminalFrontEnd::TerminalFrontEnd() {
+  std::setlocale(LC_ALL, "");
+  initscr();
+  install_signal_handlers();
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(25);
+  if (has_colors()) {
+    start_color();
+    many_colours_ = COLORS >= 16 && COLOR_PAIRS > 256;
+  }
+  curs_set(0);
+}
+
+TerminalFrontEnd::~TerminalFrontEnd() {
+  endwin();
+  remove_signal_handlers();
+}
+
+int TerminalFrontEnd::pair_for(int foreground, int background) {
+  if (!has_colors()) return 0;
+  if (many_colours_) {
+    auto colour = [](int cga) { return static_cast<short>(kCursesColour[cga & 7] + (cga & 8)); };
+    const int pair = background * 16 + foreground + 1;
+    init_pair(static_cast<short>(pair), colour(foreground), colour(background));
+    return pair;
+  }
+  const int pair = (background & 7) * 8 + (foreground & 7) + 1;
+  init_pair(static_cast<short>(pair), kCursesColour[foreground & 7], kCursesColour[background & 7]);
+  return pair;
+}
+
+void TerminalFrontEnd::draw_too_small() {
+  erase();
+  char message[128];
+  std::snprintf(message, sizeof message,
+                "bubblesheet needs a terminal of at least 80 x 25; this one is %d x %d.", COLS,
+                LINES);
+  mvaddnstr(0, 0, message, COLS);
+  mvaddnstr(1, 0, "Please make the window larger.", COLS);
+}
+
+void TerminalFrontEnd::draw(const pc::Video& video) {
+  if (COLS < 80 || LINES < 25) {
+    draw_too_small();
+    refresh();
+    return;
+  }
+  const int columns = video.text_columns();
+  // A 40-column screen is shown centred, one terminal cell per text cell.
+  const int left = columns == 40 ? 20 : 0;
+  for (int row = 0; row < pc::Video::kRows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      wchar_t text[2] = {L' ', L'\0'};
+      attr_t attributes = A_NORMAL;
+      int pair = 0;
+      if (video.graphics()) {
+        const CellPicture picture = picture_of_cell(video, row, column);
+        text[0] = static_cast<wchar_t>(picture.character);
+        const int colour =
+            video.video_mode() == 6 ? 15 : kPaletteColour[video.palette()][picture.colour];
+        pair = pair_for(picture.colour == 0 ? 7 : colour, 0);
+        if (picture.reverse) attributes |= A_REVERSE;
+      } else {
+        const std::uint8_t attribute = video.attribute_at(row, column);
+        const char32_t unicode = pc::cp437_to_unicode()[video.character_at(row, column)];
+        text[0] = static_cast<wchar_t>(unicode == 0 ? U' ' : unicode);
+        const int foreground = attribute & 15;
+        // Blink is shown as a bright background.
+        const int background = ((attribute >> 4) & 7) | ((attribute & 0x80) ? 8 : 0);
+        if (!many_colours_ && (foreground & 8)) attributes |= A_BOLD;
+        pair = pair_for(foreground, background);
+      }
+      cchar_t cell;
+      setcchar(&cell, text, attributes, static_cast<short>(pair), nullptr);
+      mvadd_wch(row, left + column, &cell);
+    }
+  }
+  if (video.cursor_hidden() || video.graphics()) {
+    curs_set(0);
+  } else {
+    curs_set(1);
+    move(video.cursor_row(), left + video.cursor_column());
+  }
+  refresh();
+}
+
+void TerminalFrontEnd::present(const pc::Video& video, bool) {
+  last_video_ = &video;
+  draw(video);
+}
+
+void TerminalFrontEnd::sound(const pc::Tone&) { beep(); }
+
+std::optional<std::uint8_t> TerminalFrontEnd::read() {
+  if (pending_scan_code_) {
+    const std::uint8_t scan = *pending_scan_code_;
+    pending_scan_code_.reset();
+    return scan;
+  }
+  for (;;) {
+    wint_t key = 0;
+    const int result = get_wch(&key);
+    if (result == ERR) continue;
+    if (result == KEY_CODE_YES && key == KEY_RESIZE) {
+      if (last_video_ != nullptr) {
+        clear();
+        draw(*last_video_);
+      }
+      continue;
+    }
+    const DosKey dos = dos_key_of(result, static_cast<std::uint32_t>(key));
+    if (!dos.valid) continue;
+    pending_scan_code_ = dos.scan_code;
+    return dos.first;
+  }
+}
+
+bool TerminalFrontEnd::waiting() {
+  if (pending_scan_code_) return true;
+  nodelay(stdscr, TRUE);
+  wint_t key = 0;
+  const int result = get_wch(&key);
+  nodelay(stdscr, FALSE);
+  if (result == ERR) return false;
+  if (result == KEY_CODE_YES) {
+    ungetch(static_cast<int>(key));
+  } else {
+    unget_wch(static_cast<wchar_t>(key));
+  }
+  return true;
+}
+
+}  // namespace frontends

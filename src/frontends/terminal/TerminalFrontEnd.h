@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "pc/FrontEnd.h"
+#include "pc/Keyboard.h"
+
+namespace frontends {
+
+// The program in a terminal, through ncurses. Text modes are characters in the 16 colours
+// (the blink bit shows as a bright background); graphics modes are characters where a cell
+// holds a ROM-font glyph and braille approximations of the dots elsewhere. The library writes
+// only the cells that changed. The terminal is restored when the front end is destroyed, and
+// also on a crash signal or a termination signal.
+class TerminalFrontEnd final : public pc::FrontEnd, public pc::KeySource {
+ public:
+  TerminalFrontEnd();
+  ~TerminalFrontEnd() override;
+  TerminalFrontEnd(const TerminalFrontEnd&) = delete;
+  TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
+
+  void present(const pc::Video& video, bool waiting_for_key) override;
+  // Rings the terminal bell.
+  void sound(const pc::Tone& tone) override;
+
+  // Blocks for the next key, as DOS key codes (0 then the scan code for extended keys);
+  // a resize redraws the screen meanwhile.
+  std::optional<std::uint8_t> read() override;
+  bool waiting() override;
+
+ private:
+  void draw(const pc::Video& video);
+  void draw_too_small();
+  int pair_for(int foreground, int background);
+
+  const pc::Video* last_video_ = nullptr;
+  std::optional<std::uint8_t> pending_scan_code_;
+  bool many_colours_ = false;
+};
+
+// The DOS key codes of one curses key (wide character or KEY_ code); empty when it has none.
+struct DosKey {
+  std::uint8_t first = 0;
+  std::optional<std::uint8_t> scan_code;
+  bool valid = false;
+};
+DosKey dos_key_of(int curses_result, std::uint32_t key);
+
+}  // namespace frontends

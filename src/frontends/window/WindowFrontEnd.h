@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <vector>
+#include <optional>
+
+#include "pc/FrontEnd.h"
+#include "pc/Keyboard.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace frontends {
+
+// The program in a window, through SDL2: the 640 x 200 screen shown at 4:3 and scaled to the
+// window with sharp pixels, the keyboard as DOS key codes, and the speaker's tones as square
+// waves (silent when no audio device opens). Closing the window ends the program as the QUIT
+// key does: from then on the keyboard gives F10 over and over.
+class WindowFrontEnd final : public pc::FrontEnd, public pc::KeySource {
+ public:
+  WindowFrontEnd();
+  ~WindowFrontEnd() override;
+  WindowFrontEnd(const WindowFrontEnd&) = delete;
+  WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+  // False when SDL could not open a window.
+  bool ok() const { return renderer_ != nullptr; }
+
+  void present(const pc::Video& video, bool waiting_for_key) override;
+  void sound(const pc::Tone& tone) override;
+  std::optional<std::uint8_t> read() override;
+  bool waiting() override;
+
+  // The window's current picture as RGB bytes (for tests).
+  bool read_pixels(int& width, int& height, std::vector<std::uint8_t>& rgb);
+
+ private:
+  void handle_event(const void* event);
+  void pump(bool block);
+  void redraw();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::uint32_t audio_device_ = 0;
+  int audio_rate_ = 0;
+  const pc::Video* last_video_ = nullptr;
+  std::deque<std::uint8_t> codes_;
+  bool closed_ = false;
+};
+
+}  // namespace frontends

@@ -1,0 +1,44 @@
+#include <curses.h>
+#include <gtest/gtest.h>
+
+#include "frontends/terminal/TerminalFrontEnd.h"
+
+namespace {
+
+struct KeyCase {
+  int result;
+  std::uint32_t key;
+  int first;
+  int scan;  // -1: no scan code
+};
+
+TEST(TerminalKeys, CursesKeysBecomeDosCodes) {
+  const KeyCase cases[] = {
+      {KEY_CODE_YES, static_cast<std::uint32_t>(KEY_F(1)), 0, 59},
+      {KEY_CODE_YES, static_cast<std::uint32_t>(KEY_F(4)), 0, 62},
+      {KEY_CODE_YES, static_cast<std::uint32_t>(KEY_F(10)), 0, 68},
+      {KEY_CODE_YES, KEY_UP, 0, 72},
+      {KEY_CODE_YES, KEY_LEFT, 0, 75},
+      {KEY_CODE_YES, KEY_ENTER, 13, -1},
+      {KEY_CODE_YES, KEY_BACKSPACE, 8, -1},
+      {OK, '\r', 13, -1},
+      {OK, '\n', 13, -1},
+      {OK, 127, 8, -1},
+      {OK, 27, 27, -1},
+      {OK, 'b', 'b', -1},
+      {OK, ' ', ' ', -1},
+      {OK, 0xE9, 130, -1},  // é is PC character 130
+  };
+  for (const KeyCase& c : cases) {
+    const frontends::DosKey key = frontends::dos_key_of(c.result, c.key);
+    ASSERT_TRUE(key.valid) << c.key;
+    EXPECT_EQ(key.first, c.first) << c.key;
+    EXPECT_EQ(key.scan_code.has_value(), c.scan >= 0) << c.key;
+    if (c.scan >= 0) {
+      EXPECT_EQ(*key.scan_code, c.scan) << c.key;
+    }
+  }
+  EXPECT_FALSE(frontends::dos_key_of(OK, 0x4E16).valid);  // no PC character for it
+}
+
+}  // namespace
