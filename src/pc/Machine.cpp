@@ -2,7 +2,7 @@
 
 namespace pc {
 
-Machine::Machine(MachineParts parts) : parts_(parts) {}
+Machine::Machine(MachineParts parts) : parts_(parts), console_(&parts.console) {}
 
 void Machine::present(bool waiting_for_key) {
   if (parts_.front_end != nullptr) parts_.front_end->present(video_, waiting_for_key);

@@ -33,7 +33,9 @@ class Machine {
   const Video& video() const { return video_; }
   Speaker& speaker() { return speaker_; }
   Clock& clock() { return parts_.clock; }
-  Console& console() { return parts_.console; }
+  Console& console() { return *console_; }
+  // Replaces the console (for example by the teletype onto this machine's own screen).
+  void set_console(Console& console) { console_ = &console; }
   Printer& printer() { return parts_.printer; }
   DosFiles& files() { return parts_.files; }
   KeySource& keys() { return parts_.keys; }
@@ -53,6 +55,7 @@ class Machine {
 
  private:
   MachineParts parts_;
+  Console* console_;
   Video video_;
   Speaker speaker_;
 };

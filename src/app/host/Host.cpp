@@ -1,0 +1,101 @@
+#include "app/host/Host.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "frontends/headless/HeadlessFrontEnd.h"
+#include "pc/PipePrinter.h"
+#ifdef BUBBLESHEET_HAVE_TERMINAL
+#include "frontends/terminal/TerminalFrontEnd.h"
+#endif
+#ifdef BUBBLESHEET_HAVE_WINDOW
+#include "frontends/window/WindowFrontEnd.h"
+#endif
+
+namespace app {
+namespace {
+
+bool have_display() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+}  // namespace
+
+Display resolve_display(Display requested) {
+  if (requested != Display::kAuto) return requested;
+#ifdef BUBBLESHEET_HAVE_WINDOW
+  if (have_display()) return Display::kWindow;
+#else
+  (void)have_display;
+#endif
+#ifdef BUBBLESHEET_HAVE_TERMINAL
+  if (isatty(0) && isatty(1)) return Display::kTerminal;
+#endif
+  return Display::kNone;
+}
+
+Host::Host(const HostOptions& options) : display_(resolve_display(options.display)) {
+  if (options.virtual_clock) {
+    clock_ = std::make_unique<pc::VirtualClock>(options.clock_start);
+  } else {
+    clock_ = std::make_unique<pc::RealClock>();
+  }
+  if (!options.printer.empty() && options.printer.front() == '|') {
+    printer_ = std::make_unique<pc::PipePrinter>(options.printer.substr(1));
+  } else {
+    printer_ = std::make_unique<pc::FilePrinter>(options.printer);
+  }
+  files_ = std::make_unique<pc::DosFiles>();
+  for (const auto& [letter, folder] : options.drives) files_->map_drive(letter, folder);
+  files_->set_printer(printer_.get());
+
+  pc::KeySource* keys = nullptr;
+  bool draws_on_stdout = false;
+#ifdef BUBBLESHEET_HAVE_WINDOW
+  if (display_ == Display::kWindow) {
+    auto window = std::make_unique<frontends::WindowFrontEnd>();
+    if (window->ok()) {
+      keys = window.get();
+      front_end_ = std::move(window);
+    } else {
+      display_ = Display::kNone;
+    }
+  }
+#endif
+#ifdef BUBBLESHEET_HAVE_TERMINAL
+  if (display_ == Display::kTerminal) {
+    auto terminal = std::make_unique<frontends::TerminalFrontEnd>();
+    keys = terminal.get();
+    draws_on_stdout = isatty(1) != 0;
+    front_end_ = std::move(terminal);
+  }
+#endif
+  if (front_end_ == nullptr) {
+    display_ = Display::kNone;
+    front_end_ = std::make_unique<frontends::HeadlessFrontEnd>(options.snapshots);
+  }
+  if (keys == nullptr) {
+    stream_keys_ = std::make_unique<pc::StreamKeys>(0);
+    keys = stream_keys_.get();
+  }
+  console_ = std::make_unique<pc::StdoutConsole>();
+  machine_ = std::make_unique<pc::Machine>(
+      pc::MachineParts{*keys, *clock_, *console_, *printer_, *files_, front_end_.get()});
+  // Diagnostics go onto the emulated screen when standard output is the terminal drawn on.
+  if (draws_on_stdout) {
+    teletype_ = std::make_unique<pc::TeletypeConsole>(machine_->video());
+    machine_->set_console(*teletype_);
+  }
+}
+
+void Host::end() {
+  if (machine_) machine_->set_front_end(nullptr);
+  front_end_.reset();
+}
+
+Host::~Host() { end(); }
+
+}  // namespace app

@@ -1,0 +1,95 @@
+#include "app/host/HostOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <sstream>
+
+namespace app {
+namespace {
+
+constexpr const char* kVersion = "bubblesheet 0.1.0";
+
+std::optional<pc::LocalTime> parse_time(const std::string& text) {
+  pc::LocalTime t;
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &year, &month, &day, &hour, &minute,
+                  &second, &tail) != 6) {
+    return std::nullopt;
+  }
+  if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 ||
+      hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
+    return std::nullopt;
+  }
+  t.year = static_cast<std::int16_t>(year);
+  t.month = static_cast<std::int16_t>(month);
+  t.day = static_cast<std::int16_t>(day);
+  t.hour = static_cast<std::int16_t>(hour);
+  t.minute = static_cast<std::int16_t>(minute);
+  t.second = static_cast<std::int16_t>(second);
+  t.hundredths = 0;
+  return t;
+}
+
+}  // namespace
+
+std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* const* argv) {
+  HostOptions options;
+  CLI::App cli{"bubblesheet: a practice test on a simulated answer sheet.\n"
+               "Usage: bubblesheet [OPTIONS] COURSE   (for example: bubblesheet VUR4)",
+               "bubblesheet"};
+  // Options come before the course name; every word from the course name on is the course's.
+  cli.prefix_command();
+  std::string display = "auto";
+  std::vector<std::string> drives;
+  std::string clock = "real";
+  std::string snapshots;
+  cli.add_option("--display", display, "auto, window, terminal or none")
+      ->check(CLI::IsMember({"auto", "window", "terminal", "none"}));
+  cli.add_option("--snapshots", snapshots,
+                 "write the screen as DIR/NNNN.png (and .txt in text modes) at every key wait");
+  cli.add_option("--drive", drives, "map a DOS drive letter to a folder, as X=DIR (repeatable)");
+  cli.add_option("--printer", options.printer,
+                 "append printouts to FILE, or '|COMMAND' to pipe each page to a command")
+      ->capture_default_str();
+  cli.add_option("--clock", clock,
+                 "real, or virtual[:YYYY-MM-DDTHH:MM:SS] (a clock that jumps over every wait)");
+  cli.set_version_flag("--version", kVersion);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    return ParseExit{0, cli.help()};
+  } catch (const CLI::CallForVersion&) {
+    return ParseExit{0, std::string(kVersion) + "\n"};
+  } catch (const CLI::ParseError& error) {
+    return ParseExit{2, std::string("bubblesheet: ") + error.what() + "\n"};
+  }
+  options.display = display == "window"     ? Display::kWindow
+                    : display == "terminal" ? Display::kTerminal
+                    : display == "none"     ? Display::kNone
+                                            : Display::kAuto;
+  if (!snapshots.empty()) options.snapshots = snapshots;
+  for (const std::string& drive : drives) {
+    if (drive.size() < 3 || drive[1] != '=' || !std::isalpha(static_cast<unsigned char>(drive[0]))) {
+      return ParseExit{2, "bubblesheet: --drive wants X=DIR, not " + drive + "\n"};
+    }
+    options.drives.emplace_back(drive[0], drive.substr(2));
+  }
+  if (clock != "real") {
+    if (clock.rfind("virtual", 0) != 0) return ParseExit{2, "bubblesheet: --clock is real or virtual\n"};
+    options.virtual_clock = true;
+    if (clock.size() > 7) {
+      const auto start = clock[7] == ':' ? parse_time(clock.substr(8)) : std::nullopt;
+      if (!start) {
+        return ParseExit{2, "bubblesheet: --clock=virtual:YYYY-MM-DDTHH:MM:SS, not " + clock + "\n"};
+      }
+      options.clock_start = *start;
+    }
+  }
+  const std::vector<std::string> rest = cli.remaining();
+  if (!rest.empty()) options.course_name = rest.front();
+  return options;
+}
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#include "app/host/HostOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::variant<app::HostOptions, app::ParseExit> parse(std::vector<const char*> words) {
+  words.insert(words.begin(), "bubblesheet");
+  return app::parse_host_options(static_cast<int>(words.size()), words.data());
+}
+
+TEST(HostOptions, OptionsBeforeTheCourseName) {
+  const auto parsed = parse({"--display=none", "--snapshots=shots", "--drive", "B=pics",
+                             "--printer=|lpr", "--clock=virtual:1999-12-31T23:59:00", "VUR4",
+                             "--display=window", "extra"});
+  ASSERT_TRUE(std::holds_alternative<app::HostOptions>(parsed));
+  const auto& o = std::get<app::HostOptions>(parsed);
+  EXPECT_EQ(o.display, app::Display::kNone);
+  EXPECT_EQ(o.snapshots->string(), "shots");
+  ASSERT_EQ(o.drives.size(), 1u);
+  EXPECT_EQ(o.drives[0].first, 'B');
+  EXPECT_EQ(o.printer, "|lpr");
+  EXPECT_TRUE(o.virtual_clock);
+  EXPECT_EQ(o.clock_start.year, 1999);
+  EXPECT_EQ(o.clock_start.minute, 59);
+  // Words after the course name belong to the course and are ignored.
+  EXPECT_EQ(o.course_name, "VUR4");
+}
+
+TEST(HostOptions, DefaultsAndMissingCourse) {
+  const auto parsed = parse({});
+  ASSERT_TRUE(std::holds_alternative<app::HostOptions>(parsed));
+  const auto& o = std::get<app::HostOptions>(parsed);
+  EXPECT_EQ(o.display, app::Display::kAuto);
+  EXPECT_FALSE(o.virtual_clock);
+  EXPECT_EQ(o.course_name, "");
+}
+
+TEST(HostOptions, HelpVersionAndErrors) {
+  struct Case {
+    std::vector<const char*> words;
+    int code;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--help"}, 0, "--display"},
+      {{"--version"}, 0, "bubblesheet"},
+      {{"--display=tv", "VUR4"}, 2, "display"},
+      {{"--drive", "BB", "VUR4"}, 2, "X=DIR"},
+      {{"--clock=virtual:1999-13-01T00:00:00", "VUR4"}, 2, "clock"},
+      {{"--clock=fast", "VUR4"}, 2, "clock"},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = parse(c.words);
+    ASSERT_TRUE(std::holds_alternative<app::ParseExit>(parsed)) << c.words[0];
+    const auto& exit = std::get<app::ParseExit>(parsed);
+    EXPECT_EQ(exit.code, c.code) << c.words[0];
+    EXPECT_NE(exit.text.find(c.says), std::string::npos) << exit.text;
+  }
+}
+
+}  // namespace
