@@ -1,19 +1,9 @@
 // The statement table of the statement engine.
 #include <array>
 
-#include "engine/Runtime.h"
+#include "engine/StatementTable.h"
 
 namespace engine {
-namespace {
-
-// A table entry for a handler without arguments and without result.
-template <void (Runtime::*handler)()>
-std::int32_t run(Runtime& rt, const StatementOptions&) {
-  (rt.*handler)();
-  return 0;
-}
-
-}  // namespace
 
 std::span<const StatementEntry> engine_statements() {
   static constexpr std::array<StatementEntry, 12> table = {{

@@ -1,13 +1,13 @@
 // The statement table of the frames subsystem.
 #include <array>
 
-#include "engine/Runtime.h"
+#include "engine/StatementTable.h"
 
 namespace engine {
 
 std::span<const StatementEntry> frame_statements() {
   static constexpr std::array<StatementEntry, 1> table = {{
-      {"GETFRM", [](Runtime& rt, const StatementOptions&) { return (rt.getfrm(), 0); }},
+      {"GETFRM", run<&Runtime::getfrm>},
   }};
   return table;
 }

@@ -1,18 +1,9 @@
 // The statement table of the graphics subsystem.
 #include <array>
 
-#include "engine/Runtime.h"
+#include "engine/StatementTable.h"
 
 namespace engine {
-namespace {
-
-template <void (Runtime::*handler)()>
-std::int32_t run(Runtime& rt, const StatementOptions&) {
-  (rt.*handler)();
-  return 0;
-}
-
-}  // namespace
 
 std::span<const StatementEntry> graphics_statements() {
   static constexpr std::array<StatementEntry, 9> table = {{

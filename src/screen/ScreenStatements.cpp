@@ -1,23 +1,9 @@
 // The statement table of the screen subsystem.
 #include <array>
 
-#include "engine/Runtime.h"
+#include "engine/StatementTable.h"
 
 namespace engine {
-namespace {
-
-template <void (Runtime::*handler)()>
-std::int32_t run(Runtime& rt, const StatementOptions&) {
-  (rt.*handler)();
-  return 0;
-}
-
-template <std::int16_t (Runtime::*handler)()>
-std::int32_t input(Runtime& rt, const StatementOptions&) {
-  return (rt.*handler)();
-}
-
-}  // namespace
 
 std::span<const StatementEntry> screen_statements() {
   static constexpr std::array<StatementEntry, 12> table = {{
