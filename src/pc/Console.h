@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "pc/MemorySink.h"
+
 namespace pc {
 
 class Video;
@@ -32,18 +34,6 @@ class TeletypeConsole final : public Console {
 };
 
 // Keeps the bytes, for tests.
-class MemoryConsole final : public Console {
- public:
-  void write(std::string_view bytes) override { text_ += bytes; }
-  const std::string& text() const { return text_; }
-  std::string take() {
-    std::string out;
-    out.swap(text_);
-    return out;
-  }
-
- private:
-  std::string text_;
-};
+using MemoryConsole = MemorySink<Console>;
 
 }  // namespace pc

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "pc/MemorySink.h"
+
 namespace pc {
 
 // Where the print-screen service and the PRN device send their text (UTF-8).
@@ -13,20 +15,8 @@ class Printer {
   virtual void write(std::string_view text) = 0;
 };
 
-// Keeps what was printed, for tests and the statement runner.
-class MemoryPrinter final : public Printer {
- public:
-  void write(std::string_view text) override { text_ += text; }
-  const std::string& text() const { return text_; }
-  std::string take() {
-    std::string out;
-    out.swap(text_);
-    return out;
-  }
-
- private:
-  std::string text_;
-};
+// Keeps the bytes, for tests.
+using MemoryPrinter = MemorySink<Printer>;
 
 // Appends to a file, opened at the first page printed.
 class FilePrinter final : public Printer {
