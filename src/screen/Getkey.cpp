@@ -24,13 +24,7 @@ std::int16_t Runtime::getkey() {
     if (key.kind == ResponseKey::Kind::kRejected) continue;
     std::uint8_t code = key.code;
     if (code == '\b') {
-      if (i > 0) {
-        --i;
-        set_cursor(screen::kResponseRow, static_cast<std::uint8_t>(i));
-        if (echo) write_cell(' ', attribute, 1);
-      } else {
-        beep();
-      }
+      screen::take_back_key(*this, i, echo, attribute);
       continue;
     }
     if (code == ' ' && i == 0) {

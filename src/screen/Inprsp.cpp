@@ -50,13 +50,7 @@ std::int16_t Runtime::inprsp() {
       }
       if (echo) screen::blank_response(*this, i, 80 - i, attribute);
       if (code == '\b') {
-        if (i > 0) {
-          --i;
-          set_cursor(screen::kResponseRow, static_cast<std::uint8_t>(i));
-          if (echo) write_cell(' ', attribute, 1);
-        } else {
-          beep();
-        }
+        screen::take_back_key(*this, i, echo, attribute);
         continue;
       }
       if (i == max_digits || code < '0' || code > '9') {

@@ -50,4 +50,14 @@ void blank_response(engine::Runtime& rt, int column, int count, std::uint8_t att
   rt.write_cell(' ', attribute, static_cast<std::uint16_t>(count));
 }
 
+void take_back_key(engine::Runtime& rt, int& typed, bool echo, std::uint8_t attribute) {
+  if (typed == 0) {
+    rt.beep();
+    return;
+  }
+  --typed;
+  rt.set_cursor(kResponseRow, static_cast<std::uint8_t>(typed));
+  if (echo) rt.write_cell(' ', attribute, 1);
+}
+
 }  // namespace screen
