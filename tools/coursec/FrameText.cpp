@@ -1,0 +1,122 @@
+#include "coursec/FrameText.h"
+
+#include <string_view>
+
+namespace coursec {
+namespace {
+
+// After these the display statement writes no blank for a closing highlight character.
+bool closes_without_blank(char next) {
+  return std::string_view(")*+,-.:;<=>?").find(next) != std::string_view::npos;
+}
+
+class LineCompiler {
+ public:
+  LineCompiler(const FrameSource& source, const Markup& markup, Diagnostics& diagnostics)
+      : source_(source), markup_(markup), diagnostics_(diagnostics) {}
+
+  // Compiles one line; returns its screen width. The highlight state runs on across lines,
+  // as it does on the screen.
+  int line(const SourceLine& line, std::string& out) {
+    const std::string& text = line.text;
+    int width = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c == '{' || c == '}') {
+        brace(line, c, i + 1 < text.size() ? text[i + 1] : '\r', out, width);
+        if (c == '}' && i + 1 < text.size() && text[i + 1] == ' ') ++i;
+      } else if (refused(line, c)) {
+        continue;
+      } else {
+        out += c;
+        ++width;
+      }
+    }
+    return width;
+  }
+
+  void finish() {
+    if (highlighted_) {
+      diagnostics_.error({source_.place.file, opened_at_},
+                         source_.what + ": `{` is never closed by `}`");
+    }
+  }
+
+ private:
+  void brace(const SourceLine& line, char c, char next, std::string& out, int& width) {
+    const bool opening = c == '{';
+    if (opening == highlighted_) {
+      diagnostics_.error({source_.place.file, line.number},
+                         source_.what + (opening ? ": `{` inside a highlighted stretch"
+                                                 : ": `}` without an opening `{`"));
+      return;
+    }
+    if (opening) {
+      if (!out.empty() && out.back() == ' ') {
+        out.pop_back();
+        --width;
+      }
+      width += 1;
+      opened_at_ = line.number;
+    } else if (!closes_without_blank(next)) {
+      width += 1;
+    }
+    out += static_cast<char>(markup_.highlight);
+    highlighted_ = opening;
+  }
+
+  bool refused(const SourceLine& line, char c) {
+    const auto code = static_cast<unsigned char>(c);
+    std::string why;
+    if (code == markup_.highlight) {
+      why = "the highlight character (write `{` and `}`)";
+    } else if (code == markup_.end) {
+      why = "the frame end character";
+    } else if (c == '@') {
+      why = "`@`, the separator of frame tables";
+    } else if (code < 32 || code > 126) {
+      why = "character code " + std::to_string(code) + ", which is not plain ASCII";
+    } else {
+      return false;
+    }
+    diagnostics_.error({source_.place.file, line.number}, source_.what + " holds " + why);
+    return true;
+  }
+
+  const FrameSource& source_;
+  const Markup& markup_;
+  Diagnostics& diagnostics_;
+  bool highlighted_ = false;
+  int opened_at_ = 0;
+};
+
+}  // namespace
+
+CompiledFrame compile_frame(const FrameSource& source, const Markup& markup,
+                            Diagnostics& diagnostics) {
+  CompiledFrame frame;
+  frame.number = source.number;
+  frame.what = source.what;
+  frame.place = source.place;
+  frame.shown = source.shown;
+  if (source.lines.empty()) {
+    diagnostics.error(source.place, source.what + " has no text");
+    return frame;
+  }
+  frame.first_line = source.lines.front().text;
+  LineCompiler compiler(source, markup, diagnostics);
+  for (const SourceLine& line : source.lines) {
+    if (!frame.widths.empty()) frame.text += "\r\n";
+    frame.widths.push_back(compiler.line(line, frame.text));
+    frame.line_numbers.push_back(line.number);
+  }
+  compiler.finish();
+  if (frame.text.size() > kMaxFrameBytes) {
+    diagnostics.error(source.place, source.what + " holds " + std::to_string(frame.text.size()) +
+                                        " characters, more than the " +
+                                        std::to_string(kMaxFrameBytes) + " a frame may hold");
+  }
+  return frame;
+}
+
+}  // namespace coursec

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "coursec/Diagnostics.h"
+#include "coursec/SourceFile.h"
+
+namespace coursec {
+
+// The two bytes that act inside frame texts, from the settings record.
+struct Markup {
+  std::uint8_t highlight = 0;
+  std::uint8_t end = 0;
+};
+
+// A frame as written: its lines with their line numbers, and what it is, for messages.
+struct FrameSource {
+  int number = 0;
+  std::string what;  // e.g. "frame 703" or "section II item 4 @why-B (frame 64)"
+  Place place;       // where the frame starts in its file
+  std::vector<SourceLine> lines;
+  bool shown = true;  // false for frames the course only reads (answer keys, tables)
+};
+
+// A frame as the course reads it.
+struct CompiledFrame {
+  int number = 0;
+  std::string what;
+  Place place;
+  std::string text;               // lines joined by CR LF, highlight characters in place
+  std::vector<int> widths;        // cells each line takes on the screen
+  std::vector<int> line_numbers;  // source line of each line
+  std::string first_line;         // first line as written, for the listing
+  bool shown = true;
+};
+
+// The most characters a frame may hold: the room of the run time's text buffer.
+inline constexpr std::size_t kMaxFrameBytes = 1920;
+
+// Compiles the markup of a frame: `{` and `}` become the highlight character, with one blank
+// dropped before `{` and one after `}` (the highlight character itself shows as that blank).
+// Refuses tabs, bytes outside printable ASCII, '@', the settings' two markup bytes, unpaired
+// braces and frames longer than the text buffer. Widths count cells exactly as the display
+// statement writes them: a closing highlight before one of ) * + , - . : ; < = > ? takes none.
+CompiledFrame compile_frame(const FrameSource& source, const Markup& markup,
+                            Diagnostics& diagnostics);
+
+}  // namespace coursec

@@ -1,0 +1,185 @@
+#include "coursec/SectionSource.h"
+
+#include <charconv>
+#include <map>
+#include <set>
+
+namespace coursec {
+namespace {
+
+bool is_frame_field(const std::string& name) {
+  return name == "explain" || name == "page2" || name == "why" || name == "next" ||
+         name.rfind("why-", 0) == 0;
+}
+
+// The pages of a field: the field itself, or for `why` the field and each `@next` after it.
+std::vector<const Field*> field_pages(const Block& item, const std::string& name) {
+  std::vector<const Field*> pages;
+  for (std::size_t i = 0; i < item.fields.size(); ++i) {
+    if (item.fields[i].name != name) continue;
+    pages.push_back(&item.fields[i]);
+    if (name != "why") break;
+    for (std::size_t j = i + 1; j < item.fields.size() && item.fields[j].name == "next"; ++j) {
+      pages.push_back(&item.fields[j]);
+    }
+    break;
+  }
+  return pages;
+}
+
+class SectionChecker {
+ public:
+  SectionChecker(const SourceFile& file, const SectionSpec& section,
+                 std::vector<FrameSource>& frames, Diagnostics& diagnostics)
+      : file_(file), section_(section), frames_(frames), diagnostics_(diagnostics) {}
+
+  void run() {
+    int section_blocks = 0;
+    for (const Block& block : file_.blocks) {
+      if (block.kind == "section") {
+        ++section_blocks;
+        if (block.name != section_.name) {
+          error(block.line, "this file holds section " + std::string(section_.name) +
+                                ", not section " + block.name);
+        }
+      } else if (block.kind == "item") {
+        add_item(block);
+      } else if (block.kind != "passage" && block.kind != "set") {
+        error(block.line, "unknown block `" + block.kind + "` (section, passage, set, item)");
+      }
+    }
+    if (section_blocks != 1) error(0, "needs exactly one `=== section` block");
+    for (int item = 1; item <= section_.items; ++item) {
+      if (!items_.contains(item)) {
+        error(0, "item " + std::to_string(item) + " is missing: section " +
+                     std::string(section_.name) + " has " + std::to_string(section_.items) +
+                     " items");
+      }
+    }
+    for (const auto& [number, block] : items_) check_item(number, *block);
+    if (keys_.size() == static_cast<std::size_t>(section_.items)) add_key_frame();
+  }
+
+ private:
+  void error(int line, const std::string& message) {
+    diagnostics_.error(file_.place(line), message);
+  }
+
+  std::string item_name(int number) const {
+    return "section " + std::string(section_.name) + " item " + std::to_string(number);
+  }
+
+  void add_item(const Block& block) {
+    int number = 0;
+    const auto [end, failure] =
+        std::from_chars(block.name.data(), block.name.data() + block.name.size(), number);
+    if (failure != std::errc() || end != block.name.data() + block.name.size() || number < 1 ||
+        number > section_.items) {
+      return error(block.line, "item number `" + block.name + "` is not 1 to " +
+                                   std::to_string(section_.items));
+    }
+    if (const auto [at, added] = items_.emplace(number, &block); !added) {
+      error(block.line, "item " + block.name + " is written twice (first at line " +
+                            std::to_string(at->second->line) + ")");
+    }
+  }
+
+  void check_item(int number, const Block& item) {
+    const std::string_view type = item_type(section_, number);
+    const Field* type_field = item.field("type");
+    if (type_field == nullptr || type_field->argument != type) {
+      error(type_field ? type_field->line : item.line,
+            item_name(number) + " must be of @type " + std::string(type) +
+                " (the analysis counts it as one)");
+    }
+    const char key = check_key(number, item, type == "qc");
+    if (key == 0) return;
+    keys_[number] = key;
+
+    std::set<std::string> used;
+    for (const ItemFrame& expected : item_frames(section_, number, key)) {
+      used.insert(expected.field);
+      add_frame(number, item, expected);
+    }
+    std::string previous;
+    for (const Field& field : item.fields) {
+      if (field.name == "next" && previous != "why" && previous != "next") {
+        error(field.line, item_name(number) + ": @next separates the pages of @why only");
+      } else if (is_frame_field(field.name) &&
+                 !used.contains(field.name == "next" ? "why" : field.name)) {
+        error(field.line, item_name(number) + ": the course never shows @" + field.name +
+                              " for this item");
+      }
+      previous = field.name;
+    }
+  }
+
+  char check_key(int number, const Block& item, bool comparison) {
+    const Field* field = item.field("key");
+    const std::string key = field ? field->argument : std::string();
+    const char last = comparison ? 'D' : 'E';
+    if (key.size() != 1 || key[0] < 'A' || key[0] > last || (field && !field->lines.empty())) {
+      error(field ? field->line : item.line,
+            item_name(number) + " needs @key with one letter A to " + std::string(1, last));
+      return 0;
+    }
+    return key[0];
+  }
+
+  void add_frame(int number, const Block& item, const ItemFrame& expected) {
+    const std::vector<const Field*> pages = field_pages(item, expected.field);
+    const std::string label = item_name(number) + " @" + expected.field +
+                              (expected.field == "why" && expected.page > 0
+                                   ? " page " + std::to_string(expected.page + 1)
+                                   : "") +
+                              " (frame " + std::to_string(expected.number) + ")";
+    if (static_cast<int>(pages.size()) <= expected.page) {
+      return error(item.line, label + " is missing");
+    }
+    if (expected.field == "why" && expected.page == 0) {
+      check_page_count(number, pages);
+    }
+    const Field& field = *pages[static_cast<std::size_t>(expected.page)];
+    frames_.push_back({expected.number, label, file_.place(field.line), field.text()});
+  }
+
+  void check_page_count(int number, const std::vector<const Field*>& pages) {
+    const std::size_t wanted = number == 14 ? 1 : 2;
+    if (pages.size() > wanted) {
+      error(pages[wanted]->line, item_name(number) + " has room for " + std::to_string(wanted) +
+                                     " @why page" + (wanted == 1 ? "" : "s") + " only");
+    }
+  }
+
+  void add_key_frame() {
+    std::string letters;
+    for (const auto& [number, key] : keys_) letters += key;
+    const Block* section_block = nullptr;
+    for (const Block& block : file_.blocks) {
+      if (block.kind == "section") section_block = &block;
+    }
+    const int line = section_block ? section_block->line : 1;
+    frames_.push_back({section_.key_frame,
+                       "section " + std::string(section_.name) + " answer key (frame " +
+                           std::to_string(section_.key_frame) + ")",
+                       file_.place(line),
+                       {{line, letters}},
+                       false});
+  }
+
+  const SourceFile& file_;
+  const SectionSpec& section_;
+  std::vector<FrameSource>& frames_;
+  Diagnostics& diagnostics_;
+  std::map<int, const Block*> items_;
+  std::map<int, char> keys_;
+};
+
+}  // namespace
+
+void collect_section_frames(const SourceFile& file, const SectionSpec& section,
+                            std::vector<FrameSource>& frames, Diagnostics& diagnostics) {
+  SectionChecker(file, section, frames, diagnostics).run();
+}
+
+}  // namespace coursec

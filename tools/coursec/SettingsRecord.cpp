@@ -1,0 +1,198 @@
+#include "coursec/SettingsRecord.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "coursec/SourceFile.h"
+
+namespace coursec {
+namespace {
+
+enum class FieldType { kCharacter, kText, kNumber, kBoxChars };
+
+struct FieldLayout {
+  std::string_view name;
+  FieldType type;
+  std::size_t offset;
+  std::size_t width;  // text fields: their byte count
+};
+
+// The fields of the record at their offsets; bytes 21 and 25 to 27 are not read by the run
+// time and stay blank.
+constexpr std::array<FieldLayout, 13> kLayout{{
+    {"colourDisplay", FieldType::kCharacter, 0, 1},
+    {"spareText", FieldType::kText, 1, 6},
+    {"outputExtension", FieldType::kText, 7, 3},
+    {"inputPause", FieldType::kNumber, 10, 3},
+    {"continueKey", FieldType::kNumber, 13, 3},
+    {"alternateKey", FieldType::kNumber, 16, 3},
+    {"highlightChar", FieldType::kCharacter, 19, 1},
+    {"keyMode", FieldType::kCharacter, 20, 1},
+    {"hotKey12Scan", FieldType::kNumber, 22, 3},
+    {"hotKey11Scan", FieldType::kNumber, 28, 3},
+    {"boxChars", FieldType::kBoxChars, 31, 18},
+    {"typeAhead", FieldType::kCharacter, 49, 1},
+    {"frameEndChar", FieldType::kCharacter, 50, 1},
+}};
+
+std::optional<int> parse_int(std::string_view text) {
+  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return {};
+  return value;
+}
+
+class SettingsCompiler {
+ public:
+  SettingsCompiler(const std::string& name, Diagnostics& diagnostics)
+      : name_(name), diagnostics_(diagnostics) {
+    record_.bytes.fill(' ');
+  }
+
+  void line(int number, const std::string& text) {
+    const auto start = text.find_first_not_of(' ');
+    if (start == std::string::npos || text[start] == '#') return;
+    const auto equals = text.find('=');
+    if (equals == std::string::npos) return error(number, "a settings line reads `name = value`");
+    const std::string key = trim(text.substr(0, equals));
+    const std::string value = trim(text.substr(equals + 1));
+    const auto layout = std::find_if(kLayout.begin(), kLayout.end(),
+                                     [&](const FieldLayout& field) { return field.name == key; });
+    if (layout == kLayout.end()) return error(number, "unknown setting `" + key + "`");
+    if (!given_.emplace(layout->name, number).second) {
+      return error(number, "setting `" + key + "` given twice");
+    }
+    store(number, *layout, value);
+  }
+
+  SettingsRecord finish() {
+    for (const FieldLayout& field : kLayout) {
+      if (!given_.contains(field.name)) {
+        diagnostics_.error({name_, 0}, "setting `" + std::string(field.name) + "` missing");
+      }
+    }
+    check_consistency();
+    return record_;
+  }
+
+ private:
+  static std::string trim(const std::string& text) {
+    const auto start = text.find_first_not_of(' ');
+    if (start == std::string::npos) return {};
+    return text.substr(start, text.find_last_not_of(' ') - start + 1);
+  }
+
+  void error(int number, const std::string& message) {
+    diagnostics_.error({name_, number}, message);
+  }
+
+  void store(int number, const FieldLayout& field, const std::string& value) {
+    switch (field.type) {
+      case FieldType::kCharacter: return store_character(number, field, value);
+      case FieldType::kText: return store_text(number, field, value);
+      case FieldType::kNumber: return store_number(number, field.offset, value);
+      case FieldType::kBoxChars: {
+        const std::vector<std::string> codes = split_words(value);
+        if (codes.size() != 6) return error(number, "boxChars takes six character codes");
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+          const std::optional<int> code = parse_int(codes[i]);
+          if (!code || *code < 0 || *code > 255) {
+            return error(number, "box character `" + codes[i] + "` is not a code 0 to 255");
+          }
+          store_number(number, field.offset + 3 * i, codes[i]);
+        }
+        return;
+      }
+    }
+  }
+
+  void store_character(int number, const FieldLayout& field, const std::string& value) {
+    if (value.size() == 3 && value.front() == '\'' && value.back() == '\'') {
+      record_.bytes[field.offset] = static_cast<std::uint8_t>(value[1]);
+      return;
+    }
+    const std::optional<int> code = parse_int(value);
+    if (!code || *code < 1 || *code > 255) {
+      return error(number, std::string(field.name) +
+                               " takes a quoted character ('C') or a character code 1 to 255");
+    }
+    record_.bytes[field.offset] = static_cast<std::uint8_t>(*code);
+  }
+
+  void store_text(int number, const FieldLayout& field, const std::string& value) {
+    if (value.size() > field.width) {
+      return error(number, std::string(field.name) + " holds at most " +
+                               std::to_string(field.width) + " characters");
+    }
+    std::copy(value.begin(), value.end(), record_.bytes.begin() + field.offset);
+  }
+
+  void store_number(int number, std::size_t offset, const std::string& value) {
+    const std::optional<int> parsed = parse_int(value);
+    if (!parsed || *parsed < -99 || *parsed > 999) {
+      return error(number, "`" + value + "` is not a number that fits 3 characters");
+    }
+    // Right-aligned: the run time skips the leading blanks.
+    std::string text = std::to_string(*parsed);
+    text.insert(0, 3 - text.size(), ' ');
+    std::copy(text.begin(), text.end(), record_.bytes.begin() + offset);
+  }
+
+  void check_consistency() {
+    std::string extension(record_.bytes.begin() + 7, record_.bytes.begin() + 10);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    // The output stream is opened for writing at start-up: one of the course's own extensions
+    // would empty that course file.
+    if (extension == "CFG" || extension == "FRM" || extension == "IND") {
+      error(given_["outputExtension"], "outputExtension " + extension +
+                                           " would empty the course's own file at start-up");
+    }
+    if (record_.highlightChar() == record_.frameEndChar()) {
+      error(given_["frameEndChar"], "frameEndChar must differ from highlightChar");
+    }
+    const std::array<std::pair<const char*, std::uint8_t>, 2> markers{
+        {{"highlightChar", record_.highlightChar()}, {"frameEndChar", record_.frameEndChar()}}};
+    for (const auto& [name, code] : markers) {
+      // These two bytes act inside frame texts, so they must be bytes no frame line shows;
+      // '{', '}' and '@' already mean markup and table separators.
+      if (code == ' ' || code == '\r' || code == '\n' || code == '{' || code == '}' ||
+          code == '@' || (code >= '0' && code <= '9') || std::isalpha(code)) {
+        error(given_[name], std::string(name) + " must be a byte that no frame text shows");
+      }
+    }
+  }
+
+  const std::string& name_;
+  Diagnostics& diagnostics_;
+  SettingsRecord record_;
+  std::map<std::string_view, int> given_;
+};
+
+}  // namespace
+
+SettingsRecord read_settings(const std::filesystem::path& path, const std::string& name,
+                             Diagnostics& diagnostics) {
+  SettingsCompiler compiler(name, diagnostics);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    diagnostics.error({name, 0}, "cannot be read");
+    return {};
+  }
+  int number = 0;
+  for (std::string text; std::getline(in, text);) {
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    compiler.line(++number, text);
+  }
+  return compiler.finish();
+}
+
+}  // namespace coursec

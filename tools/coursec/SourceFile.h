@@ -1,0 +1,54 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "coursec/Diagnostics.h"
+
+namespace coursec {
+
+struct SourceLine {
+  int number = 0;  // line number in the file, from 1
+  std::string text;
+};
+
+// An `@name argument` field and the lines below it. A non-empty argument is also the first
+// line of the field's text (`@key C`, or `@why-A Wrong: ...`).
+struct Field {
+  std::string name;
+  std::string argument;
+  int line = 0;
+  std::vector<SourceLine> lines;
+  // The argument (when present) followed by the lines below the field.
+  std::vector<SourceLine> text() const;
+};
+
+// A `=== kind name` block: its own lines (frames and tables), or its fields (sections).
+struct Block {
+  std::string kind;
+  std::string name;
+  int line = 0;
+  std::vector<SourceLine> body;
+  std::vector<Field> fields;
+  const Field* field(const std::string& name) const;
+};
+
+struct SourceFile {
+  std::string name;  // as shown in messages, e.g. content/frames/menus.txt
+  std::vector<Block> blocks;
+  Place place(int line) const { return {name, line}; }
+};
+
+// How a file's lines are read. Plain frame files hold no fields: every line of a block is its
+// text, except comments. Section files hold fields, whose lines are kept verbatim.
+enum class SourceKind { kFrames, kSection };
+
+// Reads a source file. Trailing blanks of every line and trailing blank lines of every block
+// body or field are dropped; tabs are refused.
+SourceFile read_source(const std::filesystem::path& path, const std::string& name, SourceKind kind,
+                       Diagnostics& diagnostics);
+
+// Splits a text at runs of blanks.
+std::vector<std::string> split_words(const std::string& text);
+
+}  // namespace coursec
