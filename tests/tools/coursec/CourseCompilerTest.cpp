@@ -1,0 +1,271 @@
+// The course compiler over whole content folders: each fault refused with its file and line,
+// and a valid course written in the form the run time reads.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
+#include <regex>
+
+#include "CoursecFixture.h"
+#include "engine/Runtime.h"
+#include "pc/Machine.h"
+
+namespace {
+
+using coursec_test::CoursecFixture;
+using coursec_test::spec;
+using coursec_test::valid_section;
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(CoursecFixture, BundledFramesCompileWithoutSections) {
+  const coursec::Course course = compile();
+  EXPECT_FALSE(diagnostics_.failed()) << errors();
+  EXPECT_EQ(course.frames.size(), 14u);
+  EXPECT_EQ(diagnostics_.notes().size(), 6u);  // one per section not written yet
+  compile(/*strict=*/true);
+  EXPECT_NE(errors().find("content/sections/VII.txt: section VII is not written yet"),
+            std::string::npos)
+      << errors();
+}
+
+struct FrameFault {
+  std::string name;
+  std::string file;  // written below content/
+  std::string text;
+  std::string message;  // expected in one of the errors
+};
+
+class CoursecFrameFaultTest : public CoursecFixture, public ::testing::WithParamInterface<FrameFault> {};
+
+TEST_P(CoursecFrameFaultTest, IsRefusedWithFileAndLine) {
+  write(GetParam().file, GetParam().text);
+  compile();
+  EXPECT_NE(errors().find(GetParam().message), std::string::npos) << errors();
+}
+
+const std::string k40(40, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Course, CoursecFrameFaultTest,
+    ::testing::Values(
+        FrameFault{"Duplicate", "frames/zz.txt", "\n=== frame 703\nagain\n",
+                   "content/frames/zz.txt:2: frame 703: frame 703 is already given by frame "
+                   "703 at content/frames/menus.txt:"},
+        FrameFault{"TooWide", "frames/extra.txt", "=== frame 3\nfits\n" + k40 + "\n",
+                   "content/frames/extra.txt:3: frame 3: line 2 takes 40 cells; at most 39 fit"},
+        FrameFault{"TooManyLines", "frames/extra.txt",
+                   "=== frame 713\none\ntwo\nthree\n",
+                   "content/frames/extra.txt:4: frame 713 has 3 lines; at most 2 fit"},
+        FrameFault{"NoPlace", "frames/extra.txt", "=== frame 800\nhello\n",
+                   "content/frames/extra.txt:1: frame 800 has no place in placements.txt"},
+        FrameFault{"BadNumber", "frames/extra.txt", "=== frame 7x\nhello\n",
+                   "content/frames/extra.txt:1: frame number `7x`"},
+        FrameFault{"UnknownBlock", "frames/extra.txt", "=== page 7\nhello\n",
+                   "content/frames/extra.txt:1: unknown block `page`"},
+        FrameFault{"Tab", "frames/extra.txt", "=== frame 2\n\tindented\n",
+                   "content/frames/extra.txt:2: tab character"},
+        FrameFault{"TextBeforeBlock", "frames/extra.txt", "stray\n=== frame 2\nx\n",
+                   "content/frames/extra.txt:1: text before the first block"},
+        FrameFault{"MissingCourseFrame", "frames/report.txt", "=== frame 714\nheadings\n",
+                   "content/frames: frame 715, which the course shows, is missing"},
+        FrameFault{"TableUnknown", "frames/extra.txt", "=== table 711\n0 1\n",
+                   "content/frames/extra.txt:1: the course reads tables 705 to 710 only"},
+        FrameFault{"SettingUnknown", "settings.txt", "colour = 'C'\n",
+                   "content/settings.txt:1: unknown setting `colour`"},
+        FrameFault{"SettingMissing", "settings.txt", "colourDisplay = 'C'\n",
+                   "content/settings.txt: setting `frameEndChar` missing"},
+        FrameFault{"PlacementBeyondScreen", "placements.txt", "703 3 4 5 76 19 6 0 14 menu\n",
+                   "content/placements.txt:1: the place reaches beyond the screen"}),
+    [](const auto& info) { return info.param.name; });
+
+// Replaces the value of one setting in the bundled settings file.
+std::string settings_with(const std::string& name, const std::string& value) {
+  std::ifstream in(coursec_test::bundled_content() / "settings.txt");
+  std::string text, line;
+  while (std::getline(in, line)) {
+    text += (line.rfind(name + " =", 0) == 0 ? name + " = " + value : line) + "\n";
+  }
+  return text;
+}
+
+TEST_F(CoursecFixture, SettingsThatWouldHarmTheCourseAreRefused) {
+  const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+      {"outputExtension", "frm", "outputExtension FRM would empty the course's own file"},
+      {"frameEndChar", "1", "frameEndChar must differ from highlightChar"},
+      {"highlightChar", "'x'", "highlightChar must be a byte that no frame text shows"},
+      {"continueKey", "1000", "`1000` is not a number that fits 3 characters"},
+      {"spareText", "TOOLONGX", "spareText holds at most 6 characters"},
+      {"boxChars", "201 205 187", "boxChars takes six character codes"}};
+  for (const auto& [name, value, message] : cases) {
+    write("settings.txt", settings_with(name, value));
+    compile();
+    EXPECT_NE(errors().find(message), std::string::npos) << name << ":\n" << errors();
+  }
+}
+
+// The table of frame 707 (51 entries) with one line changed by `edit`.
+std::string analytical_table(const std::function<void(std::vector<std::string>&)>& edit) {
+  std::vector<std::string> lines;
+  for (int raw = 0; raw <= 50; ++raw) {
+    lines.push_back(std::to_string(raw) + " " + std::to_string(200 + 12 * raw));
+  }
+  edit(lines);
+  std::string text = "=== table 707\n";
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST_F(CoursecFixture, ScoreTablesNeedOneNumberPerRawScore) {
+  using Lines = std::vector<std::string>;
+  const std::vector<std::pair<std::function<void(Lines&)>, std::string>> cases{
+      {[](Lines& l) { l.pop_back(); }, "table 707 has 50 entries; raw scores 0 to 50 need 51"},
+      {[](Lines& l) { l.push_back("51 800"); }, "table 707 has 52 entries"},
+      {[](Lines& l) { l.erase(l.begin() + 3); }, ":5: table 707: expected `3 VALUE`"},
+      {[](Lines& l) { l[4] = "4 10000"; }, ":6: table 707: `10000` is not a number of at most 4"},
+      {[](Lines& l) { l[4] = "4 abc"; }, ":6: table 707: `abc` is not a number"},
+      {[](Lines& l) { l[4] = "4 100"; }, ":6: table 707: the value falls from 236"}};
+  for (const auto& [edit, message] : cases) {
+    std::string tables = analytical_table(edit);
+    // The bundled tables file without its own table 707.
+    std::ifstream in(coursec_test::bundled_content() / "frames/tables.txt");
+    std::string line, others;
+    bool skipping = false;
+    while (std::getline(in, line)) {
+      if (line.rfind("===", 0) == 0) skipping = line == "=== table 707";
+      if (!skipping) others += line + "\n";
+    }
+    write("frames/tables.txt", others);
+    write("frames/table707.txt", tables);
+    compile();
+    EXPECT_NE(errors().find(message), std::string::npos) << message << ":\n" << errors();
+  }
+}
+
+TEST_F(CoursecFixture, ValidSectionsGiveEveryFrameAndTheirKeys) {
+  for (const coursec::SectionSpec& section : coursec::section_specs()) {
+    write("sections/" + std::string(section.name) + ".txt", valid_section(section));
+  }
+  const coursec::Course course = compile(/*strict=*/true);
+  ASSERT_FALSE(diagnostics_.failed()) << errors();
+  // Each section's explanation frames fill its range of numbers without a gap.
+  const std::vector<std::pair<int, int>> ranges{{1, 38},    {40, 267}, {270, 322},
+                                                {340, 369}, {381, 608}, {610, 671}};
+  for (const auto& [first, last] : ranges) {
+    for (int frame = first; frame <= last; ++frame) {
+      EXPECT_TRUE(course.frames.contains(frame)) << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(course.frames.size(), 14u + 6u + 38 + 228 + 53 + 30 + 228 + 62);
+  // Keys: item i has the letter 'A' + i % 4 (quantitative comparison) or 'A' + i % 5.
+  EXPECT_EQ(course.frames.at(680).text, "BCDEABCDEABCDEABCDEABCDEA");
+  EXPECT_EQ(course.frames.at(39).text.substr(0, 16), "BCDABCDABCDABCDB");
+}
+
+struct SectionFault {
+  std::string name;
+  std::string section;
+  std::string from;  // replaced in the valid source (first occurrence)
+  std::string to;
+  std::string message;
+};
+
+class CoursecSectionFaultTest : public CoursecFixture,
+                         public ::testing::WithParamInterface<SectionFault> {};
+
+TEST_P(CoursecSectionFaultTest, IsRefusedWithFileAndLine) {
+  const SectionFault& fault = GetParam();
+  std::string text = valid_section(spec(fault.section));
+  const auto at = text.find(fault.from);
+  ASSERT_NE(at, std::string::npos) << fault.from;
+  text.replace(at, fault.from.size(), fault.to);
+  write("sections/" + fault.section + ".txt", text);
+  compile();
+  EXPECT_TRUE(std::regex_search(errors(), std::regex(fault.message))) << errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Course, CoursecSectionFaultTest,
+    ::testing::Values(
+        SectionFault{"ItemMissing", "III", "=== item 25\n", "=== item 24\n",
+                     "III.txt:\\d+: item 24 is written twice.*\n.*III.txt: item 25 is missing: "
+                     "section III has 25 items"},
+        SectionFault{"ItemOutOfRange", "VII", "=== item 25\n", "=== item 26\n",
+                     "VII.txt:\\d+: item number `26` is not 1 to 25"},
+        SectionFault{"KeyNotALetter", "VI", "@key B", "@key F",
+                     "VI.txt:\\d+: section VI item 1 needs @key with one letter A to E"},
+        SectionFault{"KeyTwoLetters", "VI", "@key B", "@key BC", "item 1 needs @key"},
+        SectionFault{"ComparisonKeyE", "V", "@key B", "@key E",
+                     "V.txt:\\d+: section V item 1 needs @key with one letter A to D"},
+        SectionFault{"WrongType", "II", "@type analogy", "@type antonym",
+                     "II.txt:\\d+: section II item 8 must be of @type analogy"},
+        SectionFault{"MissingChoiceFrame", "II", "@why-C\n", "@why-Z\n",
+                     "section II item 1 @why-C \\(frame 43\\) is missing(.|\n)*the course "
+                     "never shows @why-Z"},
+        SectionFault{"EmptyFrame", "I", "@explain\nFrame 1 explains {item} 1.\n", "@explain\n",
+                     "I.txt:\\d+: section I item 1 @explain \\(frame 1\\) has no text"},
+        SectionFault{"PageTwoNeverShown", "I", "@key B\n", "@key B\n@page2\nnever shown\n",
+                     "I.txt:\\d+: section I item 1: the course never shows @page2"},
+        SectionFault{"KeysChoiceFrameNeverShown", "III", "=== item 7\n@type analytical\n@key C\n",
+                     "=== item 7\n@type analytical\n@key C\n@why-C\nthe key\n",
+                     "III.txt:\\d+: section III item 7: the course never shows @why-C"},
+        SectionFault{"TooManyWhyPages", "VII", "Frame 640 explains {item} 14.\n",
+                     "Frame 640 explains {item} 14.\n@next\nno room\n",
+                     "VII.txt:\\d+: section VII item 14 has room for 1 @why page only"},
+        SectionFault{"MissingWhyPage", "VII", "@next\nFrame 652 explains {item} 20.\n", "",
+                     "section VII item 20 @why page 2 \\(frame 652\\) is missing"},
+        SectionFault{"StrayNext", "V", "@key B\n", "@key B\n@next\nstray\n",
+                     "V.txt:\\d+: section V item 1: @next separates the pages of @why only"},
+        SectionFault{"FrameTooWide", "II", "Frame 40 explains {item} 1.",
+                     std::string(72, 'w'),
+                     "II.txt:\\d+: section II item 1 @explain \\(frame 40\\): line 1 takes 72 "
+                     "cells; at most 71 fit"},
+        SectionFault{"WrongSection", "I", "=== section I\n", "=== section V\n",
+                     "I.txt:1: this file holds section I, not section V"},
+        SectionFault{"TextOutsideField", "I", "=== item 2\n", "=== item 2\nstray words\n",
+                     "I.txt:\\d+: text outside a field"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(CoursecFixture, WrittenCourseIsReadByTheRunTime) {
+  write("sections/VII.txt", valid_section(spec("VII")));
+  const coursec::Course course = compile();
+  ASSERT_FALSE(diagnostics_.failed()) << errors();
+  coursec::write_course_files(course, root() / "course", "VUR4");
+
+  pc::ScriptedMachine pc(root() / "course");
+  engine::Runtime runtime(pc.machine);
+  runtime.startup("VUR4");
+  EXPECT_EQ(runtime.settings.colourDisplay, 'C');
+  EXPECT_EQ(runtime.settings.continueKey, 13);
+  EXPECT_EQ(runtime.settings.outputName, "VUR4.OUT");
+  EXPECT_EQ(runtime.settings.boxChars[0], 201);
+
+  // Every frame reads back as compiled through its 9-byte index record (7 decimal
+  // characters of offset, then two bytes), up to the frame end character; numbers without a
+  // frame hold -1.
+  const std::string index = read_file(root() / "course/VUR4.IND");
+  const std::string frames = read_file(root() / "course/VUR4.FRM");
+  ASSERT_EQ(index.size(), 9u * 716);
+  for (int number = 0; number <= 715; ++number) {
+    const std::int32_t offset =
+        engine::Runtime::decimal_value(std::string_view(index).substr(9u * number, 7));
+    const auto frame = course.frames.find(number);
+    if (frame == course.frames.end()) {
+      EXPECT_EQ(offset, -1) << number;
+      continue;
+    }
+    ASSERT_GE(offset, 0) << number;
+    const auto end = frames.find('\x1a', static_cast<std::size_t>(offset));
+    EXPECT_EQ(frames.substr(offset, end - offset), frame->second.text) << number;
+  }
+  // A table entry sits between the (2k + 1)-th and (2k + 2)-th separators.
+  const std::string& table = course.frames.at(707).text;
+  std::size_t at = 0;
+  for (int separator = 0; separator < 2 * 50 + 1; ++separator) at = table.find('@', at) + 1;
+  EXPECT_EQ(table.substr(at, table.find('@', at) - at), "800");
+}
+
+}  // namespace

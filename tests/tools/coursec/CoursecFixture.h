@@ -1,0 +1,92 @@
+#pragma once
+// A scratch copy of the bundled course sources (settings, placements, plain frames; no
+// sections) in a temporary folder named `content`, into which a test writes faulty files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "coursec/Course.h"
+#include "coursec/SectionPlan.h"
+
+namespace coursec_test {
+
+namespace fs = std::filesystem;
+
+inline fs::path bundled_content() { return fs::path(BUBBLESHEET_SOURCE_DIR) / "content"; }
+
+class CoursecFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    for (char& c : name) {
+      if (c == '/') c = '-';
+    }
+    root_ = fs::temp_directory_path() / ("coursec-" + name);
+    fs::remove_all(root_);
+    fs::create_directories(content() / "sections");
+    fs::copy(bundled_content() / "settings.txt", content() / "settings.txt");
+    fs::copy(bundled_content() / "placements.txt", content() / "placements.txt");
+    fs::copy(bundled_content() / "frames", content() / "frames");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path content() const { return root_ / "content"; }
+  fs::path root() const { return root_; }
+
+  void write(const fs::path& relative, const std::string& text) const {
+    std::ofstream(content() / relative, std::ios::binary) << text;
+  }
+  void append(const fs::path& relative, const std::string& text) const {
+    std::ofstream(content() / relative, std::ios::binary | std::ios::app) << text;
+  }
+
+  coursec::Course compile(bool strict = false) {
+    diagnostics_ = {};
+    return coursec::compile_course(content(), {strict}, diagnostics_);
+  }
+
+  // All errors, one a line, for failure messages and searches.
+  std::string errors() const {
+    std::string all;
+    for (const std::string& error : diagnostics_.errors()) all += error + "\n";
+    return all;
+  }
+
+  coursec::Diagnostics diagnostics_;
+
+ private:
+  fs::path root_;
+};
+
+// A complete, valid source of one section: every item with the type of its position, a key
+// spread over the letters, and every frame the course shows for it.
+inline std::string valid_section(const coursec::SectionSpec& section) {
+  std::string text = "=== section " + std::string(section.name) + "\n@title Section\n";
+  for (int item = 1; item <= section.items; ++item) {
+    const std::string type(coursec::item_type(section, item));
+    const char key = static_cast<char>('A' + item % (type == "qc" ? 4 : 5));
+    text += "\n=== item " + std::to_string(item) + "\n@type " + type + "\n@key " + key + "\n";
+    for (const coursec::ItemFrame& frame : coursec::item_frames(section, item, key)) {
+      if (frame.page > 0) {
+        text += "@next\n";
+      } else {
+        text += "@" + frame.field + "\n";
+      }
+      text += "Frame " + std::to_string(frame.number) + " explains {item} " +
+              std::to_string(item) + ".\n";
+    }
+  }
+  return text;
+}
+
+inline const coursec::SectionSpec& spec(const std::string& name) {
+  for (const coursec::SectionSpec& section : coursec::section_specs()) {
+    if (section.name == name) return section;
+  }
+  throw std::invalid_argument("no section " + name);
+}
+
+}  // namespace coursec_test
