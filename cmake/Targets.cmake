@@ -9,6 +9,10 @@ bubblesheet_link(bs_runtime bs_pc)
 bubblesheet_library(bs_course src/course)
 bubblesheet_link(bs_course bs_runtime)
 
+# The course sources as authors write them (content/): read by the course compiler, the book
+# generator and the content tests.
+bubblesheet_library(bs_content src/content)
+
 # The screen as pixels (the CGA colours, the ROM font in text modes) and PNG files of it.
 bubblesheet_library(bs_render src/render)
 bubblesheet_link(bs_render bs_pc PNG::PNG)

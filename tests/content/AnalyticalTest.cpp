@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -484,10 +483,8 @@ const std::vector<SectionShape>& analytical_sections() {
 }
 
 std::string section_title(const std::string& section) {
-  std::ifstream in(content_test::section_path(section));
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("@title ", 0) == 0) return line.substr(7);
+  for (const content_test::SectionBlock& block : content_test::load_blocks(section)) {
+    if (block.kind == "section") return block.field("title");
   }
   return "";
 }

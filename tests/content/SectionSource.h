@@ -1,18 +1,22 @@
 #pragma once
-// Reads a practice-book section source (content/sections/*.txt) for the content checks:
-// each `=== item N` block with its @fields as text (a field's lines joined with '\n').
-#include <fstream>
+// A practice-book section source (content/sections/*.txt) for the content checks, read with
+// the course's own source reader: each block with its @fields as text (a field's argument and
+// lines joined with '\n').
+#include <charconv>
 #include <map>
-#include <sstream>
 #include <string>
+#include <vector>
+
+#include "content/SourceFile.h"
 
 namespace content_test {
 
-struct SectionItem {
+struct SectionBlock {
+  std::string kind, name;
   std::map<std::string, std::string> fields;
-  const std::string& field(const std::string& name) const {
+  const std::string& field(const std::string& wanted) const {
     static const std::string empty;
-    const auto it = fields.find(name);
+    const auto it = fields.find(wanted);
     return it == fields.end() ? empty : it->second;
   }
   // The key letter: the first non-blank character of the @key field.
@@ -22,32 +26,39 @@ struct SectionItem {
     return at == std::string::npos ? '\0' : k[at];
   }
 };
+using SectionItem = SectionBlock;
 
 inline std::string section_path(const std::string& section) {
   return std::string(BUBBLESHEET_SOURCE_DIR) + "/content/sections/" + section + ".txt";
 }
 
-// Items by number; empty when the file does not exist.
+// Every block in file order; empty when the file does not exist. Faults of the source are the
+// course compiler's to report, so the reader's findings are not looked at here.
+inline std::vector<SectionBlock> load_blocks(const std::string& section) {
+  content::Diagnostics ignored;
+  const content::SourceFile file =
+      content::read_source(section_path(section), section, content::SourceKind::kSection, ignored);
+  std::vector<SectionBlock> blocks;
+  for (const content::Block& block : file.blocks) {
+    SectionBlock& loaded = blocks.emplace_back(SectionBlock{block.kind, block.name, {}});
+    for (const content::Field& field : block.fields) {
+      std::string text;
+      const std::vector<content::SourceLine> lines = field.text();
+      for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\n") + lines[i].text;
+      loaded.fields[field.name] = text;
+    }
+  }
+  return blocks;
+}
+
+// Items by number.
 inline std::map<int, SectionItem> load_section(const std::string& section) {
   std::map<int, SectionItem> items;
-  std::ifstream in(section_path(section));
-  std::string line, field;
-  SectionItem* item = nullptr;
-  while (std::getline(in, line)) {
-    if (line.rfind("===", 0) == 0) {
-      std::istringstream words(line.substr(3));
-      std::string kind;
-      int number = 0;
-      words >> kind >> number;
-      item = kind == "item" ? &items[number] : nullptr;
-      field.clear();
-    } else if (item != nullptr && !line.empty() && line[0] == '@') {
-      const auto space = line.find(' ');
-      field = line.substr(1, space == std::string::npos ? std::string::npos : space - 1);
-      item->fields[field] = space == std::string::npos ? "" : line.substr(space + 1);
-    } else if (item != nullptr && !field.empty()) {
-      std::string& text = item->fields[field];
-      text += text.empty() ? line : "\n" + line;
+  for (SectionBlock& block : load_blocks(section)) {
+    int number = 0;
+    const char* end = block.name.data() + block.name.size();
+    if (block.kind == "item" && std::from_chars(block.name.data(), end, number).ptr == end) {
+      items[number] = std::move(block);
     }
   }
   return items;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <map>
 #include <ostream>
 #include <set>
@@ -19,7 +18,9 @@
 
 namespace {
 
+using content_test::SectionBlock;
 using content_test::SectionItem;
+using content_test::load_blocks;
 
 constexpr int kItems = 38;
 const std::string kLetters = "ABCDE";
@@ -68,35 +69,6 @@ std::size_t cells(const std::string& line) {
   return n;
 }
 
-// The `=== kind name` blocks other than items, with their fields (for the section's title
-// and the reading passages).
-struct Block {
-  std::string kind, name;
-  std::map<std::string, std::string> fields;
-};
-
-std::vector<Block> load_blocks(const std::string& section) {
-  std::vector<Block> blocks;
-  std::ifstream in(content_test::section_path(section));
-  std::string line, field;
-  while (std::getline(in, line)) {
-    if (line.rfind("===", 0) == 0) {
-      Block block;
-      std::istringstream(line.substr(3)) >> block.kind >> block.name;
-      blocks.push_back(block);
-      field.clear();
-    } else if (!blocks.empty() && !line.empty() && line[0] == '@') {
-      const auto space = line.find(' ');
-      field = line.substr(1, space == std::string::npos ? std::string::npos : space - 1);
-      blocks.back().fields[field] = space == std::string::npos ? "" : line.substr(space + 1);
-    } else if (!blocks.empty() && !field.empty()) {
-      std::string& text = blocks.back().fields[field];
-      text += text.empty() ? line : "\n" + line;
-    }
-  }
-  return blocks;
-}
-
 class VerbalSectionTest : public ::testing::TestWithParam<VerbalSection> {
  protected:
   std::map<int, SectionItem> items = content_test::load_section(GetParam().name);
@@ -104,7 +76,7 @@ class VerbalSectionTest : public ::testing::TestWithParam<VerbalSection> {
 
 TEST_P(VerbalSectionTest, HasItsTitleAndEveryItemOfItsPositionsType) {
   int titles = 0;
-  for (const Block& block : load_blocks(GetParam().name)) {
+  for (const SectionBlock& block : load_blocks(GetParam().name)) {
     if (block.kind != "section") continue;
     ++titles;
     EXPECT_EQ(block.name, GetParam().name);
@@ -233,7 +205,7 @@ TEST_P(VerbalSectionTest, FramesFitTheirBoxesAndUsePlainText) {
 TEST_P(VerbalSectionTest, EachReadingItemHasExactlyOnePassage) {
   std::map<int, int> passages_of;
   int passages = 0;
-  for (const Block& block : load_blocks(GetParam().name)) {
+  for (const SectionBlock& block : load_blocks(GetParam().name)) {
     if (block.kind != "passage") continue;
     ++passages;
     SCOPED_TRACE("passage " + block.name);

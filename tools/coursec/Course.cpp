@@ -27,7 +27,7 @@ constexpr std::size_t kHighestOffset = 9999999;
 
 class CourseCompiler {
  public:
-  CourseCompiler(const fs::path& content, const CompileOptions& options, Diagnostics& diagnostics)
+  CourseCompiler(const fs::path& content, const CompileOptions& options, content::Diagnostics& diagnostics)
       : content_(content), options_(options), diagnostics_(diagnostics) {
     // Messages name files as the author sees them, from the content folder on.
     label_ = fs::weakly_canonical(content).filename().string();
@@ -65,13 +65,13 @@ class CourseCompiler {
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& path : files) {
-      const SourceFile file = read_source(path, name(fs::path("frames") / path.filename()),
-                                          SourceKind::kFrames, diagnostics_);
-      for (const Block& block : file.blocks) frame_block(file, block);
+      const content::SourceFile file = content::read_source(path, name(fs::path("frames") / path.filename()),
+                                          content::SourceKind::kFrames, diagnostics_);
+      for (const content::Block& block : file.blocks) frame_block(file, block);
     }
   }
 
-  void frame_block(const SourceFile& file, const Block& block) {
+  void frame_block(const content::SourceFile& file, const content::Block& block) {
     if (block.kind == "table") {
       add(compile_score_table(file, block, diagnostics_));
       return;
@@ -95,7 +95,7 @@ class CourseCompiler {
   }
 
   void read_sections() {
-    for (const SectionSpec& section : section_specs()) {
+    for (const content::SectionSpec& section : content::section_specs()) {
       const fs::path relative = fs::path("sections") / (std::string(section.name) + ".txt");
       if (!fs::exists(content_ / relative)) {
         const std::string message = "section " + std::string(section.name) +
@@ -109,8 +109,8 @@ class CourseCompiler {
         }
         continue;
       }
-      const SourceFile file =
-          read_source(content_ / relative, name(relative), SourceKind::kSection, diagnostics_);
+      const content::SourceFile file =
+          content::read_source(content_ / relative, name(relative), content::SourceKind::kSection, diagnostics_);
       collect_section_frames(file, section, sources_, diagnostics_);
     }
   }
@@ -130,7 +130,7 @@ class CourseCompiler {
   fs::path content_;
   fs::path label_;
   const CompileOptions& options_;
-  Diagnostics& diagnostics_;
+  content::Diagnostics& diagnostics_;
   Markup markup_;
   Course course_;
   std::vector<FrameSource> sources_;
@@ -152,7 +152,7 @@ std::string index_record(long offset) {
 }  // namespace
 
 Course compile_course(const fs::path& content, const CompileOptions& options,
-                      Diagnostics& diagnostics) {
+                      content::Diagnostics& diagnostics) {
   return CourseCompiler(content, options, diagnostics).run();
 }
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "coursec/Diagnostics.h"
+#include "content/Diagnostics.h"
 #include "coursec/FrameText.h"
 #include "coursec/Placements.h"
 #include "coursec/SettingsRecord.h"
@@ -25,7 +25,7 @@ struct CompileOptions {
 // Compiles content/: settings.txt, placements.txt, frames/*.txt and sections/*.txt. Every
 // fault found goes to `diagnostics`; the course is complete only when none was.
 Course compile_course(const std::filesystem::path& content, const CompileOptions& options,
-                      Diagnostics& diagnostics);
+                      content::Diagnostics& diagnostics);
 
 // Writes NAME.CFG, NAME.FRM and NAME.IND into `folder` (created when missing).
 void write_course_files(const Course& course, const std::filesystem::path& folder,

@@ -12,12 +12,12 @@ bool closes_without_blank(char next) {
 
 class LineCompiler {
  public:
-  LineCompiler(const FrameSource& source, const Markup& markup, Diagnostics& diagnostics)
+  LineCompiler(const FrameSource& source, const Markup& markup, content::Diagnostics& diagnostics)
       : source_(source), markup_(markup), diagnostics_(diagnostics) {}
 
   // Compiles one line; returns its screen width. The highlight state runs on across lines,
   // as it does on the screen.
-  int line(const SourceLine& line, std::string& out) {
+  int line(const content::SourceLine& line, std::string& out) {
     const std::string& text = line.text;
     int width = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -43,7 +43,7 @@ class LineCompiler {
   }
 
  private:
-  void brace(const SourceLine& line, char c, char next, std::string& out, int& width) {
+  void brace(const content::SourceLine& line, char c, char next, std::string& out, int& width) {
     const bool opening = c == '{';
     if (opening == highlighted_) {
       diagnostics_.error({source_.place.file, line.number},
@@ -65,7 +65,7 @@ class LineCompiler {
     highlighted_ = opening;
   }
 
-  bool refused(const SourceLine& line, char c) {
+  bool refused(const content::SourceLine& line, char c) {
     const auto code = static_cast<unsigned char>(c);
     std::string why;
     if (code == markup_.highlight) {
@@ -85,7 +85,7 @@ class LineCompiler {
 
   const FrameSource& source_;
   const Markup& markup_;
-  Diagnostics& diagnostics_;
+  content::Diagnostics& diagnostics_;
   bool highlighted_ = false;
   int opened_at_ = 0;
 };
@@ -93,7 +93,7 @@ class LineCompiler {
 }  // namespace
 
 CompiledFrame compile_frame(const FrameSource& source, const Markup& markup,
-                            Diagnostics& diagnostics) {
+                            content::Diagnostics& diagnostics) {
   CompiledFrame frame;
   frame.number = source.number;
   frame.what = source.what;
@@ -105,7 +105,7 @@ CompiledFrame compile_frame(const FrameSource& source, const Markup& markup,
   }
   frame.first_line = source.lines.front().text;
   LineCompiler compiler(source, markup, diagnostics);
-  for (const SourceLine& line : source.lines) {
+  for (const content::SourceLine& line : source.lines) {
     if (!frame.widths.empty()) frame.text += "\r\n";
     frame.widths.push_back(compiler.line(line, frame.text));
     frame.line_numbers.push_back(line.number);

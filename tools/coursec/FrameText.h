@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "coursec/Diagnostics.h"
-#include "coursec/SourceFile.h"
+#include "content/Diagnostics.h"
+#include "content/SourceFile.h"
 
 namespace coursec {
 
@@ -18,8 +18,8 @@ struct Markup {
 struct FrameSource {
   int number = 0;
   std::string what;  // e.g. "frame 703" or "section II item 4 @why-B (frame 64)"
-  Place place;       // where the frame starts in its file
-  std::vector<SourceLine> lines;
+  content::Place place;       // where the frame starts in its file
+  std::vector<content::SourceLine> lines;
   bool shown = true;  // false for frames the course only reads (answer keys, tables)
 };
 
@@ -27,7 +27,7 @@ struct FrameSource {
 struct CompiledFrame {
   int number = 0;
   std::string what;
-  Place place;
+  content::Place place;
   std::string text;               // lines joined by CR LF, highlight characters in place
   std::vector<int> widths;        // cells each line takes on the screen
   std::vector<int> line_numbers;  // source line of each line
@@ -44,6 +44,6 @@ inline constexpr std::size_t kMaxFrameBytes = 1920;
 // braces and frames longer than the text buffer. Widths count cells exactly as the display
 // statement writes them: a closing highlight before one of ) * + , - . : ; < = > ? takes none.
 CompiledFrame compile_frame(const FrameSource& source, const Markup& markup,
-                            Diagnostics& diagnostics);
+                            content::Diagnostics& diagnostics);
 
 }  // namespace coursec

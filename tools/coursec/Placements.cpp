@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include "coursec/SourceFile.h"
+#include "content/SourceFile.h"
 
 namespace coursec {
 namespace {
@@ -61,7 +61,7 @@ bool FrameSet::contains(int frame) const {
 }
 
 Placements Placements::read(const std::filesystem::path& path, const std::string& name,
-                            Diagnostics& diagnostics) {
+                            content::Diagnostics& diagnostics) {
   Placements placements;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
@@ -72,9 +72,9 @@ Placements Placements::read(const std::filesystem::path& path, const std::string
   for (std::string text; std::getline(in, text);) {
     ++line_number;
     if (!text.empty() && text.back() == '\r') text.pop_back();
-    const std::vector<std::string> words = split_words(text);
+    const std::vector<std::string> words = content::split_words(text);
     if (words.empty() || words[0][0] == '#') continue;
-    const Place place{name, line_number};
+    const content::Place place{name, line_number};
     const std::optional<FrameSet> frames = parse_frame_set(words[0]);
     std::vector<int> values;
     for (std::size_t i = 1; i < words.size() && i <= 8; ++i) {
@@ -108,7 +108,7 @@ const Placement* Placements::find(int frame) const {
   return nullptr;
 }
 
-void Placements::check_fit(const CompiledFrame& frame, Diagnostics& diagnostics) const {
+void Placements::check_fit(const CompiledFrame& frame, content::Diagnostics& diagnostics) const {
   const Placement* placement = find(frame.number);
   if (placement == nullptr) {
     diagnostics.error(frame.place, frame.what + " has no place in placements.txt");

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "coursec/Diagnostics.h"
+#include "content/Diagnostics.h"
 #include "coursec/FrameText.h"
 
 namespace coursec {
@@ -20,7 +20,7 @@ struct Placement {
   int background = 0;
   int highlight = 7;
   std::string shown_as;
-  Place place;  // the placements line
+  content::Place place;  // the placements line
   int screen_columns() const { return mode == 4 || mode == 5 ? 40 : 80; }
 };
 
@@ -42,11 +42,11 @@ struct FrameSet {
 class Placements {
  public:
   static Placements read(const std::filesystem::path& path, const std::string& name,
-                         Diagnostics& diagnostics);
+                         content::Diagnostics& diagnostics);
   // The placement of a frame, or nullptr when no line names it.
   const Placement* find(int frame) const;
   // Refuses a frame that is wider or longer than its place.
-  void check_fit(const CompiledFrame& frame, Diagnostics& diagnostics) const;
+  void check_fit(const CompiledFrame& frame, content::Diagnostics& diagnostics) const;
 
  private:
   std::vector<std::pair<FrameSet, Placement>> entries_;

@@ -25,8 +25,8 @@ std::optional<int> whole_number(const std::string& text) {
 
 }  // namespace
 
-CompiledFrame compile_score_table(const SourceFile& file, const Block& block,
-                                  Diagnostics& diagnostics) {
+CompiledFrame compile_score_table(const content::SourceFile& file, const content::Block& block,
+                                  content::Diagnostics& diagnostics) {
   CompiledFrame frame;
   frame.number = whole_number(block.name).value_or(-1);
   frame.what = "table " + block.name;
@@ -39,9 +39,9 @@ CompiledFrame compile_score_table(const SourceFile& file, const Block& block,
   }
   int raw = 0;
   std::optional<int> previous;
-  for (const SourceLine& line : block.body) {
-    const Place place = file.place(line.number);
-    const std::vector<std::string> words = split_words(line.text);
+  for (const content::SourceLine& line : block.body) {
+    const content::Place place = file.place(line.number);
+    const std::vector<std::string> words = content::split_words(line.text);
     if (words.empty()) continue;
     if (words.size() != 2 || whole_number(words[0]) != raw) {
       diagnostics.error(place, frame.what + ": expected `" + std::to_string(raw) +

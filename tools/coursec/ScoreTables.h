@@ -1,7 +1,7 @@
 #pragma once
-#include "coursec/Diagnostics.h"
+#include "content/Diagnostics.h"
 #include "coursec/FrameText.h"
-#include "coursec/SourceFile.h"
+#include "content/SourceFile.h"
 
 namespace coursec {
 
@@ -9,7 +9,7 @@ namespace coursec {
 // report) to the frame-table text `raw@value@` a line. Refuses a table without exactly one
 // entry per raw score in order (77 verbal, 61 quantitative, 51 analytical), a value that is
 // not a number of at most 4 characters, and a value that falls as the raw score rises.
-CompiledFrame compile_score_table(const SourceFile& file, const Block& block,
-                                  Diagnostics& diagnostics);
+CompiledFrame compile_score_table(const content::SourceFile& file, const content::Block& block,
+                                  content::Diagnostics& diagnostics);
 
 }  // namespace coursec

@@ -13,8 +13,8 @@ bool is_frame_field(const std::string& name) {
 }
 
 // The pages of a field: the field itself, or for `why` the field and each `@next` after it.
-std::vector<const Field*> field_pages(const Block& item, const std::string& name) {
-  std::vector<const Field*> pages;
+std::vector<const content::Field*> field_pages(const content::Block& item, const std::string& name) {
+  std::vector<const content::Field*> pages;
   for (std::size_t i = 0; i < item.fields.size(); ++i) {
     if (item.fields[i].name != name) continue;
     pages.push_back(&item.fields[i]);
@@ -29,13 +29,13 @@ std::vector<const Field*> field_pages(const Block& item, const std::string& name
 
 class SectionChecker {
  public:
-  SectionChecker(const SourceFile& file, const SectionSpec& section,
-                 std::vector<FrameSource>& frames, Diagnostics& diagnostics)
+  SectionChecker(const content::SourceFile& file, const content::SectionSpec& section,
+                 std::vector<FrameSource>& frames, content::Diagnostics& diagnostics)
       : file_(file), section_(section), frames_(frames), diagnostics_(diagnostics) {}
 
   void run() {
     int section_blocks = 0;
-    for (const Block& block : file_.blocks) {
+    for (const content::Block& block : file_.blocks) {
       if (block.kind == "section") {
         ++section_blocks;
         if (block.name != section_.name) {
@@ -69,7 +69,7 @@ class SectionChecker {
     return "section " + std::string(section_.name) + " item " + std::to_string(number);
   }
 
-  void add_item(const Block& block) {
+  void add_item(const content::Block& block) {
     int number = 0;
     const auto [end, failure] =
         std::from_chars(block.name.data(), block.name.data() + block.name.size(), number);
@@ -84,9 +84,9 @@ class SectionChecker {
     }
   }
 
-  void check_item(int number, const Block& item) {
-    const std::string_view type = item_type(section_, number);
-    const Field* type_field = item.field("type");
+  void check_item(int number, const content::Block& item) {
+    const std::string_view type = content::item_type(section_, number);
+    const content::Field* type_field = item.field("type");
     if (type_field == nullptr || type_field->argument != type) {
       error(type_field ? type_field->line : item.line,
             item_name(number) + " must be of @type " + std::string(type) +
@@ -97,12 +97,12 @@ class SectionChecker {
     keys_[number] = key;
 
     std::set<std::string> used;
-    for (const ItemFrame& expected : item_frames(section_, number, key)) {
+    for (const content::ItemFrame& expected : content::item_frames(section_, number, key)) {
       used.insert(expected.field);
       add_frame(number, item, expected);
     }
     std::string previous;
-    for (const Field& field : item.fields) {
+    for (const content::Field& field : item.fields) {
       if (field.name == "next" && previous != "why" && previous != "next") {
         error(field.line, item_name(number) + ": @next separates the pages of @why only");
       } else if (is_frame_field(field.name) &&
@@ -114,8 +114,8 @@ class SectionChecker {
     }
   }
 
-  char check_key(int number, const Block& item, bool comparison) {
-    const Field* field = item.field("key");
+  char check_key(int number, const content::Block& item, bool comparison) {
+    const content::Field* field = item.field("key");
     const std::string key = field ? field->argument : std::string();
     const char last = comparison ? 'D' : 'E';
     if (key.size() != 1 || key[0] < 'A' || key[0] > last || (field && !field->lines.empty())) {
@@ -126,8 +126,8 @@ class SectionChecker {
     return key[0];
   }
 
-  void add_frame(int number, const Block& item, const ItemFrame& expected) {
-    const std::vector<const Field*> pages = field_pages(item, expected.field);
+  void add_frame(int number, const content::Block& item, const content::ItemFrame& expected) {
+    const std::vector<const content::Field*> pages = field_pages(item, expected.field);
     const std::string label = item_name(number) + " @" + expected.field +
                               (expected.field == "why" && expected.page > 0
                                    ? " page " + std::to_string(expected.page + 1)
@@ -139,11 +139,11 @@ class SectionChecker {
     if (expected.field == "why" && expected.page == 0) {
       check_page_count(number, pages);
     }
-    const Field& field = *pages[static_cast<std::size_t>(expected.page)];
+    const content::Field& field = *pages[static_cast<std::size_t>(expected.page)];
     frames_.push_back({expected.number, label, file_.place(field.line), field.text()});
   }
 
-  void check_page_count(int number, const std::vector<const Field*>& pages) {
+  void check_page_count(int number, const std::vector<const content::Field*>& pages) {
     const std::size_t wanted = number == 14 ? 1 : 2;
     if (pages.size() > wanted) {
       error(pages[wanted]->line, item_name(number) + " has room for " + std::to_string(wanted) +
@@ -154,8 +154,8 @@ class SectionChecker {
   void add_key_frame() {
     std::string letters;
     for (const auto& [number, key] : keys_) letters += key;
-    const Block* section_block = nullptr;
-    for (const Block& block : file_.blocks) {
+    const content::Block* section_block = nullptr;
+    for (const content::Block& block : file_.blocks) {
       if (block.kind == "section") section_block = &block;
     }
     const int line = section_block ? section_block->line : 1;
@@ -167,18 +167,18 @@ class SectionChecker {
                        false});
   }
 
-  const SourceFile& file_;
-  const SectionSpec& section_;
+  const content::SourceFile& file_;
+  const content::SectionSpec& section_;
   std::vector<FrameSource>& frames_;
-  Diagnostics& diagnostics_;
-  std::map<int, const Block*> items_;
+  content::Diagnostics& diagnostics_;
+  std::map<int, const content::Block*> items_;
   std::map<int, char> keys_;
 };
 
 }  // namespace
 
-void collect_section_frames(const SourceFile& file, const SectionSpec& section,
-                            std::vector<FrameSource>& frames, Diagnostics& diagnostics) {
+void collect_section_frames(const content::SourceFile& file, const content::SectionSpec& section,
+                            std::vector<FrameSource>& frames, content::Diagnostics& diagnostics) {
   SectionChecker(file, section, frames, diagnostics).run();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "coursec/Diagnostics.h"
+#include "content/Diagnostics.h"
 #include "coursec/FrameText.h"
-#include "coursec/SectionPlan.h"
-#include "coursec/SourceFile.h"
+#include "content/SectionPlan.h"
+#include "content/SourceFile.h"
 
 namespace coursec {
 
@@ -13,7 +13,7 @@ namespace coursec {
 // its item count, an item whose type does not match its position, a key that is not one
 // letter A to E (A to D for quantitative comparison), a missing or empty explanation frame,
 // and a frame field that the course would never show.
-void collect_section_frames(const SourceFile& file, const SectionSpec& section,
-                            std::vector<FrameSource>& frames, Diagnostics& diagnostics);
+void collect_section_frames(const content::SourceFile& file, const content::SectionSpec& section,
+                            std::vector<FrameSource>& frames, content::Diagnostics& diagnostics);
 
 }  // namespace coursec

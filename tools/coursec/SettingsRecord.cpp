@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "coursec/SourceFile.h"
+#include "content/SourceFile.h"
 
 namespace coursec {
 namespace {
@@ -52,7 +52,7 @@ std::optional<int> parse_int(std::string_view text) {
 
 class SettingsCompiler {
  public:
-  SettingsCompiler(const std::string& name, Diagnostics& diagnostics)
+  SettingsCompiler(const std::string& name, content::Diagnostics& diagnostics)
       : name_(name), diagnostics_(diagnostics) {
     record_.bytes.fill(' ');
   }
@@ -100,7 +100,7 @@ class SettingsCompiler {
       case FieldType::kText: return store_text(number, field, value);
       case FieldType::kNumber: return store_number(number, field.offset, value);
       case FieldType::kBoxChars: {
-        const std::vector<std::string> codes = split_words(value);
+        const std::vector<std::string> codes = content::split_words(value);
         if (codes.size() != 6) return error(number, "boxChars takes six character codes");
         for (std::size_t i = 0; i < codes.size(); ++i) {
           const std::optional<int> code = parse_int(codes[i]);
@@ -172,7 +172,7 @@ class SettingsCompiler {
   }
 
   const std::string& name_;
-  Diagnostics& diagnostics_;
+  content::Diagnostics& diagnostics_;
   SettingsRecord record_;
   std::map<std::string_view, int> given_;
 };
@@ -180,7 +180,7 @@ class SettingsCompiler {
 }  // namespace
 
 SettingsRecord read_settings(const std::filesystem::path& path, const std::string& name,
-                             Diagnostics& diagnostics) {
+                             content::Diagnostics& diagnostics) {
   SettingsCompiler compiler(name, diagnostics);
   std::ifstream in(path, std::ios::binary);
   if (!in) {

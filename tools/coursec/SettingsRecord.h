@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "coursec/Diagnostics.h"
+#include "content/Diagnostics.h"
 
 namespace coursec {
 
@@ -18,6 +18,6 @@ struct SettingsRecord {
 // character fields a quoted character ('C', ' ') or a character code (1, 26); text fields the
 // text itself; number fields a decimal number that fits the 3-byte field; boxChars six codes.
 SettingsRecord read_settings(const std::filesystem::path& path, const std::string& name,
-                             Diagnostics& diagnostics);
+                             content::Diagnostics& diagnostics);
 
 }  // namespace coursec

@@ -146,7 +146,7 @@ TEST_F(CoursecFixture, ScoreTablesNeedOneNumberPerRawScore) {
 }
 
 TEST_F(CoursecFixture, ValidSectionsGiveEveryFrameAndTheirKeys) {
-  for (const coursec::SectionSpec& section : coursec::section_specs()) {
+  for (const content::SectionSpec& section : content::section_specs()) {
     write("sections/" + std::string(section.name) + ".txt", valid_section(section));
   }
   const coursec::Course course = compile(/*strict=*/true);

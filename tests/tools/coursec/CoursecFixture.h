@@ -8,7 +8,7 @@
 #include <string>
 
 #include "coursec/Course.h"
-#include "coursec/SectionPlan.h"
+#include "content/SectionPlan.h"
 
 namespace coursec_test {
 
@@ -55,7 +55,7 @@ class CoursecFixture : public ::testing::Test {
     return all;
   }
 
-  coursec::Diagnostics diagnostics_;
+  content::Diagnostics diagnostics_;
 
  private:
   fs::path root_;
@@ -63,13 +63,13 @@ class CoursecFixture : public ::testing::Test {
 
 // A complete, valid source of one section: every item with the type of its position, a key
 // spread over the letters, and every frame the course shows for it.
-inline std::string valid_section(const coursec::SectionSpec& section) {
+inline std::string valid_section(const content::SectionSpec& section) {
   std::string text = "=== section " + std::string(section.name) + "\n@title Section\n";
   for (int item = 1; item <= section.items; ++item) {
-    const std::string type(coursec::item_type(section, item));
+    const std::string type(content::item_type(section, item));
     const char key = static_cast<char>('A' + item % (type == "qc" ? 4 : 5));
     text += "\n=== item " + std::to_string(item) + "\n@type " + type + "\n@key " + key + "\n";
-    for (const coursec::ItemFrame& frame : coursec::item_frames(section, item, key)) {
+    for (const content::ItemFrame& frame : content::item_frames(section, item, key)) {
       if (frame.page > 0) {
         text += "@next\n";
       } else {
@@ -82,8 +82,8 @@ inline std::string valid_section(const coursec::SectionSpec& section) {
   return text;
 }
 
-inline const coursec::SectionSpec& spec(const std::string& name) {
-  for (const coursec::SectionSpec& section : coursec::section_specs()) {
+inline const content::SectionSpec& spec(const std::string& name) {
+  for (const content::SectionSpec& section : content::section_specs()) {
     if (section.name == name) return section;
   }
   throw std::invalid_argument("no section " + name);

@@ -6,7 +6,7 @@
 namespace {
 
 using coursec::compile_frame;
-using coursec::Diagnostics;
+using content::Diagnostics;
 using coursec::FrameSource;
 
 constexpr coursec::Markup kMarkup{1, 26};

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CoursecFixture.h"
-#include "coursec/SectionPlan.h"
+#include "content/SectionPlan.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class CoursecNumberingTest : public ::testing::TestWithParam<NumberingCase> {};
 TEST_P(CoursecNumberingTest, MatchesTheCourseArithmetic) {
   const NumberingCase& c = GetParam();
   std::vector<int> numbers;
-  for (const coursec::ItemFrame& frame : coursec::item_frames(spec(c.section), c.item, c.key)) {
+  for (const content::ItemFrame& frame : content::item_frames(spec(c.section), c.item, c.key)) {
     numbers.push_back(frame.number);
   }
   EXPECT_EQ(numbers, c.frames);
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CoursecSectionPlan, DialogueChoiceFramesFollowLetterOrderWithoutTheKey) {
   std::string fields;
-  for (const coursec::ItemFrame& frame : coursec::item_frames(spec("VII"), 23, 'C')) {
+  for (const content::ItemFrame& frame : content::item_frames(spec("VII"), 23, 'C')) {
     fields += frame.field + " ";
   }
   EXPECT_EQ(fields, "explain why-A why-B why-D why-E ");
@@ -70,7 +70,7 @@ TEST(CoursecSectionPlan, ItemTypesByPosition) {
       {"III", 8, "logical"},   {"III", 5, "analytical"}, {"III", 23, "logical"},
       {"VII", 5, "logical"},   {"VII", 8, "analytical"}, {"VII", 25, "logical"}};
   for (const auto& [section, item, type] : cases) {
-    EXPECT_EQ(coursec::item_type(spec(section), item), type) << section << " " << item;
+    EXPECT_EQ(content::item_type(spec(section), item), type) << section << " " << item;
   }
 }
 

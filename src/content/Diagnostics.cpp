@@ -1,6 +1,6 @@
-#include "coursec/Diagnostics.h"
+#include "content/Diagnostics.h"
 
-namespace coursec {
+namespace content {
 
 void Diagnostics::error(const Place& place, const std::string& message) {
   std::string text = place.file;
@@ -10,4 +10,4 @@ void Diagnostics::error(const Place& place, const std::string& message) {
 
 void Diagnostics::note(const std::string& message) { notes_.push_back(message); }
 
-}  // namespace coursec
+}  // namespace content

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace coursec {
+namespace content {
 
 // The six sections of the course and what each item of each needs.
 struct SectionSpec {
@@ -32,4 +32,4 @@ struct ItemFrame {
 // frames an analytical dialogue item has (the wrong choices only, in letter order).
 std::vector<ItemFrame> item_frames(const SectionSpec& section, int item, char key);
 
-}  // namespace coursec
+}  // namespace content

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "coursec/Diagnostics.h"
+#include "content/Diagnostics.h"
 
-namespace coursec {
+namespace content {
 
 struct SourceLine {
   int number = 0;  // line number in the file, from 1
@@ -51,4 +51,4 @@ SourceFile read_source(const std::filesystem::path& path, const std::string& nam
 // Splits a text at runs of blanks.
 std::vector<std::string> split_words(const std::string& text);
 
-}  // namespace coursec
+}  // namespace content

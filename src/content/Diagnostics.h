@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-namespace coursec {
+namespace content {
 
 // A place in a source file, for messages: the file as the author knows it and a line (0: the
 // file as a whole).
@@ -26,4 +26,4 @@ class Diagnostics {
   std::vector<std::string> notes_;
 };
 
-}  // namespace coursec
+}  // namespace content

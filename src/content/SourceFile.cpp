@@ -1,9 +1,9 @@
-#include "coursec/SourceFile.h"
+#include "content/SourceFile.h"
 
 #include <fstream>
 #include <sstream>
 
-namespace coursec {
+namespace content {
 namespace {
 
 void drop_trailing_blank_lines(std::vector<SourceLine>& lines) {
@@ -139,4 +139,4 @@ SourceFile read_source(const std::filesystem::path& path, const std::string& nam
   return file;
 }
 
-}  // namespace coursec
+}  // namespace content

@@ -1,8 +1,8 @@
-#include "coursec/SectionPlan.h"
+#include "content/SectionPlan.h"
 
 #include <algorithm>
 
-namespace coursec {
+namespace content {
 namespace {
 
 bool in(int item, std::initializer_list<int> items) {
@@ -109,4 +109,4 @@ std::vector<ItemFrame> item_frames(const SectionSpec& section, int item, char ke
   return frames;
 }
 
-}  // namespace coursec
+}  // namespace content
