@@ -1,0 +1,921 @@
+// Checks of the two quantitative sections of the practice book (content/sections/I.txt and
+// V.txt): every key is worked out again from the item's own numbers, the data items from the
+// graph data of the section's passage, every explanation frame fits the 40-column screen, and
+// the diagram items leave blank the cells the course draws over and put there what it marks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <fstream>
+#include <map>
+#include <numbers>
+#include <numeric>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/SectionSource.h"
+
+namespace {
+
+using content_test::load_section;
+using content_test::SectionItem;
+
+// ---------------------------------------------------------------------------------------------
+// Reading the sources
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (const char c : text) {
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  lines.push_back(line);
+  while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string::npos) lines.pop_back();
+  return lines;
+}
+
+// The lines of one field of a non-item block (the section head or a passage), read verbatim.
+std::vector<std::string> block_field(const std::string& section, const std::string& block,
+                                     const std::string& field) {
+  std::ifstream in(content_test::section_path(section));
+  std::vector<std::string> lines;
+  std::string line;
+  bool in_block = false, in_field = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("===", 0) == 0) {
+      in_block = line.rfind("=== " + block, 0) == 0;
+      in_field = false;
+    } else if (in_block && line.rfind("@", 0) == 0) {
+      in_field = line.rfind("@" + field, 0) == 0;
+      if (in_field) lines.push_back(line);
+    } else if (in_field) {
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+// The graph of a data passage: `@chart KIND TITLE`, then `label value` lines.
+struct Chart {
+  std::string kind, title;
+  std::vector<std::pair<std::string, double>> rows;
+
+  double value(const std::string& label) const {
+    for (const auto& [name, v] : rows)
+      if (name == label) return v;
+    ADD_FAILURE() << "no row " << label << " in chart " << title;
+    return NAN;
+  }
+  double sum(std::size_t first, std::size_t count) const {
+    double total = 0;
+    for (std::size_t i = first; i < first + count && i < rows.size(); ++i) total += rows[i].second;
+    return total;
+  }
+};
+
+Chart load_chart(const std::string& section) {
+  Chart chart;
+  const auto lines = block_field(section, "passage", "chart");
+  if (lines.empty()) return chart;
+  std::istringstream head(lines[0].substr(std::string("@chart").size()));
+  head >> chart.kind;
+  std::getline(head >> std::ws, chart.title);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const auto space = lines[i].find_last_of(' ');
+    if (space == std::string::npos) continue;
+    chart.rows.emplace_back(lines[i].substr(0, space), std::stod(lines[i].substr(space + 1)));
+  }
+  return chart;
+}
+
+// "(A) text" lines of @choices, by letter.
+std::map<char, std::string> choices_of(const SectionItem& item) {
+  std::map<char, std::string> choices;
+  for (const auto& line : split_lines(item.field("choices")))
+    if (line.size() > 4 && line[0] == '(' && line[2] == ')') choices[line[1]] = line.substr(4);
+  return choices;
+}
+
+// The number a choice stands for: "$16,200", "24%", "$3.5 million", "3/10", "5:2", "Two".
+std::optional<double> choice_number(std::string text) {
+  static const std::map<std::string, double> words = {{"None", 0}, {"One", 1},  {"Two", 2},
+                                                      {"Three", 3}, {"Four", 4}, {"Five", 5}};
+  if (const auto it = words.find(text); it != words.end()) return it->second;
+  if (const auto at = text.find(" million"); at != std::string::npos) text.erase(at);
+  std::string plain;
+  for (const char c : text)
+    if (c != '$' && c != ',' && c != '%') plain += c;
+  std::smatch m;
+  static const std::regex ratio(R"((-?\d+)\s*[/:]\s*(\d+))"), number(R"(-?\d+(\.\d+)?)");
+  if (std::regex_match(plain, m, ratio)) return std::stod(m[1]) / std::stod(m[2]);
+  if (std::regex_match(plain, number)) return std::stod(plain);
+  return std::nullopt;
+}
+
+struct Point {
+  int x, y;
+};
+
+// Named points written "A(2, 4)" in a text.
+std::map<char, Point> named_points(const std::string& text) {
+  std::map<char, Point> points;
+  static const std::regex pattern(R"(([A-Z])\((-?\d+), (-?\d+)\))");
+  for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
+    points[(*it)[1].str()[0]] = {std::stoi((*it)[2]), std::stoi((*it)[3])};
+  return points;
+}
+
+int squared_distance(Point a, Point b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+
+std::string lower(std::string text) {
+  for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// What an item says, in lower case with its line breaks read as blanks.
+std::string item_text(const SectionItem& item) {
+  std::string text = lower(item.field("stem") + " " + item.field("column-a") + " " + item.field("column-b"));
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+void expect_says(const SectionItem& item, const std::vector<std::string>& given) {
+  for (const auto& text : given) EXPECT_NE(item_text(item).find(lower(text)), std::string::npos) << text;
+}
+
+bool same(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
+
+// ---------------------------------------------------------------------------------------------
+// The sections' shape
+
+const std::set<int> two_page_items = {5, 8, 11, 15, 19, 23, 27, 28};
+const std::set<int> enter_closes_page_one = {5, 8, 19, 27, 28};  // the others wait for ENTER only
+
+std::string expected_type(int item) {
+  if (item <= 15) return "qc";
+  if (item >= 21 && item <= 25) return "data";
+  return "discrete";
+}
+
+TEST(QuantitativeSections, ThirtyItemsOfTheTypesEachPositionTakes) {
+  const std::pair<const char*, const char*> titles[] = {
+      {"I", "SECTION I -- QUANTITATIVE        (PG. 22-27)"},
+      {"V", "SECTION V -- QUANTITATIVE      (PG. 42-48)"}};
+  for (const auto& [section, title] : titles) {
+    SCOPED_TRACE(section);
+    const auto head = block_field(section, std::string("section ") + section, "title");
+    ASSERT_EQ(head.size(), 1u);
+    EXPECT_EQ(head[0], std::string("@title ") + title);
+    const auto items = load_section(section);
+    ASSERT_EQ(items.size(), 30u);
+    std::string keys;
+    for (const auto& [number, item] : items) {
+      SCOPED_TRACE(number);
+      EXPECT_EQ(item.field("type"), expected_type(number));
+      keys += item.key();
+      if (number <= 15) {
+        EXPECT_NE(std::string("ABCD").find(item.key()), std::string::npos);
+        EXPECT_FALSE(item.field("column-a").empty());
+        EXPECT_FALSE(item.field("column-b").empty());
+        EXPECT_TRUE(item.field("choices").empty());
+      } else {
+        EXPECT_NE(std::string("ABCDE").find(item.key()), std::string::npos);
+        const auto choices = choices_of(item);
+        EXPECT_EQ(choices.size(), 5u);
+        EXPECT_EQ(choices.begin()->first, 'A');
+        EXPECT_EQ(choices.rbegin()->first, 'E');
+      }
+    }
+    // Keys spread over the letters: no letter more than three times in a row.
+    for (std::size_t i = 0; i + 3 < keys.size(); ++i)
+      EXPECT_FALSE(keys[i] == keys[i + 1] && keys[i] == keys[i + 2] && keys[i] == keys[i + 3])
+          << "run of " << keys[i] << " from item " << i + 1;
+    for (const char letter : std::string("ABCDE"))
+      EXPECT_GE(std::count(keys.begin(), keys.end(), letter), 3) << letter;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frames fit the explanation screen (mode 4, from row 1 column 1)
+
+// Cells a frame line takes: each brace is one cell, and the blank before `{` and after `}` go.
+int cell_width(const std::string& line) {
+  int width = static_cast<int>(line.size());
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '{' && i > 0 && line[i - 1] == ' ') --width;
+    if (line[i] == '}' && i + 1 < line.size() && line[i + 1] == ' ') --width;
+  }
+  return width;
+}
+
+void expect_fits(const std::string& frame, std::size_t max_lines) {
+  const auto lines = split_lines(frame);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_LE(lines.size(), max_lines);
+  bool open = false;
+  for (const auto& line : lines) {
+    SCOPED_TRACE(line);
+    EXPECT_LE(cell_width(line), 39);
+    for (const char c : line) {
+      EXPECT_TRUE(c >= ' ' && c <= '~' && c != '@') << "character " << int(c);
+      if (c == '{') {
+        EXPECT_FALSE(open) << "nested highlight";
+      }
+      if (c == '}') {
+        EXPECT_TRUE(open) << "highlight closed before it opened";
+      }
+      if (c == '{' || c == '}') open = c == '{';
+    }
+  }
+  EXPECT_FALSE(open) << "highlight left open";
+}
+
+TEST(QuantitativeSections, FramesFitTheScreenAndTellHowToGoOn) {
+  for (const std::string section : {"I", "V"}) {
+    for (const auto& [number, item] : load_section(section)) {
+      SCOPED_TRACE(section + " item " + std::to_string(number));
+      const bool two_pages = section == "I" && two_page_items.count(number) > 0;
+      // Row 22 of a second page holds the course's prompt; single pages keep row 23 free.
+      expect_fits(item.field("explain"), 22);
+      EXPECT_EQ(item.fields.count("page2") > 0, two_pages);
+      if (!two_pages) continue;
+      expect_fits(item.field("page2"), 21);
+      const std::string last = lower(split_lines(item.field("explain")).back());
+      EXPECT_NE(last.find("page 2"), std::string::npos) << last;
+      EXPECT_NE(last.find("enter"), std::string::npos) << last;
+      if (enter_closes_page_one.count(number) > 0) {
+        EXPECT_NE(last.find("space"), std::string::npos) << last;
+        EXPECT_NE(last.find("close"), std::string::npos) << last;
+      } else {
+        EXPECT_EQ(last.find("space"), std::string::npos) << "only ENTER goes on here: " << last;
+        EXPECT_EQ(last.find("close"), std::string::npos) << "ENTER does not close here: " << last;
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Quantitative comparison: the relation over the allowed values
+
+using Pairs = std::vector<std::pair<double, double>>;
+
+// Values to try for a real variable: edges, fractions, integers, large numbers, both signs.
+std::vector<double> reals_between(double low, double high) {
+  const double probes[] = {-1e6, -100, -10, -3, -2, -1.5, -1.1, -1.0001, -1, -0.9999, -0.5, -0.1,
+                           -1e-6, 0, 1e-6, 0.1, 0.5, 0.9999, 1, 1.0001, 1.5, 2, 3, 5, 9.9999,
+                           10, 100, 1e6};
+  std::vector<double> values;
+  for (const double v : probes)
+    if (v > low && v < high) values.push_back(v);
+  return values;
+}
+
+// Columns count as equal only within the rounding of their arithmetic: a difference such as
+// 1/((x + 1)(x + 2)) at x = 10^6, about 10^-12, is a real one.
+bool same_quantity(double a, double b) {
+  return std::fabs(a - b) <= 1e-14 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+char relation(const Pairs& samples) {
+  std::set<char> seen;
+  for (const auto& [a, b] : samples) seen.insert(same_quantity(a, b) ? 'C' : a > b ? 'A' : 'B');
+  if (seen.size() != 1) return seen.empty() ? '\0' : 'D';
+  return *seen.begin();
+}
+
+int divisor_count(int n) {
+  int count = 0;
+  for (int d = 1; d <= n; ++d) count += n % d == 0;
+  return count;
+}
+
+int prime_factor_count(int n) {
+  int count = 0;
+  for (int p = 2; n > 1; ++p) {
+    if (n % p != 0) continue;
+    ++count;
+    while (n % p == 0) n /= p;
+  }
+  return count;
+}
+
+struct Comparison {
+  const char* section;
+  int item;
+  std::vector<std::string> given;  // what the item must say, so the check follows its numbers
+  std::function<Pairs()> samples;  // (Column A, Column B) over the allowed values
+};
+
+Pairs over(const std::vector<double>& xs, const std::function<std::pair<double, double>(double)>& f) {
+  Pairs pairs;
+  for (const double x : xs) pairs.push_back(f(x));
+  return pairs;
+}
+
+std::vector<double> integers(int from, int to) {
+  std::vector<double> values;
+  for (int i = from; i <= to; ++i) values.push_back(i);
+  return values;
+}
+
+const std::vector<Comparison>& comparisons() {
+  static const std::vector<Comparison> table = {
+      {"I", 1, {"3/8 of 64", "5/12 of 60"}, [] { return Pairs{{3.0 / 8 * 64, 5.0 / 12 * 60}}; }},
+      {"I", 2, {"x > 0", "(x + 1)/(x + 2)", "x/(x + 1)"},
+       [] { return over(reals_between(0, INFINITY), [](double x) { return std::pair{(x + 1) / (x + 2), x / (x + 1)}; }); }},
+      {"I", 3, {"3 < n < 7", "n^2 - 10", "2n"},
+       [] { return over(integers(4, 6), [](double n) { return std::pair{n * n - 10, 2 * n}; }); }},
+      {"I", 4, {"minutes in 3.5 hours", "seconds in 3.5 minutes"},
+       [] { return Pairs{{3.5 * 60, 3.5 * 60}}; }},
+      {"I", 5, {"angle P measures 50", "angle Q measures 70", "side QR", "side PR"},
+       [] {  // law of sines: a side is proportional to the sine of the angle opposite it
+         const double p = 50 * std::numbers::pi / 180, q = 70 * std::numbers::pi / 180;
+         return Pairs{{std::sin(p), std::sin(q)}};
+       }},
+      {"I", 6, {"x + y = 10", "xy", "25"},
+       [] { return over(reals_between(0, 10), [](double x) { return std::pair{x * (10 - x), 25.0}; }); }},
+      {"I", 7, {"(-2)^5", "(-3)^3"}, [] { return Pairs{{std::pow(-2, 5), std::pow(-3, 3)}}; }},
+      {"I", 8, {"raised by 20 percent", "lowered by 20 percent", "original price", "final price"},
+       [] { return over(reals_between(0, INFINITY), [](double p) { return std::pair{p, p * 1.2 * 0.8}; }); }},
+      {"I", 9, {"a < b < 0", "ab", "a^2"},
+       [] {
+         Pairs pairs;
+         for (const double a : reals_between(-INFINITY, 0))
+           for (const double b : reals_between(a, 0)) pairs.emplace_back(a * b, a * a);
+         return pairs;
+       }},
+      {"I", 10, {"sqrt(50) + sqrt(18)", "sqrt(128)"},
+       [] { return Pairs{{std::sqrt(50.0) + std::sqrt(18.0), std::sqrt(128.0)}}; }},
+      {"I", 11, {"mean) of five numbers is 12", "6, 9, 13, and 14", "median"},
+       [] {
+         std::vector<double> numbers = {6, 9, 13, 14};
+         const double fifth = 5 * 12 - std::accumulate(numbers.begin(), numbers.end(), 0.0);
+         numbers.push_back(fifth);
+         std::sort(numbers.begin(), numbers.end());
+         return Pairs{{fifth, numbers[2]}};
+       }},
+      {"I", 12, {"(sqrt(2) + sqrt(3))^2", "9"},
+       [] { return Pairs{{std::pow(std::sqrt(2.0) + std::sqrt(3.0), 2), 9.0}}; }},
+      {"I", 13, {"divisors of 36", "divisors of 100"},
+       [] { return Pairs{{double(divisor_count(36)), double(divisor_count(100))}}; }},
+      {"I", 14, {"each have radius 3", "sum of the areas", "4"},
+       [] { return Pairs{{std::sqrt(3.0 * 3 + 3 * 3), 4.0}}; }},
+      {"I", 15, {"positive integer", "k^2 is divided by 4", "1"},
+       [] { return over(integers(1, 40), [](double k) { return std::pair{double(int(k * k) % 4), 1.0}; }); }},
+      {"V", 1, {"(0.2)^2", "0.2 x 2"}, [] { return Pairs{{0.2 * 0.2, 0.2 * 2}}; }},
+      {"V", 2, {"2x + 3 = 11", "x", "4"}, [] { return Pairs{{(11.0 - 3) / 2, 4.0}}; }},
+      {"V", 3, {"not equal to 0", "x^2", "x^3"},
+       [] {
+         Pairs pairs;
+         for (const double x : reals_between(-INFINITY, INFINITY))
+           if (x != 0) pairs.emplace_back(x * x, x * x * x);
+         return pairs;
+       }},
+      {"V", 4, {"prime factors of 210", "prime factors of 360"},
+       [] { return Pairs{{double(prime_factor_count(210)), double(prime_factor_count(360))}}; }},
+      {"V", 5, {"circumference of 10pi", "area", "80"},
+       [] {
+         const double r = 10 * std::numbers::pi / (2 * std::numbers::pi);
+         return Pairs{{std::numbers::pi * r * r, 80.0}};
+       }},
+      {"V", 6, {"positive integers", "p + q = 7", "pq", "6"},
+       [] { return over(integers(1, 6), [](double p) { return std::pair{p * (7 - p), 6.0}; }); }},
+      {"V", 7, {"15% of 80", "80% of 15"}, [] { return Pairs{{0.15 * 80, 0.80 * 15}}; }},
+      {"V", 8, {"Parallel lines", "same side of t", "68 degrees", "110"},
+       [] { return Pairs{{180.0 - 68, 110.0}}; }},  // same-side interior angles are supplementary
+      {"V", 9, {"x < -1", "1/x", "x"},
+       [] { return over(reals_between(-INFINITY, -1), [](double x) { return std::pair{1 / x, x}; }); }},
+      {"V", 10, {"1/2 and 1/3", "3/7"}, [] { return Pairs{{(1.0 / 2 + 1.0 / 3) / 2, 3.0 / 7}}; }},
+      {"V", 11, {"3 to 5", "girls", "3/5"}, [] { return Pairs{{5.0 / (3 + 5), 3.0 / 5}}; }},
+      {"V", 12, {"AB = AC = 10", "BC = 12", "50"},
+       [] {
+         const double half_base = 12.0 / 2, height = std::sqrt(10.0 * 10 - half_base * half_base);
+         return Pairs{{12 * height / 2, 50.0}};
+       }},
+      {"V", 13, {"0 < a < b", "a/b", "(a + 1)/(b + 1)"},
+       [] {
+         Pairs pairs;
+         for (const double a : reals_between(0, INFINITY))
+           for (const double b : reals_between(a, INFINITY)) pairs.emplace_back(a / b, (a + 1) / (b + 1));
+         return pairs;
+       }},
+      {"V", 14, {"2^10", "4^5"}, [] { return Pairs{{std::pow(2, 10), std::pow(4, 5)}}; }},
+      {"V", 15, {"five different positive integers", "median of 10", "10"},
+       [] {  // every list a < b < 10 < d < e with d, e up to 40
+         Pairs pairs;
+         for (int a = 1; a < 10; ++a)
+           for (int b = a + 1; b < 10; ++b)
+             for (int d = 11; d <= 40; ++d)
+               for (int e = d + 1; e <= 40; ++e) pairs.emplace_back((a + b + 10 + d + e) / 5.0, 10.0);
+         return pairs;
+       }},
+  };
+  return table;
+}
+
+TEST(QuantitativeSections, ComparisonKeysHoldForEveryAllowedValue) {
+  std::map<std::string, std::set<int>> checked;
+  for (const auto& row : comparisons()) {
+    SCOPED_TRACE(std::string(row.section) + " item " + std::to_string(row.item));
+    const auto items = load_section(row.section);
+    ASSERT_EQ(items.count(row.item), 1u);
+    const auto& item = items.at(row.item);
+    expect_says(item, row.given);
+    EXPECT_EQ(relation(row.samples()), item.key());
+    checked[row.section].insert(row.item);
+  }
+  for (const auto& [section, numbers] : checked) EXPECT_EQ(numbers.size(), 15u) << section;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Problem solving and data interpretation: the worked answer picks the key
+
+struct Context {
+  const SectionItem& item;
+  std::map<char, std::string> choices;
+  const Chart& chart;
+};
+
+// The letter of the only choice that fits, or '?' when none or several do.
+char only_choice(const Context& c, const std::function<bool(const std::string&)>& fits) {
+  char found = '?';
+  int count = 0;
+  for (const auto& [letter, text] : c.choices)
+    if (fits(text)) found = letter, ++count;
+  return count == 1 ? found : '?';
+}
+
+char choice_equal_to(const Context& c, double value) {
+  return only_choice(c, [value](const std::string& text) {
+    const auto number = choice_number(text);
+    return number && same(*number, value);
+  });
+}
+
+char choice_nearest_to(const Context& c, double value) {
+  char best = '?';
+  double distance = INFINITY;
+  for (const auto& [letter, text] : c.choices) {
+    const auto number = choice_number(text);
+    if (number && std::fabs(*number - value) < distance) best = letter, distance = std::fabs(*number - value);
+  }
+  return best;
+}
+
+double percent_share(const Chart& chart, const std::string& label) {
+  return chart.value(label) / chart.sum(0, chart.rows.size());
+}
+
+// The town's budget in millions, as the graph's title states it.
+double budget_millions(const Chart& chart) {
+  std::smatch m;
+  static const std::regex budget(R"(\$(\d+) million)");
+  if (!std::regex_search(chart.title, m, budget)) {
+    ADD_FAILURE() << "no budget in " << chart.title;
+    return NAN;
+  }
+  return std::stod(m[1]);
+}
+
+struct Worked {
+  const char* section;
+  int item;
+  std::vector<std::string> given;
+  std::function<char(const Context&)> pick;
+};
+
+const std::vector<Worked>& worked_items() {
+  static const std::vector<Worked> table = {
+      {"I", 16, {"3x - 7 = 2x + 5", "4x"},
+       [](const Context& c) {
+         const double x = (5.0 + 7) / (3 - 2);
+         return choice_equal_to(c, 4 * x);
+       }},
+      {"I", 17, {"240 miles in 4 hours", "180 miles in 2 hours"},
+       [](const Context& c) { return choice_equal_to(c, (240.0 + 180) / (4 + 2)); }},
+      {"I", 18, {"from 1 to 100", "multiples of 4", "or of 6"},
+       [](const Context& c) {
+         int count = 0;
+         for (int n = 1; n <= 100; ++n) count += n % 4 == 0 || n % 6 == 0;
+         return choice_equal_to(c, count);
+       }},
+      {"I", 19, {"more than 3 units", "P(2, 1)"},
+       [](const Context& c) {
+         auto points = named_points(c.item.field("stem"));
+         const Point p = points.at('P');
+         points.erase('P');
+         EXPECT_EQ(points.size(), 5u);
+         int far = 0;
+         for (const auto& [name, point] : points) far += squared_distance(point, p) > 3 * 3;
+         return choice_equal_to(c, far);
+       }},
+      {"I", 20, {"a/b = 3/4", "b/c = 2/5", "a/c"},
+       [](const Context& c) { return choice_equal_to(c, (3.0 / 4) * (2.0 / 5)); }},
+      {"I", 21, {"percent increase", "month before"},
+       [](const Context& c) {
+         std::string best;
+         double best_rise = -INFINITY;
+         for (std::size_t i = 1; i < c.chart.rows.size(); ++i) {
+           const double rise = c.chart.rows[i].second / c.chart.rows[i - 1].second - 1;
+           if (rise > best_rise) best = c.chart.rows[i].first, best_rise = rise;
+         }
+         return only_choice(c, [&best](const std::string& text) { return text == best; });
+       }},
+      {"I", 22, {"average", "per month"},
+       [](const Context& c) { return choice_equal_to(c, c.chart.sum(0, 6) / 6); }},
+      {"I", 23, {"May", "approximately what percent"},
+       [](const Context& c) { return choice_nearest_to(c, 100 * percent_share(c.chart, "May")); }},
+      {"I", 24, {"April, May, and June", "January, February, and March"},
+       [](const Context& c) { return choice_equal_to(c, c.chart.sum(3, 3) / c.chart.sum(0, 3)); }},
+      {"I", 25, {"from January to May"},
+       [](const Context& c) {
+         const double january = c.chart.value("January"), may = c.chart.value("May");
+         return choice_equal_to(c, 100 * (may - january) / january);
+       }},
+      {"I", 26, {"perimeter of 30", "twice its width"},
+       [](const Context& c) {
+         const double width = 30.0 / (2 * (1 + 2));
+         return choice_equal_to(c, width * 2 * width);
+       }},
+      {"I", 27, {"greater than 1", "remainder of 1", "2, 3, 4, 5, and 6"},
+       [](const Context& c) {
+         int n = 2;
+         while (!(n % 2 == 1 && n % 3 == 1 && n % 4 == 1 && n % 5 == 1 && n % 6 == 1)) ++n;
+         return choice_equal_to(c, n);
+       }},
+      {"I", 28, {"4 red marbles and 6 blue", "without replacement", "same color"},
+       [](const Context& c) {
+         int same_color = 0, draws = 0;
+         for (int first = 0; first < 10; ++first)
+           for (int second = 0; second < 10; ++second) {
+             if (first == second) continue;
+             ++draws;
+             same_color += (first < 4) == (second < 4);  // marbles 0-3 are red
+           }
+         return choice_equal_to(c, double(same_color) / draws);
+       }},
+      {"I", 29, {"center at P(1, 1)", "Q(5, 3)"},
+       [](const Context& c) {
+         const auto points = named_points(c.item.field("stem"));
+         const int radius2 = squared_distance(points.at('P'), points.at('Q'));
+         return only_choice(c, [&](const std::string& text) {
+           std::smatch m;
+           static const std::regex point(R"(\((-?\d+), (-?\d+)\))");
+           return std::regex_match(text, m, point) &&
+                  squared_distance({std::stoi(m[1]), std::stoi(m[2])}, points.at('P')) == radius2;
+         });
+       }},
+      {"I", 30, {"2^(x + 3) = 32", "3^x"},
+       [](const Context& c) {
+         const double x = std::log2(32.0) - 3;
+         return choice_equal_to(c, std::pow(3, x));
+       }},
+      {"V", 16, {"10-liter", "30 percent acid", "50 percent acid"},
+       [](const Context& c) {  // 0.3 x 10 + a = 0.5 (10 + a)
+         return choice_equal_to(c, (0.5 * 10 - 0.3 * 10) / (1 - 0.5));
+       }},
+      {"V", 17, {"three consecutive odd integers", "111", "smallest"},
+       [](const Context& c) {
+         for (int n = -111; n <= 111; n += 2)
+           if (n + (n + 2) + (n + 4) == 111) return choice_equal_to(c, n);
+         return '?';
+       }},
+      {"V", 18, {"$20,000", "10 percent", "2 years"},
+       [](const Context& c) { return choice_equal_to(c, 20000 * 0.9 * 0.9); }},
+      {"V", 19, {"3 is to be chosen from 7", "refuse to serve together"},
+       [](const Context& c) {
+         int count = 0;  // people 0 and 1 are the two who will not serve together
+         for (int a = 0; a < 7; ++a)
+           for (int b = a + 1; b < 7; ++b)
+             for (int d = b + 1; d < 7; ++d) count += !(a == 0 && b == 1);
+         return choice_equal_to(c, count);
+       }},
+      {"V", 20, {"x + 1/x = 4", "x^2 + 1/x^2"},
+       [](const Context& c) {
+         const double x = 2 + std::sqrt(3.0);  // a root of x^2 - 4x + 1 = 0
+         EXPECT_NEAR(x + 1 / x, 4, 1e-12);
+         return choice_equal_to(c, x * x + 1 / (x * x));
+       }},
+      {"V", 21, {"roads"},
+       [](const Context& c) { return choice_equal_to(c, percent_share(c.chart, "Roads") * budget_millions(c.chart)); }},
+      {"V", 22, {"education", "parks"},
+       [](const Context& c) {
+         return choice_equal_to(c, (percent_share(c.chart, "Education") - percent_share(c.chart, "Parks")) *
+                                       budget_millions(c.chart));
+       }},
+      {"V", 23, {"public safety to its spending on health"},
+       [](const Context& c) { return choice_equal_to(c, c.chart.value("Public safety") / c.chart.value("Health")); }},
+      {"V", 24, {"$90 million", "same percent"},
+       [](const Context& c) {
+         return choice_equal_to(c, percent_share(c.chart, "Education") * (90 - budget_millions(c.chart)));
+       }},
+      {"V", 25, {"central angle", "roads"},
+       [](const Context& c) { return choice_equal_to(c, percent_share(c.chart, "Roads") * 360); }},
+      {"V", 26, {"40 percent of 25 percent of 360"},
+       [](const Context& c) { return choice_equal_to(c, 0.40 * 0.25 * 360); }},
+      {"V", 27, {"in 6 hours", "in 3 hours"},
+       [](const Context& c) { return choice_equal_to(c, 1 / (1.0 / 6 + 1.0 / 3)); }},
+      {"V", 28, {"x, 2x, and 3x is 12", "largest"},
+       [](const Context& c) {
+         const double x = 3 * 12.0 / (1 + 2 + 3);
+         return choice_equal_to(c, 3 * x);
+       }},
+      {"V", 29, {"1,080 degrees", "sides"},
+       [](const Context& c) {
+         for (int n = 3; n < 100; ++n)
+           if ((n - 2) * 180 == 1080) return choice_equal_to(c, n);
+         return '?';
+       }},
+      {"V", 30, {"PQ = PR", "right angle", "QR = 10", "area"},
+       [](const Context& c) {
+         const double leg2 = 10.0 * 10 / 2;  // leg^2 + leg^2 = QR^2
+         return choice_equal_to(c, leg2 / 2);
+       }},
+  };
+  return table;
+}
+
+TEST(QuantitativeSections, WorkedAnswersPickTheKey) {
+  std::map<std::string, std::set<int>> checked;
+  for (const auto& row : worked_items()) {
+    SCOPED_TRACE(std::string(row.section) + " item " + std::to_string(row.item));
+    const auto items = load_section(row.section);
+    ASSERT_EQ(items.count(row.item), 1u);
+    const auto& item = items.at(row.item);
+    expect_says(item, row.given);
+    const Chart chart = load_chart(row.section);
+    EXPECT_EQ(row.pick(Context{item, choices_of(item), chart}), item.key());
+    checked[row.section].insert(row.item);
+  }
+  for (const auto& [section, numbers] : checked) EXPECT_EQ(numbers.size(), 15u) << section;
+}
+
+TEST(QuantitativeSections, EachSectionReadsOneGraph) {
+  const std::pair<const char*, const char*> kinds[] = {{"I", "bar"}, {"V", "pie"}};
+  for (const auto& [section, kind] : kinds) {
+    SCOPED_TRACE(section);
+    const auto lines = block_field(section, "passage", "chart");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.rfind("@chart", 0) == 0; }),
+              1);
+    const Chart chart = load_chart(section);
+    EXPECT_EQ(chart.kind, kind);
+    EXPECT_GE(chart.rows.size(), 5u);
+    for (const auto& [label, value] : chart.rows) EXPECT_GT(value, 0) << label;
+    const auto items = block_field(section, "passage", "items");
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0], "@items 21-25");
+  }
+  // The circle graph's values are percents of the whole budget.
+  const Chart pie = load_chart("V");
+  EXPECT_DOUBLE_EQ(pie.sum(0, pie.rows.size()), 100);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Diagram items: the course draws over these frames after showing them
+
+struct Cell {
+  int row, col;  // screen text cell
+  bool operator<(const Cell& o) const { return std::pair{row, col} < std::pair{o.row, o.col}; }
+};
+
+using Dots = std::vector<std::pair<int, int>>;  // (dot row, dot column)
+
+// The dots of a straight line as the course's line statement sets them (gap 0).
+Dots line_dots(int r1, int c1, int r2, int c2) {
+  Dots dots{{r1, c1}};
+  if (r1 == r2) {
+    for (int c = c1; c != c2;) dots.emplace_back(r1, c += c2 > c1 ? 1 : -1);
+  } else if (c1 == c2) {
+    for (int r = r1; r != r2;) dots.emplace_back(r += r2 > r1 ? 1 : -1, c1);
+  } else {  // one dot per row, the column carried in double precision
+    const double slope = double(c2 - c1) / std::abs(r2 - r1);
+    double f = c1;
+    for (int r = r1; r != r2;) {
+      r += r2 > r1 ? 1 : -1;
+      f += slope;
+      dots.emplace_back(r, int(f + 0.5));
+    }
+  }
+  return dots;
+}
+
+// A circle of the explanation screen (mode 4: height 4/5 of the radius).
+Dots circle_dots(int y, int x, int radius) {
+  Dots dots;
+  for (int i = 0; i <= radius; ++i) {
+    const int j = int(std::sqrt(double(radius * radius - i * i)));
+    const int a = 4 * i / 5, b = 4 * j / 5;
+    for (const int dy : {-a, a})
+      for (const int dx : {-j, j}) dots.emplace_back(y + dy, x + dx);
+    for (const int dy : {-b, b})
+      for (const int dx : {-i, i}) dots.emplace_back(y + dy, x + dx);
+  }
+  return dots;
+}
+
+struct Radical {
+  int row, col, cells;
+};
+
+struct Figure {
+  const char* section;
+  int item;
+  const char* field;
+  std::vector<Radical> radicals;
+  Dots dots;              // lines, circles and signs drawn over the text
+  std::set<Cell> labels;  // cells the figure touches that hold a label meant to sit there
+};
+
+Dots join(std::initializer_list<Dots> parts) {
+  Dots all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// The triangle sign at text row 6, column 35, raised 5 dots: glyph rows 4-11, columns -2 to 5.
+Dots triangle_sign_area() {
+  Dots dots;
+  for (int r = 6 * 8 - 5 + 4; r <= 6 * 8 - 5 + 11; ++r)
+    for (int c = 35 * 8 - 2; c <= 35 * 8 + 5; ++c) dots.emplace_back(r, c);
+  return dots;
+}
+
+const std::vector<Figure>& figures() {
+  static const std::vector<Figure> table = {
+      {"I", 12, "explain",
+       {{5, 21, 1}, {9, 10, 1}, {12, 14, 1}, {17, 29, 1}, {12, 21, 1}, {16, 33, 1}, {19, 11, 1}, {21, 20, 1}},
+       {},
+       {}},
+      {"I", 14, "explain", {},
+       join({circle_dots(27, 140, 8), circle_dots(27, 187, 8), circle_dots(115, 115, 8)}),
+       {{3, 17}, {3, 23}, {14, 14}}},
+      {"I", 19, "explain",
+       {{5, 21, 9}, {9, 25, 7}, {11, 25, 7}, {13, 25, 7}, {15, 25, 7}, {17, 25, 7}, {9, 37, 1}, {11, 36, 2},
+        {13, 37, 1}, {15, 36, 2}, {17, 37, 1}},
+       {},
+       {}},
+      {"I", 19, "page2", {},
+       join({circle_dots(52, 75, 4), circle_dots(52, 99, 4), circle_dots(52, 123, 4), circle_dots(83, 123, 4),
+             circle_dots(100, 147, 4)}),
+       {}},
+      // The horizontal leg's first dash meets the drawn side at P.
+      {"I", 29, "explain", {{4, 17, 1}, {14, 15, 1}}, line_dots(60, 100, 30, 163), {{7, 13}}},
+      {"V", 8, "explain", {}, join({line_dots(2, 50, 67, 100), line_dots(2, 120, 67, 170)}), {}},
+      {"V", 12, "explain", {}, triangle_sign_area(), {}},
+      {"V", 30, "explain", {{18, 28, 2}, {18, 37, 1}, {20, 9, 1}, {20, 24, 1}},
+       join({line_dots(22, 102, 42, 82), line_dots(22, 102, 42, 124), line_dots(31, 102, 28, 98),
+             line_dots(31, 102, 28, 106)}),
+       {}},
+  };
+  return table;
+}
+
+// A frame as the screen shows it from row 1, column 1: cell (row, col) holds frame line row - 1,
+// character col - 1 (the diagram frames carry no highlights, so characters are cells).
+struct Screen {
+  std::vector<std::string> lines;
+  char at(Cell cell) const {
+    const int line = cell.row - 1, col = cell.col - 1;
+    if (line < 0 || col < 0 || line >= int(lines.size()) || col >= int(lines[line].size())) return ' ';
+    return lines[line][col];
+  }
+  std::string text(int row, int col, int cells) const {
+    std::string s;
+    for (int i = 0; i < cells; ++i) s += at({row, col + i});
+    return s;
+  }
+};
+
+Screen screen_of(const std::string& section, int item, const std::string& field) {
+  const auto items = load_section(section);
+  const auto it = items.find(item);
+  return Screen{it == items.end() ? std::vector<std::string>{} : split_lines(it->second.field(field))};
+}
+
+TEST(QuantitativeSections, DiagramFramesLeaveTheDrawnCellsFree) {
+  const std::string descenders = "gjpqy,;_";
+  for (const auto& figure : figures()) {
+    SCOPED_TRACE(std::string(figure.section) + " item " + std::to_string(figure.item) + " " + figure.field);
+    const Screen screen = screen_of(figure.section, figure.item, figure.field);
+    ASSERT_FALSE(screen.lines.empty());
+    // Line positions count from the first line, so the frame may not open with a blank one.
+    EXPECT_NE(screen.lines[0].find_first_not_of(' '), std::string::npos);
+    for (const auto& line : screen.lines) EXPECT_EQ(line.find_first_of("{}"), std::string::npos) << line;
+    for (const auto& [row, col, cells] : figure.radicals) {
+      SCOPED_TRACE("radical at " + std::to_string(row) + "," + std::to_string(col));
+      const std::string radicand = screen.text(row, col, cells);
+      EXPECT_EQ(radicand.find(' '), std::string::npos) << radicand;
+      EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(radicand.front())) &&
+                  std::isalnum(static_cast<unsigned char>(radicand.back())))
+          << radicand;
+      EXPECT_EQ(screen.text(row, col - 2, 2), "  ");
+      // The bar runs along the lowest dot row of the row above.
+      for (int c = col - 1; c <= col + cells; ++c)
+        EXPECT_EQ(descenders.find(screen.at({row - 1, c})), std::string::npos) << "under the bar at " << c;
+    }
+    std::set<Cell> touched;
+    for (const auto& [r, c] : figure.dots) touched.insert({r / 8, c / 8});
+    for (const Cell cell : touched) {
+      if (figure.labels.count(cell) > 0) continue;
+      EXPECT_EQ(screen.at(cell), ' ') << "drawn over the text at " << cell.row << "," << cell.col;
+    }
+    for (const Cell cell : figure.labels) {
+      EXPECT_TRUE(touched.count(cell) > 0) << "label " << cell.row << "," << cell.col << " lies outside the figure";
+      EXPECT_NE(screen.at(cell), ' ') << cell.row << "," << cell.col;
+    }
+  }
+}
+
+// Item I 19: page 1 works out each point's distance from P under its radical, and page 2 plots
+// the points where the course draws its five dots (x = 1 to 4 every 24 dots from column 51,
+// y every 16 dots up from row 116), each named by the letter right of its dot.
+TEST(QuantitativeSections, DistancePageAndPlotFollowTheStem) {
+  auto points = named_points(load_section("I").at(19).field("stem"));
+  const Point p = points.at('P');
+  points.erase('P');
+  const Screen work = screen_of("I", 19, "explain");
+  int row = 9;
+  for (const auto& [name, point] : points) {
+    SCOPED_TRACE(name);
+    const int dx = std::abs(point.x - p.x), dy = std::abs(point.y - p.y);
+    EXPECT_EQ(work.text(row, 1, 6), std::string(1, name) + "(" + std::to_string(point.x) + "," +
+                                        std::to_string(point.y) + ")");
+    EXPECT_EQ(work.text(row, 25, 7), std::to_string(dx) + "^2+" + std::to_string(dy) + "^2");
+    std::string result = work.text(row, 36, 2);
+    result.erase(0, result.find_first_not_of(' '));
+    EXPECT_EQ(result, std::to_string(dx * dx + dy * dy));
+    row += 2;
+  }
+  const std::set<std::pair<int, int>> drawn = {{52, 75}, {52, 99}, {52, 123}, {83, 123}, {100, 147}};
+  const Screen plot = screen_of("I", 19, "page2");
+  std::set<std::pair<int, int>> plotted;
+  for (const auto& [name, point] : points) {
+    const std::pair<int, int> dot{116 - 16 * point.y, 51 + 24 * point.x};
+    // Rounded to the nearest drawn dot: the course's rows 52, 83, 100 stand for y = 4, 2, 1.
+    const auto near = std::find_if(drawn.begin(), drawn.end(), [&](const auto& d) {
+      return std::abs(d.first - dot.first) <= 1 && d.second == dot.second;
+    });
+    ASSERT_NE(near, drawn.end()) << name;
+    plotted.insert(*near);
+    EXPECT_EQ(plot.at({near->first / 8, near->second / 8 + 1}), name);
+  }
+  EXPECT_EQ(plotted, drawn);
+  EXPECT_EQ(plot.text((116 - 16 * p.y) / 8, (51 + 24 * p.x) / 8, 2), "oP");
+}
+
+// The simplified root a sqrt(b) of n: the largest square a^2 dividing n.
+std::pair<int, int> simplified_root(int n) {
+  int a = 1;
+  for (int k = 1; k * k <= n; ++k)
+    if (n % (k * k) == 0) a = k;
+  return {a, n / (a * a)};
+}
+
+TEST(QuantitativeSections, RadicandsAreTheItemsOwnRoots) {
+  // I 29: the radius PQ, written as a sqrt(b) on the drawn side and in the working.
+  const auto points = named_points(load_section("I").at(29).field("stem"));
+  const auto [a, b] = simplified_root(squared_distance(points.at('P'), points.at('Q')));
+  const Screen circle = screen_of("I", 29, "explain");
+  for (const Cell root : {Cell{4, 17}, Cell{14, 15}}) {
+    EXPECT_EQ(circle.at({root.row, root.col - 3}), '0' + a);
+    EXPECT_EQ(circle.at(root), '0' + b);
+  }
+  // V 30: each equal side s of the right isosceles triangle has s^2 = QR^2 / 2.
+  const double hypotenuse = 10;
+  EXPECT_NE(item_text(load_section("V").at(30)).find("qr = 10"), std::string::npos);
+  const int side2 = int(hypotenuse * hypotenuse / 2);
+  const auto [c, d] = simplified_root(side2);
+  const Screen triangle = screen_of("V", 30, "explain");
+  EXPECT_EQ(triangle.text(18, 28, 2), std::to_string(side2));
+  EXPECT_EQ(triangle.at({18, 34}), '0' + c);
+  for (const Cell root : {Cell{18, 37}, Cell{20, 9}, Cell{20, 24}}) EXPECT_EQ(triangle.at(root), '0' + d);
+  // V 12: the triangle sign stands before the stem's triangle's name.
+  std::smatch name;
+  const std::string stem = load_section("V").at(12).field("stem");
+  ASSERT_TRUE(std::regex_search(stem, name, std::regex("triangle ([A-Z]{3})")));
+  EXPECT_EQ(screen_of("V", 12, "explain").text(6, 36, 3), name[1].str());
+  // I 14: the two upper circles carry the names of the circles of radius 3, the lower one the
+  // name of the circle whose area is their sum.
+  std::string circles_stem = load_section("I").at(14).field("stem");
+  std::replace(circles_stem.begin(), circles_stem.end(), '\n', ' ');
+  std::smatch small, large;
+  ASSERT_TRUE(std::regex_search(circles_stem, small, std::regex("Circles ([A-Z]) and ([A-Z]) each have radius 3")));
+  ASSERT_TRUE(std::regex_search(circles_stem, large, std::regex("area of circle ([A-Z]) is equal to the sum")));
+  const Screen circles = screen_of("I", 14, "explain");
+  EXPECT_EQ(std::string(1, circles.at({3, 17})) + circles.at({3, 23}), small[1].str() + small[2].str());
+  EXPECT_EQ(std::string(1, circles.at({14, 14})), large[1].str());
+}
+
+}  // namespace
