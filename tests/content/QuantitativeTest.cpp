@@ -265,6 +265,22 @@ TEST(QuantitativeSections, FramesFitTheScreenAndTellHowToGoOn) {
   }
 }
 
+// The explanation states its answer, and that answer is the key: "the answer is {B}", or without
+// braces on the diagram frames, whose cells must not shift.
+TEST(QuantitativeSections, ExplanationsNameTheKey) {
+  static const std::regex stated(R"(answer is \{?([A-E])\}?[.:])");
+  for (const std::string section : {"I", "V"}) {
+    for (const auto& [number, item] : load_section(section)) {
+      SCOPED_TRACE(section + " item " + std::to_string(number));
+      const std::string frames = item.field("explain") + "\n" + item.field("page2");
+      std::set<char> named;
+      for (std::sregex_iterator it(frames.begin(), frames.end(), stated), end; it != end; ++it)
+        named.insert((*it)[1].str()[0]);
+      EXPECT_EQ(named, std::set<char>{item.key()});
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Quantitative comparison: the relation over the allowed values
 
