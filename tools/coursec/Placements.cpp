@@ -49,6 +49,21 @@ std::optional<FrameSet> parse_frame_set(const std::string& text) {
   return set;
 }
 
+// TOP,LEFT,BOTTOM,RIGHT of a window on the 80 x 25 screen.
+std::optional<std::array<int, 4>> parse_box(std::string_view text) {
+  std::array<int, 4> box{};
+  for (std::size_t i = 0; i < box.size(); ++i) {
+    const auto comma = i + 1 < box.size() ? text.find(',') : std::string_view::npos;
+    const std::optional<int> value = number(text.substr(0, comma));
+    if (!value || (i + 1 < box.size() && comma == std::string_view::npos)) return {};
+    box[i] = *value;
+    text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+  }
+  const auto [top, left, bottom, right] = box;
+  if (top < 0 || left < 0 || bottom < top || right < left || bottom > 24 || right > 79) return {};
+  return box;
+}
+
 }  // namespace
 
 bool FrameSet::contains(int frame) const {
@@ -85,8 +100,16 @@ Placements Placements::read(const std::filesystem::path& path, const std::string
       continue;
     }
     Placement placement{values[0], values[1], values[2], values[3], values[4],
-                        values[5], values[6], values[7], {},        place};
-    for (std::size_t i = 9; i < words.size(); ++i) {
+                        values[5], values[6], values[7], {},        {},        place};
+    std::size_t description = 9;
+    if (words.size() > 9 && words[9].rfind("box=", 0) == 0) {
+      placement.box = parse_box(words[9].substr(4));
+      if (!placement.box) {
+        diagnostics.error(place, "a box reads `box=TOP,LEFT,BOTTOM,RIGHT` inside the screen");
+      }
+      ++description;
+    }
+    for (std::size_t i = description; i < words.size(); ++i) {
       placement.shown_as += (placement.shown_as.empty() ? "" : " ") + words[i];
     }
     if (placement.mode != 3 && placement.mode != 4 && placement.mode != 6) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ struct Placement {
   int foreground = 7;
   int background = 0;
   int highlight = 7;
+  // The window (top, left, bottom, right) that the course clears in the background colour
+  // before it shows the frame: the coloured boxes of the explanations.
+  std::optional<std::array<int, 4>> box;
   std::string shown_as;
   content::Place place;  // the placements line
   int screen_columns() const { return mode == 4 || mode == 5 ? 40 : 80; }
@@ -37,8 +42,8 @@ struct FrameSet {
 };
 
 // content/placements.txt: one line per frame set, `FRAMES MODE ROW COLUMN WIDTH LINES FG BG HL
-// what`. A later line overrides an earlier one for the frames they share, so that special
-// layouts follow the general rule they replace.
+// [box=TOP,LEFT,BOTTOM,RIGHT] what`. A later line overrides an earlier one for the frames
+// they share, so that special layouts follow the general rule they replace.
 class Placements {
  public:
   static Placements read(const std::filesystem::path& path, const std::string& name,

@@ -1,8 +1,10 @@
 // coursec: compiles the course sources of content/ into the files the program reads.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <vector>
 
 #include "coursec/Course.h"
+#include "coursec/Preview.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Compiles the course sources (settings, placements, frames, sections)."};
@@ -17,6 +19,12 @@ int main(int argc, char** argv) {
   app.add_option("--name", name, "course name")->capture_default_str();
   app.add_option("--listing", listing, "also write the frame listing to this file");
   app.add_flag("--strict", options.strict, "a section source that is missing is an error");
+  int preview_frame = -1;
+  std::string preview_file;
+  app.add_option("--preview", preview_frame,
+                 "after writing the course, render frame N as the course shows it")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("preview_png", preview_file, "the PNG file of --preview");
   CLI11_PARSE(app, argc, argv);
 
   content::Diagnostics diagnostics;
@@ -31,6 +39,14 @@ int main(int argc, char** argv) {
   try {
     coursec::write_course_files(course, out, name);
     if (!listing.empty()) coursec::write_listing(course, listing);
+    if (preview_frame >= 0) {
+      if (preview_file.empty()) throw std::runtime_error("--preview N needs a FILE.png");
+      const render::Image image =
+          coursec::render_preview(course.placements, preview_frame, out, name);
+      if (!render::write_png(preview_file, image)) {
+        throw std::runtime_error("cannot write " + preview_file);
+      }
+    }
   } catch (const std::exception& failure) {
     std::cerr << "coursec: " << failure.what() << "\n";
     return 1;

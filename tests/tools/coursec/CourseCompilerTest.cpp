@@ -79,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         FrameFault{"SettingMissing", "settings.txt", "colourDisplay = 'C'\n",
                    "content/settings.txt: setting `frameEndChar` missing"},
         FrameFault{"PlacementBeyondScreen", "placements.txt", "703 3 4 5 76 19 6 0 14 menu\n",
-                   "content/placements.txt:1: the place reaches beyond the screen"}),
+                   "content/placements.txt:1: the place reaches beyond the screen"},
+        FrameFault{"PlacementBoxBeyondScreen", "placements.txt",
+                   "703 3 4 5 75 19 6 0 14 box=1,2,21,80 menu\n",
+                   "content/placements.txt:1: a box reads `box=TOP,LEFT,BOTTOM,RIGHT`"}),
     [](const auto& info) { return info.param.name; });
 
 // Replaces the value of one setting in the bundled settings file.
