@@ -1,0 +1,67 @@
+// The explanation loops after a test: each walks its section and explains, one by one, the
+// items whose response differs from the key.
+#include "course/Course.h"
+
+namespace course {
+
+namespace {
+
+constexpr Statement kTextMode[] = {{"SETMOD", "3"}, {"DELAYS", "1"}};
+constexpr Statement kSectionVStart[] = {{"SETNUM", "339,FRANUM"}, {"PALETT", "0"}};
+
+struct ExplanationLoop {
+  std::span<const Statement> preparation;
+  std::string_view next_item;
+  std::string_view end_test;
+  std::string_view skip_test;
+  std::string_view end_on_jump;
+  bool clear_screen_first;
+  void (Course::*explain)();
+  // The pause after each explanation: a first end test on JUMP, and a prompt waited on with
+  // WAITKY (none: the explanation waited itself); the end test on JUMP always follows.
+  bool jump_test_before_pause;
+  std::string_view pause_prompt;
+};
+
+constexpr std::string_view kEnterPrompt = R"(23,50,4,7,H,1,"Press ENTER.")";
+
+constexpr ExplanationLoop kLoops[] = {
+    {{}, "ITEM", "QUAN1E,ITEM,>,MAXITM", "QAN200,S,=,KEY", "QUAN1E,JUMP,=,1", false,
+     &Course::explain_section_i, false, {}},
+    {kTextMode, "ITEM", "VERB1E,ITEM,>,MAXITM", "VER280,S,=,KEY", "VERB1E,JUMP,=,1", false,
+     &Course::explain_verbal, true, kEnterPrompt},
+    {{}, "ITEM", "ANAL1E,ITEM,>,MAXITM", "ANA200,S,=,KEY", "ANAL1E,JUMP,=,1", true,
+     &Course::explain_section_iii, true, kEnterPrompt},
+    {kSectionVStart, "ITEM,FRANUM", "QUAN2E,ITEM,>,MAXITM", "QAN700,S,=,KEY", "QUAN2E,JUMP,=,1",
+     false, &Course::explain_section_v, false, R"(23,27,2,0,H,1,"Press ENTER.")"},
+    {kTextMode, "ITEM", "VERB2E,ITEM,>,MAXITM", "VER700,S,=,KEY", "VERB2E,JUMP,=,1", false,
+     &Course::explain_verbal, true, kEnterPrompt},
+    {{}, "ITEM", "ANAL2E,ITEM,>,MAXITM", "ANA700,S,=,KEY", "ANAL2E,JUMP,=,1", true,
+     &Course::explain_section_vii, true, kEnterPrompt},
+};
+
+}  // namespace
+
+void Course::explanation_loop(int section) {
+  if (section < 1 || section > static_cast<int>(std::size(kLoops))) return;
+  const ExplanationLoop& loop = kLoops[section - 1];
+  set_up_section(section);
+  read_back_section(section);
+  run_all(loop.preparation);
+  for (;;) {
+    run("INCNUM", loop.next_item);
+    if (jump_if(loop.end_test)) return;
+    fetch_item();
+    if (jump_if(loop.skip_test)) continue;
+    if (loop.clear_screen_first) run("CLRSCR", "7");
+    (this->*loop.explain)();
+    if (loop.jump_test_before_pause && jump_if(loop.end_on_jump)) return;
+    if (!loop.pause_prompt.empty()) {
+      run("DSPLAY", loop.pause_prompt);
+      input("WAITKY", "0,X,Y");
+    }
+    if (jump_if(loop.end_on_jump)) return;
+  }
+}
+
+}  // namespace course

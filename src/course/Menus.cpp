@@ -1,0 +1,109 @@
+// The course's variables, its title, the four menus and the way out.
+#include "course/Course.h"
+
+namespace course {
+
+namespace {
+
+constexpr std::string_view kNumericDeclarations[] = {
+    "-32000,32000,GRFROW,GRFCOL,SW3,SW6,ROW,COL,X,JUMP,REMAIN,MAXITM,KEYFRA",
+    "-32000,32000,BOXROW,BOXCOL,QUEST,CIRROW,CIRCOL,ABCDE,OMIT,BEEPED,C",
+    "-32000,32000,ITEM,FRANUM,INTANS,N,TIMESW,RIGHT,WRONG,QSUB1,QSUB2,QSUB3",
+    "-32000,32000,QANRIT,VERRIT,ANARIT,SECT,VSUB1,VSUB2,VSUB3,VSUB4,ASUB1,ASUB2",
+};
+constexpr std::string_view kStringDeclarations[] = {
+    "4,DUM2,DUM3,S,KEY,NULL,MODE,S2",
+    "47,STIME,TIME,KEYSTR,TEMPAR",
+    "80,S1,QNUM,XMIN,DUMMY,TITLE",
+    "200,RESPAR",
+};
+constexpr std::int16_t kMaxSymbols = 100;
+constexpr std::int16_t kStringPoolBytes = 2000;
+
+constexpr Statement kTitle[] = {
+    {"SETMOD", "3"},
+    {"DELAYS", "1"},
+    {"DSPLAY", R"(1,15,12,0,H,1,"Practicing to Take the VUR General Test - No. 4")"},
+    {"DSPLAY", R"(2,30,7,0,H,1,"Test Form TQ51 - 1")"},
+};
+
+}  // namespace
+
+void run(engine::Runtime& rt) {
+  Course course(rt);
+  course.declare_variables();
+  course.main_menu();
+}
+
+void Course::declare_variables() {
+  engine::StatementOptions options;
+  options.maxsyms = kMaxSymbols;
+  options.strsize = kStringPoolBytes;
+  for (std::string_view text : kNumericDeclarations) rt_.execute("DCLNUM", text, options);
+  for (std::string_view text : kStringDeclarations) rt_.execute("DCLSTR", text, options);
+}
+
+void Course::show_title() { run_all(kTitle); }
+
+void Course::main_menu() {
+  for (;;) {
+    show_title();
+    run("DSPLAY", "4,5,6,0,H,14,703");
+    input("INPRSP", "1,0,2,X,Y,7,0,Y");
+    if (jump_if("MAN500,X,=,0")) leave();
+    if (branch("X,MAN015,MAN020") == 2) {
+      test_sequence();
+      after_test_menu();
+    } else {
+      practice_menu();
+    }
+  }
+}
+
+void Course::practice_menu() {
+  for (;;) {
+    show_title();
+    run("SETSTR", R"(MODE,"P")");
+    run("DSPLAY", "6,5,6,0,H,14,704");
+    input("INPRSP", "1,0,6,SECT,Y,7,0,Y");
+    if (jump_if("MAN010,SECT,=,0")) return;
+    set_up_section(branch("SECT,Q1INIT,V1INIT,A1INIT,Q2INIT,V2INIT,A2INIT"));
+    run("INCNUM", "ITEM");
+    practice_loop();
+  }
+}
+
+void Course::after_test_menu() {
+  for (;;) {
+    show_title();
+    run("DSPLAY", "6,5,6,0,H,14,702");
+    input("INPRSP", "1,0,3,X,Y,7,0,Y");
+    if (jump_if("MAN010,X,=,0")) return;
+    switch (branch("X,MAN100,MAN200,MAN300")) {
+      case 2:
+        analysis();
+        break;
+      case 3:
+        explanation_menu();
+        break;
+      default:
+        score_report();
+        break;
+    }
+  }
+}
+
+void Course::explanation_menu() {
+  for (;;) {
+    show_title();
+    run("DSPLAY", "6,6,6,0,H,14,701");
+    input("INPRSP", "1,0,6,SECT,Y,7,0,Y");
+    if (jump_if("MAN050,SECT,=,0")) return;
+    const int section = branch("SECT,QUAN1,VERB1,ANAL1,QUAN2,VERB2,ANAL2");
+    if (section != 0) explanation_loop(section);
+  }
+}
+
+void Course::leave() { rt_.shutdown("1"); }
+
+}  // namespace course

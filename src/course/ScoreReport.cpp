@@ -1,0 +1,104 @@
+// Scoring: the section report of every item with its response and key, and the score screen
+// of scaled scores and percentile ranks read from the conversion-table frames.
+#include "course/Course.h"
+#include "course/Sections.h"
+
+namespace course {
+
+namespace {
+
+constexpr Statement kScoreScreen[] = {
+    {"SETMOD", "3"},
+    {"DELAYS", "1"},
+    {"DSPLAY", R"(3,30,6,0,H,1,"Scaled Score        Percentile Rank")"},
+    {"DSPLAY", R"(4,30,6,0,H,1,"------------        ---------------")"},
+    {"DSPLAY", R"(7,10,6,0,H,1,"Verbal")"},
+    {"DSPLAY", R"(9,10,6,0,H,1,"Quantitative")"},
+    {"DSPLAY", R"(11,10,6,0,H,1,"Analytical")"},
+    {"GETFRM", "DUM2,[VERRIT]705"},
+    {"DSPLAY", "7,35,7,0,H,1,DUM2"},
+    {"GETFRM", "DUM2,[VERRIT]708"},
+    {"DSPLAY", "7,57,7,0,H,1,DUM2"},
+    {"GETFRM", "DUM2,[QANRIT]706"},
+    {"DSPLAY", "9,35,7,0,H,1,DUM2"},
+    {"GETFRM", "DUM2,[QANRIT]709"},
+    {"DSPLAY", "9,57,7,0,H,1,DUM2"},
+    {"GETFRM", "DUM2,[ANARIT]707"},
+    {"DSPLAY", "11,35,7,0,H,1,DUM2"},
+    {"GETFRM", "DUM2,[ANARIT]710"},
+    {"DSPLAY", "11,57,7,0,H,1,DUM2"},
+    {"DSPLAY", R"(20,5,4,0,H,1,"Press space bar to print, or press ENTER to continue.")"},
+};
+
+constexpr Statement kReportHeading[] = {
+    {"SETMOD", "3"},
+    {"DELAYS", "1"},
+    {"DSPLAY", "0,25,12,0,H,1,TITLE"},
+    {"DSPLAY", R"(1,30,12,0,H,1,"Test Form TQ51 - 1")"},
+    {"DSPLAY", "3,1,6,0,H,1,714"},
+    {"SETNUM", "1,ITEM,COL"},
+    {"SETNUM", "6,ROW"},
+    {"SETNUM", "0,RIGHT,OMIT"},
+};
+
+constexpr Statement kReportCounts[] = {
+    {"NUMSTR", "DUM3,RIGHT"},
+    {"COMPUT", "WRONG,MAXITM,OMIT,-,RIGHT,-"},
+    {"NUMSTR", "DUM2,WRONG"},
+    {"NUMSTR", "XMIN,OMIT"},
+    {"SETSTR",
+     R"(DUMMY,"Number correct: ",DUM3,".       Number incorrect: ",DUM2,".        Number omitted: ",XMIN,".")"},
+    {"DSPLAY", "20,2,6,0,H,1,DUMMY"},
+    {"DSPLAY", "21,1,4,0,H,1,715"},
+};
+
+}  // namespace
+
+void Course::score_report() {
+  run("SETNUM", "0,QANRIT,VERRIT,ANARIT");
+  for (int section = 1; section <= kSectionCount; ++section) {
+    const SectionTexts& texts = *section_texts(section);
+    set_up_section(section);
+    read_back_section(section);
+    run("SETSTR", texts.report_title);
+    section_report();
+    run("COMPUT", texts.raw_score);
+  }
+  run_all(kScoreScreen);
+  input("GETKEY", "S,Y,7,0,U,Y");
+  // Only the space bar prints this screen.
+  if (test(R"(S,=," ")")) rt_.print_screen();
+}
+
+void Course::section_report() {
+  run_all(kReportHeading);
+  while (!jump_if("KEY200,ITEM,>,MAXITM")) {
+    // Three columns; two-digit numbers start one column further left so the periods align.
+    if (test("ITEM,=,10")) {
+      run("DECNUM", "COL");
+    } else if (test("ITEM,=,14")) {
+      run("SETNUM", "6,ROW");
+      run("SETNUM", "31,COL");
+    } else if (test("ITEM,=,27")) {
+      run("SETNUM", "6,ROW");
+      run("SETNUM", "61,COL");
+    }
+    run("NUMSTR", "DUM2,ITEM");
+    fetch_item();
+    if (test(R"(S,<,"A",|,S,>,"E")")) run("SETSTR", R"(S," ")");
+    if (test("S,=,KEY")) {
+      run("INCNUM", "RIGHT");
+    } else if (test(R"(S,=," ")")) {
+      run("INCNUM", "OMIT");
+    }
+    run("SETSTR", R"(DUMMY,DUM2,".    ",S,"        ",KEY)");
+    run("DSPLAY", "ROW,COL,7,0,H,1,DUMMY");
+    run("INCNUM", "ROW,ITEM,X");
+  }
+  run_all(kReportCounts);
+  input("GETKEY", "S,Y,7,0,U,Y");
+  // Any line but ENTER alone prints the report; F4 goes on without printing.
+  if (!jump_if("KEY210,S,=,NULL,|,JUMP,=,1")) rt_.print_screen();
+}
+
+}  // namespace course

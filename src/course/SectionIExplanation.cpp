@@ -1,0 +1,101 @@
+// Explanations of section I: one or two pages in graphics mode 4, some with a diagram.
+#include "course/Course.h"
+
+namespace course {
+
+namespace {
+
+// Each threshold an item reaches moves its first frame one further, past a second page.
+constexpr std::string_view kFrameThresholds[] = {
+    "QAN205,ITEM,<,6",  "QAN205,ITEM,<,9",  "QAN205,ITEM,<,12", "QAN205,ITEM,<,16",
+    "QAN205,ITEM,<,20", "QAN205,ITEM,<,24", "QAN205,ITEM,<,28", "QAN205,ITEM,<,29",
+};
+
+constexpr Statement kDiagram12[] = {
+    {"RADICL", "5,21,1,7"},  {"RADICL", "9,10,1,7"},  {"RADICL", "12,14,1,7"},
+    {"RADICL", "17,29,1,7"}, {"RADICL", "12,21,1,7"}, {"RADICL", "16,33,1,7"},
+    {"RADICL", "19,11,1,7"}, {"RADICL", "21,20,1,7"},
+};
+constexpr Statement kDiagram14[] = {
+    {"CIRCLE", "27,140,8,3"},
+    {"CIRCLE", "27,187,8,3"},
+    {"CIRCLE", "115,115,8,3"},
+};
+constexpr Statement kDiagram19Page1[] = {
+    {"RADICL", "5,21,9,7"},  {"RADICL", "9,25,7,7"},  {"RADICL", "11,25,7,7"},
+    {"RADICL", "13,25,7,7"}, {"RADICL", "15,25,7,7"}, {"RADICL", "17,25,7,7"},
+    {"RADICL", "9,37,1,7"},  {"RADICL", "11,36,2,7"}, {"RADICL", "13,37,1,7"},
+    {"RADICL", "15,36,2,7"}, {"RADICL", "17,37,1,7"},
+};
+// Five circles filled into solid points.
+constexpr Statement kDiagram19Page2[] = {
+    {"CIRCLE", "52,75,4,2"},  {"CIRCLE", "52,99,4,2"}, {"CIRCLE", "52,123,4,2"},
+    {"CIRCLE", "83,123,4,2"}, {"CIRCLE", "100,147,4,2"}, {"FILLRG", "52,75,2"},
+    {"FILLRG", "52,99,2"},    {"FILLRG", "52,123,2"},  {"FILLRG", "83,123,2"},
+    {"FILLRG", "100,147,2"},
+};
+constexpr Statement kDiagram29[] = {
+    {"DRLINE", "60,100,30,163,2,0"},
+    {"RADICL", "4,17,1,2"},
+    {"RADICL", "14,15,1,7"},
+};
+
+constexpr Statement kGraphicsMode[] = {{"SETMOD", "4"}, {"DELAYS", "1"}};
+
+enum class PageOneWait { kNone, kLine, kEnter };
+
+}  // namespace
+
+void Course::explain_section_i() {
+  run_all(kGraphicsMode);
+  run("SETNUM", "ITEM,FRANUM");
+  for (std::string_view threshold : kFrameThresholds) {
+    if (jump_if(threshold)) break;
+    run("INCNUM", "FRANUM");
+  }
+  for (;;) {
+    run("DSPLAY", "1,1,3,0,H,2,FRANUM");
+    PageOneWait wait = PageOneWait::kNone;
+    if (jump_if("QAN210,ITEM,=,5,|,ITEM,=,27,|,ITEM,=,28,|,ITEM,=,8")) {
+      wait = PageOneWait::kLine;
+    } else if (jump_if("QAN215,ITEM,=,15,|,ITEM,=,23,|,ITEM,=,11")) {
+      wait = PageOneWait::kEnter;
+    } else if (jump_if("QAN220,ITEM,=,12")) {
+      run_all(kDiagram12);
+    } else if (jump_if("QAN230,ITEM,=,14")) {
+      run_all(kDiagram14);
+    } else if (jump_if("QAN250,ITEM,=,29")) {
+      run_all(kDiagram29);
+    } else if (jump_if("QAN240,ITEM,=,19")) {
+      run_all(kDiagram19Page1);
+      wait = PageOneWait::kLine;
+    }
+    if (wait == PageOneWait::kNone) {
+      if (test(R"(MODE,=,"T")")) {
+        run("DSPLAY", R"(23,28,1,0,H,1,"Press ENTER.")");
+        input("WAITKY", "0,X,Y");
+      }
+      return;
+    }
+    // Two pages: ENTER on page 1 (after a typed line) closes the explanation at once.
+    if (wait == PageOneWait::kLine) {
+      input("GETKEY", "S,Y,7,0,U,Y");
+      if (jump_if("QAN350,JUMP,=,1") || jump_if("QAN350,S,=,NULL")) return;
+    } else {
+      input("WAITKY", "0,X,Y");
+      if (jump_if("QAN350,JUMP,=,1")) return;
+    }
+    run("INCNUM", "FRANUM");
+    run_all(kGraphicsMode);
+    run("DSPLAY", "1,1,3,0,H,2,FRANUM");
+    if (test("ITEM,=,19")) run_all(kDiagram19Page2);
+    run("DSPLAY", R"(22,1,1,0,H,1,"Press space bar to back up, or ENTER.")");
+    input("GETKEY", "S,Y,7,0,U,Y");
+    if (jump_if("QAN350,JUMP,=,1") || jump_if("QAN350,S,=,NULL")) return;
+    // Any other line backs up to page 1.
+    run_all(kGraphicsMode);
+    run("DECNUM", "FRANUM");
+  }
+}
+
+}  // namespace course
