@@ -1,0 +1,220 @@
+// The test sequence and the timed answer-sheet entry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "course/CourseFixture.h"
+
+namespace course_test {
+namespace {
+
+constexpr pc::Tone kBeep{50, 1000};
+
+int beeps(const CourseRun& run) {
+  const auto& log = run.pc.machine.speaker().log();
+  return static_cast<int>(std::count(log.begin(), log.end(), kBeep));
+}
+
+// Dots of the caret under place 1 with the caret at `abcde` (0: under the number).
+int caret_dots(const pc::Video& video, int abcde) {
+  const int row = 8 * 5 + 9;
+  const int column = 8 * (3 + 4 * abcde);
+  return dots_in(video, row, column, row + 3, column + 6);
+}
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+TEST(AnswerSheet, AWholeTestLeavesEverySectionAtItsPlaceInRespar) {
+  CourseRun run;
+  auto& keys = run.pc.keys;
+  keys.type("2\r");
+  keys.type("A\rB\r").function_key(4);       // I: items 1 and 2
+  keys.type("\rC\r").function_key(4);        // II: item 1 passed over, item 2
+  keys.type("EXTRA\r").function_key(4);      // III: a line starting with E records E
+  keys.function_key(4);                      // V: nothing
+  keys.type("3\rD\r").function_key(4);       // VI: jump to item 3
+  keys.type("25\rA\r").function_key(4);      // VII: jump to item 25 on page 2
+  keys.type("0\r0\r");
+  EXPECT_EQ(run.run(), 1);
+  const std::string zero(1, '\0');
+  EXPECT_EQ(run.space("RESPAR", 1, 30), "AB" + blanks(28));
+  EXPECT_EQ(run.space("RESPAR", 31, 68), " C" + blanks(36));
+  EXPECT_EQ(run.space("RESPAR", 69, 93), "E" + blanks(24));
+  EXPECT_EQ(run.space("RESPAR", 94, 98), std::string(5, '\0'));
+  EXPECT_EQ(run.space("RESPAR", 99, 128), blanks(30));
+  EXPECT_EQ(run.space("RESPAR", 129, 136), std::string(8, '\0'));
+  EXPECT_EQ(run.space("RESPAR", 137, 174), "  D" + blanks(35));
+  EXPECT_EQ(run.space("RESPAR", 175, 175), zero);
+  EXPECT_EQ(run.space("RESPAR", 176, 200), blanks(24) + "A");
+  EXPECT_EQ(run.number("JUMP"), 0);
+  EXPECT_EQ(run.text("MODE"), "T");
+}
+
+TEST(AnswerSheet, TheSpaceBarCyclesTheCaret) {
+  for (int presses = 0; presses <= 7; ++presses) {
+    CourseRun run;
+    run.pc.keys.type("2\r" + std::string(static_cast<std::size_t>(presses), ' '));
+    run.run();
+    const int place = presses % 6;
+    EXPECT_EQ(run.number("ABCDE"), place) << presses;
+    for (int abcde = 0; abcde <= 5; ++abcde) {
+      EXPECT_EQ(caret_dots(run.screen.last(), abcde), abcde == place ? 12 : 0)
+          << presses << " presses, caret place " << abcde;
+    }
+  }
+}
+
+TEST(AnswerSheet, EnterUnderABubbleRecordsItsLetter) {
+  CourseRun run;
+  run.pc.keys.type("2\r   \r");  // caret under C
+  run.run();
+  EXPECT_EQ(run.text("TEMPAR").substr(0, 1), "C");
+  EXPECT_EQ(run.number("ITEM"), 2);
+  EXPECT_TRUE(bubble_filled(run.screen.last(), 1, 3));
+}
+
+TEST(AnswerSheet, ChangingAResponseEmptiesTheOldBubbleAndFillsTheNewOne) {
+  struct Case {
+    const char* keys;
+    int filled_letter;
+    int emptied_letter;  // 0: none
+    const char* response;
+  };
+  const Case cases[] = {
+      {"B\r", 2, 0, "B"},
+      {"B\r1\rD\r", 4, 2, "D"},
+      {"B\r1\rB\r", 2, 0, "B"},  // the same letter again empties and refills its bubble
+  };
+  for (const Case& c : cases) {
+    CourseRun run;
+    run.pc.keys.type(std::string("2\r") + c.keys);
+    run.run();
+    const pc::Video& sheet = run.screen.last();
+    EXPECT_EQ(run.text("TEMPAR").substr(0, 1), c.response) << c.keys;
+    for (int letter = 1; letter <= 5; ++letter) {
+      EXPECT_EQ(bubble_filled(sheet, 1, letter), letter == c.filled_letter)
+          << c.keys << " letter " << letter;
+    }
+    if (c.emptied_letter != 0) {
+      // The emptied bubble keeps its outline and shows its letter again.
+      const BubbleCentre centre = bubble_centre(1, c.emptied_letter);
+      EXPECT_GT(dots_in(sheet, centre.row - 5, centre.column - 14, centre.row + 5,
+                        centre.column - 12),
+                0);
+      EXPECT_EQ(CourseRun::row_text(sheet, 5).substr(7 + 4 * (c.emptied_letter - 1), 1),
+                std::string(1, static_cast<char>('A' + c.emptied_letter - 1)));
+    }
+  }
+}
+
+TEST(AnswerSheet, PagesChangeAndRedrawTheirResponses) {
+  CourseRun run;
+  // Item 3 gets A on page 1; 19 ENTERs pass items 4 to 22... item 22 gets C on page 2.
+  run.pc.keys.type("2\r\r\rA\r" + std::string(18, '\r') + "C\r");
+  run.run();
+  EXPECT_EQ(run.number("ITEM"), 23);
+  EXPECT_EQ(run.number("QUEST"), 2);
+  EXPECT_TRUE(bubble_filled(run.screen.last(), 1, 3));  // item 22 at place 1 of page 2
+  EXPECT_FALSE(bubble_filled(run.screen.last(), 3, 1));
+
+  CourseRun back;
+  back.pc.keys.type("2\r\r\rA\r" + std::string(18, '\r') + "C\r5\r");
+  back.run();
+  // Jumping back reloads page 1 and redraws item 3's bubble; item 22's is not on it.
+  EXPECT_EQ(back.number("ITEM"), 5);
+  EXPECT_EQ(back.number("QUEST"), 5);
+  EXPECT_TRUE(bubble_filled(back.screen.last(), 3, 1));
+  EXPECT_FALSE(bubble_filled(back.screen.last(), 1, 3));
+
+  CourseRun forth;
+  forth.pc.keys.type("2\r\r\rA\r" + std::string(18, '\r') + "C\r5\r23\r");
+  forth.run();
+  // And forth again: page 2 shows item 22's bubble, the box and caret at place 2.
+  EXPECT_EQ(forth.number("QUEST"), 2);
+  EXPECT_TRUE(bubble_filled(forth.screen.last(), 1, 3));
+  EXPECT_FALSE(bubble_filled(forth.screen.last(), 3, 1));
+}
+
+TEST(AnswerSheet, UnusableLinesBeepAndChangeNothing) {
+  for (const char* line : {"0\r", "31\r", "X\r", "TT\r"}) {
+    CourseRun run;
+    run.pc.keys.type(std::string("2\r") + line);
+    run.run();
+    EXPECT_EQ(beeps(run), 1) << line;
+    EXPECT_EQ(run.number("ITEM"), 1) << line;
+    EXPECT_EQ(run.text("TEMPAR"), blanks(30)) << line;
+  }
+}
+
+TEST(AnswerSheet, AResponseBeyondTheLastItemIsRefused) {
+  CourseRun run;
+  // 30 ENTERs step past the section's 30 items to item 31, place 10 of page 2.
+  run.pc.keys.type("2\r" + std::string(30, '\r') + "A\r  \r");
+  run.run();
+  EXPECT_EQ(run.number("ITEM"), 31);
+  EXPECT_EQ(beeps(run), 2);
+  EXPECT_EQ(run.text("TEMPAR"), blanks(30));
+  EXPECT_EQ(run.space("TEMPAR", 31, 32), std::string(2, '\0'));
+  EXPECT_FALSE(bubble_filled(run.screen.last(), 10, 1));
+}
+
+TEST(AnswerSheet, TheTimerCountsDownTheMinutesLeft) {
+  struct Case {
+    std::int64_t elapsed_hundredths;
+    std::int32_t remain;
+  };
+  const Case cases[] = {
+      {0, 30},         {6000, 30},      {6100, 29},      {60000, 21},
+      {150000, 6},     {150100, 5},     {179900, 1},     {179999, 1},
+  };
+  for (const Case& c : cases) {
+    CourseRun run;
+    // T switches the time display on, which runs a timer step at once.
+    run.pc.keys.type("2\r").advance(c.elapsed_hundredths).type("T\r");
+    run.run();
+    EXPECT_EQ(run.number("REMAIN"), c.remain) << c.elapsed_hundredths;
+    EXPECT_EQ(run.text("XMIN"), std::to_string(c.remain)) << c.elapsed_hundredths;
+    EXPECT_EQ(run.number("TIMESW"), 1);
+    EXPECT_EQ(beeps(run), c.remain <= 5 ? 3 : 0) << c.elapsed_hundredths;
+    EXPECT_EQ(CourseRun::row_text(run.screen.last(), 3).substr(0, 28),
+              "?" + std::string("TIME REMAINING:      MINUTES").substr(1))
+        << "time shown on row 3";
+  }
+}
+
+TEST(AnswerSheet, TheFiveMinuteWarningSoundsOnceAndAgainAtNoTimeLeft) {
+  CourseRun run;
+  run.pc.keys.type("2\r").advance(150100).type("\r\r\r");
+  run.run();
+  EXPECT_EQ(beeps(run), 3);
+  EXPECT_EQ(run.number("BEEPED"), 1);
+}
+
+TEST(AnswerSheet, TimeIsUpAtThirtyMinutes) {
+  CourseRun run;
+  // The ENTER after the advance is taken; the next timer step finds no time left, beeps, and
+  // the line typed after it ends the section unused.
+  run.pc.keys.type("2\r").advance(180000).type("\rB\r");
+  run.run();
+  EXPECT_EQ(run.space("RESPAR", 1, 30), blanks(30));
+  EXPECT_EQ(run.number("MAXITM"), 38);  // section II has begun
+  EXPECT_EQ(run.number("REMAIN"), 30);
+  EXPECT_EQ(beeps(run), 3);
+
+  CourseRun shown;
+  // With no time left, switching the time display on ends the section at once.
+  shown.pc.keys.type("2\r").advance(180000).type("T\r");
+  shown.run();
+  EXPECT_EQ(shown.number("MAXITM"), 38);
+}
+
+TEST(AnswerSheet, TheTimeDisplaySwitchesOff) {
+  CourseRun run;
+  run.pc.keys.type("2\rT\rT\r");
+  run.run();
+  EXPECT_EQ(run.number("TIMESW"), 0);
+  EXPECT_EQ(CourseRun::row_text(run.screen.last(), 3).substr(0, 41), std::string(41, ' '));
+}
+
+}  // namespace
+}  // namespace course_test

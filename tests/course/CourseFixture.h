@@ -1,0 +1,100 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "course/Course.h"
+#include "engine/Runtime.h"
+#include "pc/Machine.h"
+
+namespace course_test {
+
+// A small course in a temporary folder: every frame is a short label of its own number
+// ("F703"), the keys and conversion tables are made by the test, and the two answer-sheet
+// pictures hold the 21 bubble places drawn with the run time's own CIRCLE.
+struct FixtureCourse {
+  static constexpr std::string_view kName = "FIX";
+  static constexpr char kFrameEnd = '\x1a';
+
+  FixtureCourse();
+  // Key frame text of a section (1 to 6); by default the letters ABCDE repeated.
+  void set_key(int section, std::string keys);
+  // Writes FIX.CFG, FIX.FRM, FIX.IND, PAGE1.PIC and PAGE2.PIC into `folder`.
+  void write(const std::filesystem::path& folder) const;
+
+  // Frame texts by number; a number without a text is missing from the index.
+  std::map<int, std::string> frames;
+};
+
+// The key frame number of a section (1 to 6) and its number of items.
+int key_frame(int section);
+int item_count(int section);
+
+// The first explanation frame of an item, by the numbering the explanation routines use.
+int first_frame(int section, int item);
+
+// Keeps a copy of the screen each time the program shows it: before every wait for a key and
+// every pause.
+class ScreenRecorder final : public pc::FrontEnd {
+ public:
+  void present(const pc::Video& video, bool waiting_for_key) override {
+    if (waiting_for_key && on_wait) on_wait(video);
+    snapshots.push_back(video);
+    if (snapshots.size() > kKept) snapshots.pop_front();
+  }
+  void sound(const pc::Tone&) override {}
+  const pc::Video& last() const { return snapshots.back(); }
+  // Whether a kept snapshot shows `text` at the start of `row`, after `column` cells.
+  bool showed(int row, int column, std::string_view text) const;
+
+  static constexpr std::size_t kKept = 256;
+  std::deque<pc::Video> snapshots;
+  // Called at every wait for a key, before the snapshot is kept.
+  std::function<void(const pc::Video&)> on_wait;
+};
+
+// One run of the fixture course in-process on a scripted machine with a virtual clock.
+struct CourseRun {
+  explicit CourseRun(const FixtureCourse& fixture = FixtureCourse());
+  ~CourseRun();
+  CourseRun(const CourseRun&) = delete;
+  CourseRun& operator=(const CourseRun&) = delete;
+
+  // Starts the course and runs it until it ends; returns the exit code (3 when the scripted
+  // keys ran out).
+  int run();
+
+  std::int32_t number(std::string_view name);
+  std::string text(std::string_view name);
+  // Bytes `from` to `to` (positions from 1) of a string variable's space.
+  std::string space(std::string_view name, int from, int to);
+  // Text of a row of a snapshot, trailing blanks dropped; in graphics modes each cell is read
+  // back by matching its dots against the ROM font ('?' for a cell that is no glyph).
+  static std::string row_text(const pc::Video& video, int row);
+  std::string screen_row(int row) const { return row_text(screen.last(), row); }
+  // Course routines run alone: start-up and the declarations, without the menus.
+  course::Course& started_course();
+
+  std::filesystem::path folder;
+  pc::ScriptedMachine pc;
+  ScreenRecorder screen;
+  engine::Runtime rt{pc.machine};
+  course::Course course{rt};
+};
+
+// Bubble places on the answer sheet (place 1 to 21) and answer letters (1 to 5).
+struct BubbleCentre {
+  int row;
+  int column;
+};
+BubbleCentre bubble_centre(int place, int letter);
+// Whether the dot 10 columns right of a bubble's centre, inside the bubble, is set.
+bool bubble_filled(const pc::Video& video, int place, int letter);
+// Number of set dots in a rectangle of dots.
+int dots_in(const pc::Video& video, int top, int left, int bottom, int right);
+
+}  // namespace course_test
