@@ -10,7 +10,7 @@ namespace {
 
 constexpr pc::Tone kBeep{50, 1000};
 
-int beeps(const CourseRun& run) {
+int beeps(CourseRun& run) {
   const auto& log = run.pc.machine.speaker().log();
   return static_cast<int>(std::count(log.begin(), log.end(), kBeep));
 }
@@ -109,7 +109,7 @@ TEST(AnswerSheet, ChangingAResponseEmptiesTheOldBubbleAndFillsTheNewOne) {
 
 TEST(AnswerSheet, PagesChangeAndRedrawTheirResponses) {
   CourseRun run;
-  // Item 3 gets A on page 1; 19 ENTERs pass items 4 to 22... item 22 gets C on page 2.
+  // Item 3 gets A on page 1; 18 ENTERs pass items 4 to 21; item 22 gets C on page 2.
   run.pc.keys.type("2\r\r\rA\r" + std::string(18, '\r') + "C\r");
   run.run();
   EXPECT_EQ(run.number("ITEM"), 23);
@@ -176,9 +176,10 @@ TEST(AnswerSheet, TheTimerCountsDownTheMinutesLeft) {
     EXPECT_EQ(run.text("XMIN"), std::to_string(c.remain)) << c.elapsed_hundredths;
     EXPECT_EQ(run.number("TIMESW"), 1);
     EXPECT_EQ(beeps(run), c.remain <= 5 ? 3 : 0) << c.elapsed_hundredths;
-    EXPECT_EQ(CourseRun::row_text(run.screen.last(), 3).substr(0, 28),
-              "?" + std::string("TIME REMAINING:      MINUTES").substr(1))
-        << "time shown on row 3";
+    std::string shown = " TIME REMAINING:      MINUTES";
+    shown.replace(17, run.text("XMIN").size(), run.text("XMIN"));
+    EXPECT_EQ(CourseRun::row_text(run.screen.last(), 3).substr(0, 29), shown)
+        << c.elapsed_hundredths;
   }
 }
 

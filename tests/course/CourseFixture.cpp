@@ -91,6 +91,19 @@ std::filesystem::path prepared_folder(const FixtureCourse& fixture) {
 
 }  // namespace
 
+std::string default_key(int section) {
+  std::string keys;
+  for (int item = 0; item < item_count(section); ++item) keys += static_cast<char>('A' + item % 5);
+  return keys;
+}
+
+std::string correct_at(int section, std::initializer_list<int> items) {
+  const std::string key = default_key(section);
+  std::string responses(key.size(), ' ');
+  for (int item : items) responses[static_cast<std::size_t>(item - 1)] = key[static_cast<std::size_t>(item - 1)];
+  return responses;
+}
+
 int key_frame(int section) { return kKeyFrames.at(static_cast<std::size_t>(section - 1)); }
 int item_count(int section) { return kItemCounts.at(static_cast<std::size_t>(section - 1)); }
 
@@ -157,11 +170,7 @@ int first_frame(int section, int item) {
 
 FixtureCourse::FixtureCourse() {
   for (int frame = 0; frame <= 720; ++frame) frames[frame] = "F" + std::to_string(frame);
-  for (int section = 1; section <= 6; ++section) {
-    std::string keys;
-    for (int item = 0; item < item_count(section); ++item) keys += static_cast<char>('A' + item % 5);
-    set_key(section, keys);
-  }
+  for (int section = 1; section <= 6; ++section) set_key(section, default_key(section));
   for (std::size_t table = 0; table < std::size(kTables); ++table) {
     const auto [frame, letter] = kTables[table];
     std::string text;
@@ -234,6 +243,17 @@ std::string CourseRun::space(std::string_view name, int from, int to) {
     out += static_cast<char>(bytes[static_cast<std::size_t>(position - 1)]);
   }
   return out;
+}
+
+void CourseRun::set_space(std::string_view name, int position, std::string_view text) {
+  const auto bytes = rt.string_space(rt.find_variable(name));
+  ASSERT_LE(position - 1 + static_cast<int>(text.size()), static_cast<int>(bytes.size()));
+  std::copy(text.begin(), text.end(), bytes.begin() + (position - 1));
+}
+
+void CourseRun::store_responses(int section, std::string_view responses) {
+  constexpr int kFirst[] = {1, 31, 69, 99, 137, 176};
+  set_space("RESPAR", kFirst[section - 1], responses);
 }
 
 course::Course& CourseRun::started_course() {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ struct FixtureCourse {
   std::map<int, std::string> frames;
 };
 
+// The fixture's default key of a section: ABCDE repeated.
+std::string default_key(int section);
+// Responses of a section: the key's letter at the given items, a blank elsewhere.
+std::string correct_at(int section, std::initializer_list<int> items);
 // The key frame number of a section (1 to 6) and its number of items.
 int key_frame(int section);
 int item_count(int section);
@@ -72,6 +77,10 @@ struct CourseRun {
   std::string text(std::string_view name);
   // Bytes `from` to `to` (positions from 1) of a string variable's space.
   std::string space(std::string_view name, int from, int to);
+  // Writes `text` into a string variable's space from `position` (from 1) on.
+  void set_space(std::string_view name, int position, std::string_view text);
+  // Stores a section's responses (1 to 6) at its place in RESPAR, as a test would.
+  void store_responses(int section, std::string_view responses);
   // Text of a row of a snapshot, trailing blanks dropped; in graphics modes each cell is read
   // back by matching its dots against the ROM font ('?' for a cell that is no glyph).
   static std::string row_text(const pc::Video& video, int row);

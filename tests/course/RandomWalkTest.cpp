@@ -1,0 +1,62 @@
+// A long seeded stream of random keys and clock jumps through the whole bundled course: it
+// must end without a crash and without a missing frame or variable.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "course/BundledCourse.h"
+#include "course/Course.h"
+#include "engine/Runtime.h"
+#include "pc/Machine.h"
+
+namespace course_test {
+namespace {
+
+// Keys weighted towards what the course reacts to: menu digits, answer letters, the space
+// bar and ENTER, with some other characters, backspace, F4 and cursor keys between.
+void script_random_keys(pc::ScriptedKeys& keys, std::mt19937& random, int count) {
+  static constexpr char kTyped[] = "0123456789ABCDEabcdeT  \r\r\r\r\r\r\rXZ?-\b";
+  std::uniform_int_distribution<int> pick(0, 99);
+  std::uniform_int_distribution<std::size_t> typed(0, sizeof kTyped - 2);
+  std::uniform_int_distribution<std::int64_t> minutes(0, 12 * 6000);
+  for (int i = 0; i < count; ++i) {
+    const int roll = pick(random);
+    if (roll < 2) {
+      keys.function_key(4);
+    } else if (roll < 3) {
+      keys.extended(72);  // cursor up: no hot key
+    } else if (roll < 4) {
+      keys.advance(minutes(random));
+    } else {
+      keys.code(static_cast<std::uint8_t>(kTyped[typed(random)]));
+    }
+  }
+}
+
+TEST(RandomWalk, TheBundledCourseSurvivesLongRandomKeyStreams) {
+  if (bundled_course_folder().empty()) GTEST_SKIP() << "the bundled course is not built";
+  for (const unsigned seed : {20261222u, 7u, 4242u}) {
+    const auto folder = copy_of_bundled_course("walk" + std::to_string(seed));
+    pc::ScriptedMachine pc(folder);
+    engine::Runtime rt(pc.machine);
+    std::mt19937 random(seed);
+    // Into the test first, so that the walk reaches the sheet, the reports and explanations.
+    pc.keys.type("2\r");
+    script_random_keys(pc.keys, random, 30000);
+    int code = -1;
+    try {
+      rt.startup("VUR4");
+      course::run(rt);
+    } catch (const engine::ExitRequest& request) {
+      code = request.code;
+    }
+    EXPECT_TRUE(code == 0 || code == 1 || code == engine::kExitKeysEnded) << seed << ": " << code;
+    const std::string& diagnostics = pc.console.text();
+    EXPECT_EQ(diagnostics.find("NOT FOUND"), std::string::npos) << seed << diagnostics;
+    EXPECT_EQ(diagnostics.find("Unable to open"), std::string::npos) << seed << diagnostics;
+    std::filesystem::remove_all(folder);
+  }
+}
+
+}  // namespace
+}  // namespace course_test
