@@ -164,23 +164,36 @@ TEST(AnswerSheet, TheTimerCountsDownTheMinutesLeft) {
     std::int32_t remain;
   };
   const Case cases[] = {
-      {0, 30},         {6000, 30},      {6100, 29},      {60000, 21},
-      {150000, 6},     {150100, 5},     {179900, 1},     {179999, 1},
+      {0, 30},     {6000, 30},  {6100, 29},  {60000, 21},  {150000, 6},
+      {150100, 5}, {179900, 1}, {179999, 1}, {180000, 0},  {186000, 0},
   };
   for (const Case& c : cases) {
+    // One timer step alone, with the time display on, at a chosen time after the start.
     CourseRun run;
-    // T switches the time display on, which runs a timer step at once.
-    run.pc.keys.type("2\r").advance(c.elapsed_hundredths).type("T\r");
-    run.run();
+    auto& course = run.started_course();
+    run.rt.execute("SETMOD", "6");
+    run.rt.execute("GETTIM", "STIME");
+    run.rt.execute("SETNUM", "1,TIMESW");
+    run.pc.clock.advance(c.elapsed_hundredths);
+    course.timer_step();
+    EXPECT_EQ(run.number("X"), c.elapsed_hundredths);
     EXPECT_EQ(run.number("REMAIN"), c.remain) << c.elapsed_hundredths;
     EXPECT_EQ(run.text("XMIN"), std::to_string(c.remain)) << c.elapsed_hundredths;
-    EXPECT_EQ(run.number("TIMESW"), 1);
     EXPECT_EQ(beeps(run), c.remain <= 5 ? 3 : 0) << c.elapsed_hundredths;
     std::string shown = " TIME REMAINING:      MINUTES";
     shown.replace(17, run.text("XMIN").size(), run.text("XMIN"));
-    EXPECT_EQ(CourseRun::row_text(run.screen.last(), 3).substr(0, 29), shown)
+    EXPECT_EQ(CourseRun::row_text(run.pc.machine.video(), 3).substr(0, 29), shown)
         << c.elapsed_hundredths;
   }
+}
+
+TEST(AnswerSheet, TSwitchesTheTimeDisplayOn) {
+  CourseRun run;
+  run.pc.keys.type("2\r").advance(60000).type("T\r");
+  run.run();
+  EXPECT_EQ(run.number("TIMESW"), 1);
+  EXPECT_EQ(CourseRun::row_text(run.screen.last(), 3).substr(0, 29),
+            " TIME REMAINING: 21   MINUTES");
 }
 
 TEST(AnswerSheet, TheFiveMinuteWarningSoundsOnceAndAgainAtNoTimeLeft) {

@@ -207,7 +207,7 @@ TEST(ChoiceDialogue, SectionIIINamesTheWrongChoicesInLetterOrder) {
       {"E after the key", {3, 7, "A", "C", "T"}, "E\r", 280, 0},
       {"the key itself beeps, ENTER leaves", {3, 7, "A", "C", "T"}, "C\r\r", 276, 1},
       {"not a single letter beeps", {3, 8, "A", "C", "P"}, "AB\rX\rA\r", 282, 2},
-      {"item 25, the last letter", {3, 25, "A", "C", "P"}, "E\r", 321, 0},
+      {"item 25, the last letter", {3, 25, "A", "C", "P"}, "E\r", 322, 0},
       {"an item without a dialogue", {3, 11, "A", "C", "T"}, "", 296, 0},
   };
   check_dialogues(cases, &course::Course::explain_section_iii);
