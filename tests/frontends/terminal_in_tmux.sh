@@ -5,6 +5,8 @@
 # Usage: terminal_in_tmux.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
+# The bundled course is made by the course compiler; without it there is nothing to drive.
+[ -f "$build/course/VUR4.CFG" ] || { echo "SKIP: the bundled course is not built"; exit 77; }
 session="bubblesheet-test-$$"
 status_file="$(mktemp)"
 fail() { echo "FAIL: $*"; tmux kill-session -t "$session" 2>/dev/null; rm -f "$status_file"; exit 1; }
