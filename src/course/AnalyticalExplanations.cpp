@@ -60,12 +60,16 @@ void Course::show_frame_in_blue_box(std::string_view frame_display) {
   if (call_if(kDisansCall)) show_response();
 }
 
-void Course::explain_section_iii() {
+void Course::show_first_analytical_frame(void (Course::*first_frame)()) {
   run("TXTBOX", "1,2,21,77,1");
-  first_frame_of_section_iii();
+  (this->*first_frame)();
   run("DSPLAY", "2,3,7,1,H,12,FRANUM");
   run("SETSTR", "S1,S");
   if (call_if(kDisansCall)) show_response();
+}
+
+void Course::explain_section_iii() {
+  show_first_analytical_frame(&Course::first_frame_of_section_iii);
   if (!jump_if("A1D207,ITEM,>,6,&,ITEM,<,11,|,ITEM,=,16,|,ITEM,=,24,|,ITEM,=,25")) return;
   choice_dialogue();
   if (jump_if("A1DE,JUMP,=,1,|,S,=,NULL")) return;
@@ -73,11 +77,7 @@ void Course::explain_section_iii() {
 }
 
 void Course::explain_section_vii() {
-  run("TXTBOX", "1,2,21,77,1");
-  first_frame_of_section_vii();
-  run("DSPLAY", "2,3,7,1,H,12,FRANUM");
-  run("SETSTR", "S1,S");
-  if (call_if(kDisansCall)) show_response();
+  show_first_analytical_frame(&Course::first_frame_of_section_vii);
   if (!jump_if("A2D715,ITEM,>,4,&,ITEM,<,8,|,ITEM,=,10") &&
       !jump_if("A2D715,ITEM,>,13,&,ITEM,<,16") && !jump_if("A2D715,ITEM,>,19,&,ITEM,!=,22")) {
     return;

@@ -92,8 +92,6 @@ class Course {
   // the value names none.
   int branch(std::string_view text);
 
-  engine::Runtime& runtime() { return rt_; }
-
  private:
   enum class PracticeStep { kQuestion, kRetry, kExplanation, kEndOfSection, kLeave };
 
@@ -113,6 +111,8 @@ class Course {
   // Explanation pieces.
   void first_frame_of_section_iii();
   void first_frame_of_section_vii();
+  // The blue box with the item's first frame, and the response in test mode.
+  void show_first_analytical_frame(void (Course::*first_frame)());
   void show_frame_in_blue_box(std::string_view frame_display);
 
   engine::Runtime& rt_;

@@ -1,19 +1,11 @@
 // The test sequence and the timed answer-sheet entry.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "course/CourseFixture.h"
 
 namespace course_test {
 namespace {
-
-constexpr pc::Tone kBeep{50, 1000};
-
-int beeps(CourseRun& run) {
-  const auto& log = run.pc.machine.speaker().log();
-  return static_cast<int>(std::count(log.begin(), log.end(), kBeep));
-}
 
 // Dots of the caret under place 1 with the caret at `abcde` (0: under the number).
 int caret_dots(const pc::Video& video, int abcde) {
@@ -21,8 +13,6 @@ int caret_dots(const pc::Video& video, int abcde) {
   const int column = 8 * (3 + 4 * abcde);
   return dots_in(video, row, column, row + 3, column + 6);
 }
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 TEST(AnswerSheet, AWholeTestLeavesEverySectionAtItsPlaceInRespar) {
   CourseRun run;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -113,6 +114,14 @@ BubbleCentre bubble_centre(int place, int letter) {
   const std::array<int, 3> bases = {59, 275, 491};
   return {8 * box_row + 3, bases[static_cast<std::size_t>(column_group)] + 32 * (letter - 1)};
 }
+
+int beeps(CourseRun& run) {
+  constexpr pc::Tone kBeep{50, 1000};
+  const auto& log = run.pc.machine.speaker().log();
+  return static_cast<int>(std::count(log.begin(), log.end(), kBeep));
+}
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 bool ScreenRecorder::showed(int row, int column, std::string_view text) const {
   for (const pc::Video& video : snapshots) {

@@ -95,6 +95,11 @@ struct CourseRun {
   course::Course course{rt};
 };
 
+// Number of beeps (the input statements' refusal and the timer's warning) the speaker played.
+int beeps(CourseRun& run);
+// A run of n blanks.
+std::string blanks(int n);
+
 // Bubble places on the answer sheet (place 1 to 21) and answer letters (1 to 5).
 struct BubbleCentre {
   int row;

@@ -1,7 +1,6 @@
 // The explanation routines, the choice dialogue and the explanation loops.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -9,13 +8,6 @@
 
 namespace course_test {
 namespace {
-
-constexpr pc::Tone kBeep{50, 1000};
-
-int beeps(CourseRun& run) {
-  const auto& log = run.pc.machine.speaker().log();
-  return static_cast<int>(std::count(log.begin(), log.end(), kBeep));
-}
 
 struct ItemState {
   int sect;

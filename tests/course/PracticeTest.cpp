@@ -1,21 +1,11 @@
 // Practice mode: the one-question form, marking, retry, jumps and the closing report.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "course/CourseFixture.h"
 
 namespace course_test {
 namespace {
-
-constexpr pc::Tone kBeep{50, 1000};
-
-int beeps(CourseRun& run) {
-  const auto& log = run.pc.machine.speaker().log();
-  return static_cast<int>(std::count(log.begin(), log.end(), kBeep));
-}
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // Section I's key starts A B C D E; item 30's is E.
 TEST(PracticeLoop, MarksAnswersAndMovesOn) {
