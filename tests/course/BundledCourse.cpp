@@ -8,7 +8,10 @@ namespace course_test {
 
 std::filesystem::path bundled_course_folder() {
   const std::filesystem::path folder = std::filesystem::path(BUBBLESHEET_BINARY_DIR) / "course";
-  return std::filesystem::exists(folder / "VUR4.CFG") ? folder : std::filesystem::path();
+  for (const char* file : {"VUR4.CFG", "VUR4.FRM", "VUR4.IND", "PAGE1.PIC", "PAGE2.PIC"}) {
+    if (!std::filesystem::exists(folder / file)) return {};
+  }
+  return folder;
 }
 
 std::filesystem::path copy_of_bundled_course(const std::string& name) {

@@ -14,6 +14,8 @@ namespace {
 
 // Keys weighted towards what the course reacts to: menu digits, answer letters, the space
 // bar and ENTER, with some other characters, backspace, F4 and cursor keys between.
+constexpr int kKeysPerWalk = 30000;
+
 void script_random_keys(pc::ScriptedKeys& keys, std::mt19937& random, int count) {
   static constexpr char kTyped[] = "0123456789ABCDEabcdeT  \r\r\r\r\r\r\rXZ?-\b";
   std::uniform_int_distribution<int> pick(0, 99);
@@ -38,22 +40,27 @@ TEST(RandomWalk, TheBundledCourseSurvivesLongRandomKeyStreams) {
   for (const unsigned seed : {20261222u, 7u, 4242u}) {
     const auto folder = copy_of_bundled_course("walk" + std::to_string(seed));
     pc::ScriptedMachine pc(folder);
-    engine::Runtime rt(pc.machine);
     std::mt19937 random(seed);
     // Into the test first, so that the walk reaches the sheet, the reports and explanations.
     pc.keys.type("2\r");
-    script_random_keys(pc.keys, random, 30000);
+    script_random_keys(pc.keys, random, kKeysPerWalk);
+    // The course is started again each time the walk leaves it, until every key is used.
+    int starts = 0;
     int code = -1;
-    try {
-      rt.startup("VUR4");
-      course::run(rt);
-    } catch (const engine::ExitRequest& request) {
-      code = request.code;
+    while (code != engine::kExitKeysEnded) {
+      engine::Runtime rt(pc.machine);
+      ++starts;
+      try {
+        rt.startup("VUR4");
+        course::run(rt);
+      } catch (const engine::ExitRequest& request) {
+        code = request.code;
+      }
+      ASSERT_TRUE(code == 0 || code == 1 || code == engine::kExitKeysEnded) << seed << ": " << code;
     }
-    EXPECT_TRUE(code == 0 || code == 1 || code == engine::kExitKeysEnded) << seed << ": " << code;
-    const std::string& diagnostics = pc.console.text();
-    EXPECT_EQ(diagnostics.find("NOT FOUND"), std::string::npos) << seed << diagnostics;
-    EXPECT_EQ(diagnostics.find("Unable to open"), std::string::npos) << seed << diagnostics;
+    EXPECT_GT(starts, 1) << seed;
+    // No diagnostic at all: no missing frame, variable or file, and no statement error.
+    EXPECT_EQ(pc.console.text(), "") << seed;
     std::filesystem::remove_all(folder);
   }
 }

@@ -6,7 +6,9 @@
 set -u
 build=$(cd "$1" && pwd)
 # The bundled course is made by the course compiler; without it there is nothing to drive.
-[ -f "$build/course/VUR4.CFG" ] || { echo "SKIP: the bundled course is not built"; exit 77; }
+for file in VUR4.CFG VUR4.FRM VUR4.IND PAGE1.PIC PAGE2.PIC; do
+  [ -f "$build/course/$file" ] || { echo "SKIP: the bundled course is not built"; exit 77; }
+done
 session="bubblesheet-test-$$"
 status_file="$(mktemp)"
 fail() { echo "FAIL: $*"; tmux kill-session -t "$session" 2>/dev/null; rm -f "$status_file"; exit 1; }
