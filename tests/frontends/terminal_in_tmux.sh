@@ -9,6 +9,10 @@ build=$(cd "$1" && pwd)
 for file in VUR4.CFG VUR4.FRM VUR4.IND PAGE1.PIC PAGE2.PIC; do
   [ -f "$build/course/$file" ] || { echo "SKIP: the bundled course is not built"; exit 77; }
 done
+# The terminal is chosen with the program's host options (--display); a program without them
+# shows nothing in tmux.
+"$build/bubblesheet" --help </dev/null 2>/dev/null | grep -q -- '--display' ||
+  { echo "SKIP: the program takes no host options"; exit 77; }
 session="bubblesheet-test-$$"
 status_file="$(mktemp)"
 fail() { echo "FAIL: $*"; tmux kill-session -t "$session" 2>/dev/null; rm -f "$status_file"; exit 1; }
