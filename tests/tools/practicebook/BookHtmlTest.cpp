@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "practicebook/BookHtml.h"
+
+namespace practicebook {
+namespace {
+
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t found = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+  return found;
+}
+
+// Two small sections whose texts hold every character that HTML would take for markup.
+Book small_book() {
+  Section quantitative{"I", "SECTION I -- QUANTITATIVE        (PG. 22-27)", "x < y & y > 0", {}};
+  quantitative.entries.push_back(Item{1, "qc", "a <= b", "a + \"1\"", "b's half", {}, 'B'});
+  quantitative.entries.push_back(Passage{"2-3", "Use the graph.", {}});
+  for (int number : {2, 3}) {
+    quantitative.entries.push_back(Item{
+        number, "data", "What is <b>?", "", "", {"1", "2", "3", "4", "<5>"}, "DA"[number - 2]});
+  }
+  Section verbal{"II", "SECTION II -- VERBAL        (PG. 29-34)", "", {}};
+  verbal.entries.push_back(
+      Item{1, "antonym", "BOLD", "", "", {"rash", "timid", "brash", "loud", "fast"}, 'B'});
+  return Book{{quantitative, verbal}};
+}
+
+const BookTexts kTexts{"# How to use <script>x</script>\n\nType `make run`.\n", "body { }\n"};
+
+TEST(BookHtml, EscapesEveryTextOfTheSources) {
+  const std::string html = book_html(small_book(), kTexts);
+  for (const char* escaped : {"x &lt; y &amp; y &gt; 0", "a &lt;= b", "a + &quot;1&quot;",
+                              "b&#39;s half", "What is &lt;b&gt;?", "&lt;5&gt;"}) {
+    EXPECT_NE(html.find(escaped), std::string::npos) << escaped;
+  }
+  EXPECT_EQ(html.find("<b>"), std::string::npos);
+  EXPECT_EQ(html.find("<5>"), std::string::npos);
+  EXPECT_EQ(html.find("<script>"), std::string::npos);
+}
+
+TEST(BookHtml, PrintsEveryChoiceAndTheFourComparisonChoices) {
+  const Book book = small_book();
+  const std::string html = book_html(book, kTexts);
+  std::size_t choices = 0;
+  for (const Section& section : book.sections) {
+    for (const Item* item : section.items())
+      choices += item->is_comparison() ? 4 : item->choices.size();
+  }
+  EXPECT_EQ(count(html, "<span class=\"letter\">"), choices);
+  EXPECT_NE(html.find("The quantity in Column A is greater."), std::string::npos);
+  EXPECT_NE(html.find("<th>Column A</th><th>Column B</th>"), std::string::npos);
+  EXPECT_EQ(count(html, "class=\"passage-head\">Questions 2-3<"), 1u);
+}
+
+TEST(BookHtml, GivesEachSectionItsPageAndTheKeyItsLetters) {
+  const Book book = small_book();
+  const std::string html = book_html(book, kTexts);
+  for (const Section& section : book.sections) {
+    EXPECT_NE(html.find("<h2 class=\"section-title\">" + section.title + "</h2>"),
+              std::string::npos);
+    const std::regex table("<table class=\"key\" id=\"key-" + section.name + "\">[^]*?</table>");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(html, found, table)) << section.name;
+    const std::string key_table = found.str();
+    const std::regex letter("class=\"key-letter\">([A-E])<");
+    std::string letters;
+    for (auto it = std::sregex_iterator(key_table.begin(), key_table.end(), letter);
+         it != std::sregex_iterator(); ++it) {
+      letters += (*it)[1].str();
+    }
+    std::string keys;
+    for (const Item* item : section.items()) keys += item->key;
+    EXPECT_EQ(letters, keys) << section.name;
+  }
+}
+
+TEST(BookHtml, RendersTheFrontPageFromMarkdown) {
+  const std::string html = book_html(small_book(), kTexts);
+  EXPECT_NE(html.find("<h1>How to use"), std::string::npos);
+  EXPECT_NE(html.find("<code>make run</code>"), std::string::npos);
+  EXPECT_NE(html.find("<style>\nbody { }\n</style>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace practicebook

@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace practicebook {
+
+// What the printed book shows of the course sources: the questions, never the explanations.
+// Every text keeps its source lines, joined with '\n'; blank lines separate paragraphs.
+
+enum class ChartKind { kBar, kLine, kPie, kTable };
+
+// One line of a chart's data: the label and one value per series.
+struct ChartRow {
+  std::string label;
+  std::vector<double> values;
+};
+
+// A graph of a data-interpretation passage, drawn from the numbers the questions use.
+struct Chart {
+  ChartKind kind = ChartKind::kBar;
+  std::string title;
+  std::vector<ChartRow> rows;
+  std::vector<std::string> legend;  // one name per series, or empty for a single series
+  std::string axis;                 // the name of the value axis, may be empty
+  std::size_t series() const { return rows.empty() ? 0 : rows.front().values.size(); }
+};
+
+// A reading passage, the data of a quantitative data-interpretation group, or the rules of an
+// analytical-reasoning set: printed once, above the items it serves.
+struct Passage {
+  std::string items;  // the item range it serves, e.g. "17-22"
+  std::string text;
+  std::vector<Chart> charts;
+};
+
+struct Item {
+  int number = 0;
+  std::string type;  // qc, discrete, data, completion, analogy, reading, antonym, ...
+  std::string stem;
+  std::string column_a;  // quantitative comparison only
+  std::string column_b;
+  std::vector<std::string> choices;  // the text of (A), (B), ... without the letter
+  char key = '\0';
+  bool is_comparison() const { return type == "qc"; }
+};
+
+using Entry = std::variant<Passage, Item>;
+
+struct Section {
+  std::string name;   // I, II, III, V, VI, VII
+  std::string title;  // as on the answer sheet, with the book's page range
+  std::string directions;
+  std::vector<Entry> entries;  // passages and items in source order
+  std::vector<const Item*> items() const;
+};
+
+struct Book {
+  std::vector<Section> sections;  // in book order
+};
+
+}  // namespace practicebook
