@@ -53,6 +53,10 @@ struct Section {
   std::string directions;
   std::vector<Entry> entries;  // passages and items in source order
   std::vector<const Item*> items() const;
+  // The title split at its page range: "SECTION I -- QUANTITATIVE" and "(PG. 22-27)"; the whole
+  // title and nothing when it names no pages.
+  std::string heading() const;
+  std::string pages() const;
 };
 
 struct Book {

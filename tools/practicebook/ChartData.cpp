@@ -55,21 +55,19 @@ std::optional<ChartRow> parse_chart_row(std::string_view line, std::size_t serie
   std::istringstream stream{std::string(line)};
   std::vector<std::string> words;
   for (std::string word; stream >> word;) words.push_back(word);
-  if (words.size() <= series) {
+  // The values are the numbers at the end of the line; the first word is always label.
+  std::size_t label_words = words.size();
+  while (label_words > 1 && parse_decimal(words[label_words - 1])) --label_words;
+  const std::size_t values = words.size() - label_words;
+  if (values != series) {
     error = "a data line reads `label` and " + std::to_string(series) + " value" +
-            (series == 1 ? "" : "s");
+            (series == 1 ? "" : "s") + " (plain decimal numbers below 1000000000); this one has " +
+            std::to_string(values);
     return std::nullopt;
   }
   ChartRow row;
-  const std::size_t label_words = words.size() - series;
   for (std::size_t i = label_words; i < words.size(); ++i) {
-    const std::optional<double> value = parse_decimal(words[i]);
-    if (!value) {
-      error = "`" + words[i] + "` is not a plain decimal number below 1000000000 (expected " +
-              std::to_string(series) + " value" + (series == 1 ? "" : "s") + " at the line's end)";
-      return std::nullopt;
-    }
-    row.values.push_back(*value);
+    row.values.push_back(*parse_decimal(words[i]));
   }
   for (std::size_t i = 0; i < label_words; ++i) row.label += (i == 0 ? "" : " ") + words[i];
   return row;

@@ -9,8 +9,7 @@ namespace practicebook {
 
 std::string markdown_html(std::string_view markdown) {
   const std::unique_ptr<char, decltype(&std::free)> html(
-      cmark_markdown_to_html(markdown.data(), markdown.size(), CMARK_OPT_DEFAULT | CMARK_OPT_SMART),
-      &std::free);
+      cmark_markdown_to_html(markdown.data(), markdown.size(), CMARK_OPT_DEFAULT), &std::free);
   return html ? std::string(html.get()) : std::string();
 }
 

@@ -50,16 +50,23 @@ TEST(BookHtml, PrintsEveryChoiceAndTheFourComparisonChoices) {
       choices += item->is_comparison() ? 4 : item->choices.size();
   }
   EXPECT_EQ(count(html, "<span class=\"letter\">"), choices);
-  EXPECT_NE(html.find("The quantity in Column A is greater."), std::string::npos);
+  EXPECT_NE(html.find("(D)</span> <span>Cannot be determined</span>"), std::string::npos);
   EXPECT_NE(html.find("<th>Column A</th><th>Column B</th>"), std::string::npos);
-  EXPECT_EQ(count(html, "class=\"passage-head\">Questions 2-3<"), 1u);
+}
+
+TEST(BookHtml, NamesThePassagesQuestionsOnce) {
+  Book book = small_book();
+  EXPECT_EQ(count(book_html(book, kTexts), "Questions 2-3"), 1u);
+  std::get<Passage>(book.sections[0].entries[1]).text = "Questions 2-3 refer to the graph.";
+  EXPECT_EQ(count(book_html(book, kTexts), "Questions 2-3"), 1u);
 }
 
 TEST(BookHtml, GivesEachSectionItsPageAndTheKeyItsLetters) {
   const Book book = small_book();
   const std::string html = book_html(book, kTexts);
   for (const Section& section : book.sections) {
-    EXPECT_NE(html.find("<h2 class=\"section-title\">" + section.title + "</h2>"),
+    EXPECT_NE(html.find("<h2 class=\"section-title\">" + section.heading() +
+                        " <span class=\"pages\">" + section.pages() + "</span></h2>"),
               std::string::npos);
     const std::regex table("<table class=\"key\" id=\"key-" + section.name + "\">[^]*?</table>");
     std::smatch found;
@@ -75,6 +82,15 @@ TEST(BookHtml, GivesEachSectionItsPageAndTheKeyItsLetters) {
     for (const Item* item : section.items()) keys += item->key;
     EXPECT_EQ(letters, keys) << section.name;
   }
+}
+
+TEST(SectionTitle, SplitsAtThePageRange) {
+  const Section section{"I", "SECTION I -- QUANTITATIVE        (PG. 22-27)", "", {}};
+  EXPECT_EQ(section.heading(), "SECTION I -- QUANTITATIVE");
+  EXPECT_EQ(section.pages(), "(PG. 22-27)");
+  const Section untitled{"X", "SECTION X", "", {}};
+  EXPECT_EQ(untitled.heading(), "SECTION X");
+  EXPECT_EQ(untitled.pages(), "");
 }
 
 TEST(BookHtml, RendersTheFrontPageFromMarkdown) {

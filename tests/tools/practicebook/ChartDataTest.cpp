@@ -34,8 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RowCase{"January 120", 1, "January", {120}},
                       RowCase{"Home   goods 30", 1, "Home goods", {30}},
                       RowCase{"2020 120 95 60", 3, "2020", {120, 95, 60}},
-                      RowCase{"Grade 9 -4.5 +.25 7.", 4, "Grade", {9, -4.5, 0.25, 7}},
-                      RowCase{"Grade 9 30", 1, "Grade 9", {30}}));
+                      RowCase{"Grade 9 -4.5 +.25 7.", 4, "Grade", {9, -4.5, 0.25, 7}}));
 
 class BadChartRow : public ::testing::TestWithParam<std::pair<std::string, std::size_t>> {};
 
@@ -50,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadChartRow,
                                            std::pair{"Sales 1,000", 1}, std::pair{"Sales 1e5", 1},
                                            std::pair{"Sales 1.2.3", 1}, std::pair{"Sales -", 1},
                                            std::pair{"Sales 2000000000", 1},
-                                           std::pair{"Sales 12 x", 1}));
+                                           std::pair{"Sales 12 x", 1}, std::pair{"Grade 9 30", 1}));
 
 TEST(ChartKind, KnowsTheFourKinds) {
   EXPECT_EQ(parse_chart_kind("bar"), ChartKind::kBar);

@@ -1,0 +1,178 @@
+// The book that the build writes (build/book/practice-book.html), checked against the section
+// sources as the course compiler reads them: every item with its stem and choices, the key
+// table, the section titles and every chart drawn with one mark per value.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "coursec/SectionPlan.h"
+#include "coursec/SourceFile.h"
+#include "practicebook/HtmlText.h"
+
+namespace practicebook {
+namespace {
+
+const std::filesystem::path kSources = std::filesystem::path(BUBBLESHEET_SOURCE_DIR) / "content";
+
+std::string built_book() {
+  std::ifstream in(std::filesystem::path(BUBBLESHEET_BINARY_DIR) / "book" / "practice-book.html");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t found = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+  return found;
+}
+
+// The text from `start` to the first `end` after it; empty when `start` is not there.
+std::string between(const std::string& text, const std::string& start, const std::string& end) {
+  const auto from = text.find(start);
+  if (from == std::string::npos) return "";
+  const auto to = text.find(end, from);
+  return text.substr(from, to == std::string::npos ? std::string::npos : to + end.size() - from);
+}
+
+std::string trimmed(const std::string& line) {
+  const auto start = line.find_first_not_of(' ');
+  return start == std::string::npos ? "" : line.substr(start);
+}
+
+class PracticeBook : public ::testing::Test {
+ protected:
+  struct SourceSection {
+    const coursec::SectionSpec* spec;
+    coursec::SourceFile file;
+  };
+
+  void SetUp() override {
+    book_ = built_book();
+    ASSERT_FALSE(book_.empty()) << "the build writes the book";
+    for (const coursec::SectionSpec& spec : coursec::section_specs()) {
+      const auto path = kSources / "sections" / (std::string(spec.name) + ".txt");
+      ASSERT_TRUE(std::filesystem::exists(path)) << path;
+      coursec::Diagnostics diagnostics;
+      sections_.push_back(
+          {&spec,
+           coursec::read_source(path, path.string(), coursec::SourceKind::kSection, diagnostics)});
+      ASSERT_FALSE(diagnostics.failed());
+    }
+  }
+
+  std::vector<const coursec::Block*> blocks(const SourceSection& section,
+                                            const std::string& kind) const {
+    std::vector<const coursec::Block*> found;
+    for (const coursec::Block& block : section.file.blocks) {
+      if (block.kind == kind) found.push_back(&block);
+    }
+    return found;
+  }
+
+  std::string book_;
+  std::vector<SourceSection> sections_;
+};
+
+TEST_F(PracticeBook, HoldsEveryItemWithItsStemAndEveryChoice) {
+  std::size_t items = 0;
+  for (const SourceSection& section : sections_) {
+    for (const coursec::Block* item : blocks(section, "item")) {
+      ++items;
+      const std::string id = std::string(section.spec->name) + "-" + item->name;
+      const std::string html =
+          between(book_, "<div class=\"item\" id=\"item-" + id + "\">", "</div>\n</div>\n</div>\n");
+      ASSERT_FALSE(html.empty()) << id;
+      for (const char* field : {"stem", "column-a", "column-b"}) {
+        const coursec::Field* text = item->field(field);
+        for (const coursec::SourceLine& line :
+             text ? text->text() : std::vector<coursec::SourceLine>{}) {
+          EXPECT_NE(html.find(escape_html(line.text)), std::string::npos)
+              << id << ": " << line.text;
+        }
+      }
+      const coursec::Field* choices = item->field("choices");
+      const std::size_t letters = choices ? 5 : 4;  // a comparison prints its four fixed choices
+      EXPECT_EQ(count(html, "<span class=\"letter\">"), letters) << id;
+      for (std::size_t i = 0; i < letters; ++i) {
+        EXPECT_NE(html.find(std::string("\">(") + static_cast<char>('A' + i) + ")</span>"),
+                  std::string::npos);
+      }
+      for (const coursec::SourceLine& line :
+           choices ? choices->text() : std::vector<coursec::SourceLine>{}) {
+        const std::string text =
+            line.text.rfind('(', 0) == 0 ? line.text.substr(4) : trimmed(line.text);
+        EXPECT_NE(html.find(escape_html(text)), std::string::npos) << id << ": " << line.text;
+      }
+    }
+  }
+  std::size_t planned = 0;
+  for (const coursec::SectionSpec& spec : coursec::section_specs()) planned += spec.items;
+  EXPECT_EQ(items, planned);
+  EXPECT_EQ(count(book_, "<div class=\"item\""), planned);
+}
+
+TEST_F(PracticeBook, KeyTableHoldsEverySectionsKeysInItemOrder) {
+  for (const SourceSection& section : sections_) {
+    const std::string table =
+        between(book_, "<table class=\"key\" id=\"key-" + std::string(section.spec->name) + "\">",
+                "</table>");
+    ASSERT_FALSE(table.empty()) << section.spec->name;
+    std::string printed;
+    const std::string cell = "<td class=\"key-letter\">";
+    for (auto at = table.find(cell); at != std::string::npos; at = table.find(cell, at + 1)) {
+      printed += table[at + cell.size()];
+    }
+    std::string keys;
+    for (const coursec::Block* item : blocks(section, "item")) keys += item->field("key")->argument;
+    EXPECT_EQ(printed, keys) << section.spec->name;
+    EXPECT_EQ(keys.size(), static_cast<std::size_t>(section.spec->items));
+  }
+}
+
+TEST_F(PracticeBook, StartsEachSectionWithItsTitleAndPageRange) {
+  for (const SourceSection& section : sections_) {
+    const std::string title = blocks(section, "section").front()->field("title")->argument;
+    const auto pages = title.find("(PG. ");
+    ASSERT_NE(pages, std::string::npos) << title;
+    const std::string heading = title.substr(0, title.find_last_not_of(' ', pages - 1) + 1);
+    EXPECT_NE(
+        book_.find("<section class=\"section\" id=\"section-" + std::string(section.spec->name) +
+                   "\">\n<h2 class=\"section-title\">" + escape_html(heading) +
+                   " <span class=\"pages\">" + escape_html(title.substr(pages)) + "</span></h2>"),
+        std::string::npos)
+        << title;
+  }
+}
+
+TEST_F(PracticeBook, DrawsEveryChartWithOneMarkPerValue) {
+  std::size_t charts = 0;
+  for (const SourceSection& section : sections_) {
+    for (const coursec::Block* passage : blocks(section, "passage")) {
+      for (std::size_t i = 0; i < passage->fields.size(); ++i) {
+        const coursec::Field& chart = passage->fields[i];
+        if (chart.name != "chart") continue;
+        ++charts;
+        std::size_t series = 1;
+        if (i + 1 < passage->fields.size() && passage->fields[i + 1].name == "legend") {
+          series = passage->fields[i + 1].lines.size();
+        }
+        std::size_t data_lines = 0;
+        for (const coursec::SourceLine& line : chart.lines) data_lines += line.text.empty() ? 0 : 1;
+        const std::string title = trimmed(chart.argument.substr(chart.argument.find(' ')));
+        const std::string figure =
+            between(book_, "<figcaption>" + escape_html(title) + "</figcaption>", "</figure>");
+        ASSERT_FALSE(figure.empty()) << title;
+        const bool drawn = chart.argument.rfind("table", 0) != 0;
+        EXPECT_EQ(figure.find("<svg") != std::string::npos, drawn) << title;
+        EXPECT_EQ(count(figure, "class=\"mark\""), data_lines * series) << title;
+      }
+    }
+  }
+  EXPECT_GE(charts, 2u) << "each quantitative section draws its data-interpretation graph";
+}
+
+}  // namespace
+}  // namespace practicebook

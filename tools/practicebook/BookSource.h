@@ -1,0 +1,25 @@
+#pragma once
+#include <filesystem>
+
+#include "coursec/Diagnostics.h"
+#include "coursec/SourceFile.h"
+#include "practicebook/Book.h"
+
+namespace practicebook {
+
+// The book's part of one section source: the title and directions, the passages and sets with
+// their charts, and each item's type, stem, columns, choices and key, in source order. Faults
+// that would print a wrong book (choices that are not (A) to (E), a chart line without its
+// values, a field the book does not know in a passage) go to `diagnostics` with their line.
+Section book_section(const coursec::SourceFile& file, coursec::Diagnostics& diagnostics);
+
+struct ReadOptions {
+  // A section source that does not exist yet is an error instead of a note.
+  bool strict = false;
+};
+
+// The six sections of content/sections/, in book order.
+Book read_book(const std::filesystem::path& content, const ReadOptions& options,
+               coursec::Diagnostics& diagnostics);
+
+}  // namespace practicebook

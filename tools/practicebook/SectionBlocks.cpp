@@ -1,0 +1,123 @@
+#include <charconv>
+#include <set>
+
+#include "practicebook/BookSource.h"
+#include "practicebook/ChartSource.h"
+#include "practicebook/FieldText.h"
+
+namespace practicebook {
+namespace {
+
+// Fields of a passage or set block; everything else there is a typing error the book would hide.
+const std::set<std::string> kPassageFields = {"items",  "text", "chart",
+                                              "legend", "axis", "checker"};
+
+constexpr std::size_t kChoices = 5;
+
+class SectionReader {
+ public:
+  SectionReader(const coursec::SourceFile& file, coursec::Diagnostics& diagnostics)
+      : file_(file), diagnostics_(diagnostics) {}
+
+  Section read() {
+    Section section;
+    for (const coursec::Block& block : file_.blocks) {
+      if (block.kind == "section") {
+        section.name = block.name;
+        section.title = field_text(block.field("title"));
+        section.directions = field_text(block.field("directions"));
+      } else if (block.kind == "passage" || block.kind == "set") {
+        section.entries.push_back(passage(block));
+      } else if (block.kind == "item") {
+        section.entries.push_back(item(block));
+      }
+    }
+    return section;
+  }
+
+ private:
+  void error(int line, const std::string& message) {
+    diagnostics_.error(file_.place(line), message);
+  }
+
+  Passage passage(const coursec::Block& block) {
+    for (const coursec::Field& field : block.fields) {
+      if (!kPassageFields.contains(field.name)) {
+        error(field.line, "the book knows no @" + field.name + " in a " + block.kind);
+      }
+    }
+    const coursec::Field* items = block.field("items");
+    if (items == nullptr || items->argument.empty()) {
+      error(block.line, "a " + block.kind + " names the items it serves: `@items 17-22`");
+    }
+    return {field_text(items), field_text(block.field("text")),
+            passage_charts(file_, block, diagnostics_)};
+  }
+
+  Item item(const coursec::Block& block) {
+    Item item;
+    const auto [end, failure] =
+        std::from_chars(block.name.data(), block.name.data() + block.name.size(), item.number);
+    if (failure != std::errc() || end != block.name.data() + block.name.size()) {
+      error(block.line, "item `" + block.name + "` needs a number");
+    }
+    item.type = field_text(block.field("type"));
+    item.stem = field_text(block.field("stem"));
+    item.column_a = field_text(block.field("column-a"));
+    item.column_b = field_text(block.field("column-b"));
+    const std::string key = field_text(block.field("key"));
+    item.key = key.size() == 1 && key[0] >= 'A' && key[0] <= 'E' ? key[0] : '\0';
+    if (item.key == '\0')
+      error(block.line, "item " + block.name + " needs `@key` with one letter A to E");
+    const coursec::Field* choices = block.field("choices");
+    if (item.is_comparison()) {
+      if (choices != nullptr) {
+        error(choices->line,
+              "a quantitative comparison prints the four fixed choices: no @choices");
+      }
+    } else {
+      item.choices = choice_texts(block, choices);
+    }
+    return item;
+  }
+
+  // `(A) text` to `(E) text`, one a line; indented lines continue the choice above.
+  std::vector<std::string> choice_texts(const coursec::Block& block, const coursec::Field* field) {
+    std::vector<std::string> choices;
+    if (field == nullptr) {
+      error(block.line, "item " + block.name + " needs @choices (A) to (E)");
+      return choices;
+    }
+    for (const coursec::SourceLine& line : field->text()) {
+      const char next = static_cast<char>('A' + choices.size());
+      const std::string opening = std::string("(") + next + ") ";
+      const auto text = line.text.find_first_not_of(' ');
+      if (text == std::string::npos) continue;
+      if (choices.size() < kChoices && line.text.rfind(opening, 0) == 0) {
+        choices.push_back(line.text.substr(opening.size()));
+      } else if (!choices.empty() && text > 0) {
+        choices.back() += " " + line.text.substr(text);
+      } else {
+        error(line.number, choices.size() < kChoices
+                               ? "expected choice `" + opening + "...` or an indented continuation"
+                               : "an item has five choices, (A) to (E)");
+      }
+    }
+    if (choices.size() != kChoices) {
+      error(field->line, "item " + block.name + " has " + std::to_string(choices.size()) +
+                             " choices; it needs five, (A) to (E)");
+    }
+    return choices;
+  }
+
+  const coursec::SourceFile& file_;
+  coursec::Diagnostics& diagnostics_;
+};
+
+}  // namespace
+
+Section book_section(const coursec::SourceFile& file, coursec::Diagnostics& diagnostics) {
+  return SectionReader(file, diagnostics).read();
+}
+
+}  // namespace practicebook

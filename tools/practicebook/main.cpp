@@ -1,0 +1,57 @@
+// practicebook: writes the printed practice book from the section sources of content/.
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "practicebook/BookHtml.h"
+#include "practicebook/BookSource.h"
+
+namespace {
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Writes the practice book (HTML, for the screen and for print) from the sources."};
+  std::string content = "content";
+  std::string out = "book/practice-book.html";
+  practicebook::ReadOptions options;
+  app.add_option("--content", content, "folder of the course sources")->capture_default_str();
+  app.add_option("--out", out, "the book's HTML file")->capture_default_str();
+  app.add_flag("--strict", options.strict, "a section source that is missing is an error");
+  CLI11_PARSE(app, argc, argv);
+
+  coursec::Diagnostics diagnostics;
+  const practicebook::Book book = practicebook::read_book(content, options, diagnostics);
+  for (const std::string& note : diagnostics.notes()) std::cout << "note: " << note << "\n";
+  for (const std::string& error : diagnostics.errors()) std::cerr << error << "\n";
+  if (diagnostics.failed()) {
+    std::cerr << "practicebook: " << diagnostics.errors().size()
+              << " fault(s); the book was not written\n";
+    return 1;
+  }
+  try {
+    const std::filesystem::path book_dir = std::filesystem::path(content) / "book";
+    const practicebook::BookTexts texts{read_file(book_dir / "front-page.md"),
+                                        read_file(book_dir / "book.css")};
+    const std::filesystem::path target(out);
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
+    std::ofstream file(target, std::ios::binary);
+    file << practicebook::book_html(book, texts);
+    if (!file.flush()) throw std::runtime_error("cannot write " + out);
+  } catch (const std::exception& failure) {
+    std::cerr << "practicebook: " << failure.what() << "\n";
+    return 1;
+  }
+  std::cout << "practicebook: " << book.sections.size() << " sections written to " << out << "\n";
+  return 0;
+}
