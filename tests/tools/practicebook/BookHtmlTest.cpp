@@ -2,16 +2,13 @@
 
 #include <regex>
 
+#include "TextSearch.h"
 #include "practicebook/BookHtml.h"
 
 namespace practicebook {
 namespace {
 
-std::size_t count(const std::string& text, const std::string& part) {
-  std::size_t found = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
-  return found;
-}
+using practicebook_test::count;
 
 // Two small sections whose texts hold every character that HTML would take for markup.
 Book small_book() {

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <regex>
 
+#include "TextSearch.h"
 #include "practicebook/ChartHtml.h"
 #include "practicebook/ChartSvg.h"
 #include "practicebook/ValueAxis.h"
@@ -11,11 +12,7 @@
 namespace practicebook {
 namespace {
 
-std::size_t count(const std::string& text, const std::string& part) {
-  std::size_t found = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
-  return found;
-}
+using practicebook_test::count;
 
 std::size_t value_count(const Chart& chart) {
   std::size_t values = 0;

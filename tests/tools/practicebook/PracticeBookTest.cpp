@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TextSearch.h"
 #include "coursec/SectionPlan.h"
 #include "coursec/SourceFile.h"
 #include "practicebook/HtmlText.h"
@@ -23,11 +24,7 @@ std::string built_book() {
   return text.str();
 }
 
-std::size_t count(const std::string& text, const std::string& part) {
-  std::size_t found = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
-  return found;
-}
+using practicebook_test::count;
 
 // The text from `start` to the first `end` after it; empty when `start` is not there.
 std::string between(const std::string& text, const std::string& start, const std::string& end) {
