@@ -1,13 +1,13 @@
 #include "practicebook/BookSource.h"
 
-#include "coursec/SectionPlan.h"
+#include "content/SectionPlan.h"
 
 namespace practicebook {
 
 Book read_book(const std::filesystem::path& content, const ReadOptions& options,
-               coursec::Diagnostics& diagnostics) {
+               content::Diagnostics& diagnostics) {
   Book book;
-  for (const coursec::SectionSpec& spec : coursec::section_specs()) {
+  for (const content::SectionSpec& spec : content::section_specs()) {
     const std::filesystem::path relative =
         std::filesystem::path("sections") / (std::string(spec.name) + ".txt");
     const std::string name = (std::filesystem::path("content") / relative).string();
@@ -21,8 +21,8 @@ Book read_book(const std::filesystem::path& content, const ReadOptions& options,
       }
       continue;
     }
-    const coursec::SourceFile file =
-        coursec::read_source(content / relative, name, coursec::SourceKind::kSection, diagnostics);
+    const content::SourceFile file =
+        content::read_source(content / relative, name, content::SourceKind::kSection, diagnostics);
     book.sections.push_back(book_section(file, diagnostics));
   }
   return book;

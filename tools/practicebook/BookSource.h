@@ -1,8 +1,8 @@
 #pragma once
 #include <filesystem>
 
-#include "coursec/Diagnostics.h"
-#include "coursec/SourceFile.h"
+#include "content/Diagnostics.h"
+#include "content/SourceFile.h"
 #include "practicebook/Book.h"
 
 namespace practicebook {
@@ -11,7 +11,7 @@ namespace practicebook {
 // their charts, and each item's type, stem, columns, choices and key, in source order. Faults
 // that would print a wrong book (choices that are not (A) to (E), a chart line without its
 // values, a field the book does not know in a passage) go to `diagnostics` with their line.
-Section book_section(const coursec::SourceFile& file, coursec::Diagnostics& diagnostics);
+Section book_section(const content::SourceFile& file, content::Diagnostics& diagnostics);
 
 struct ReadOptions {
   // A section source that does not exist yet is an error instead of a note.
@@ -20,6 +20,6 @@ struct ReadOptions {
 
 // The six sections of content/sections/, in book order.
 Book read_book(const std::filesystem::path& content, const ReadOptions& options,
-               coursec::Diagnostics& diagnostics);
+               content::Diagnostics& diagnostics);
 
 }  // namespace practicebook

@@ -8,19 +8,19 @@ namespace {
 
 // A chart as written: its field and the legend and axis fields that belong to it.
 struct ChartFields {
-  const coursec::Field* chart = nullptr;
-  const coursec::Field* legend = nullptr;
-  const coursec::Field* axis = nullptr;
+  const content::Field* chart = nullptr;
+  const content::Field* legend = nullptr;
+  const content::Field* axis = nullptr;
 };
 
 class ChartReader {
  public:
-  ChartReader(const coursec::SourceFile& file, coursec::Diagnostics& diagnostics)
+  ChartReader(const content::SourceFile& file, content::Diagnostics& diagnostics)
       : file_(file), diagnostics_(diagnostics) {}
 
-  std::vector<Chart> read(const coursec::Block& passage) {
+  std::vector<Chart> read(const content::Block& passage) {
     std::vector<ChartFields> written;
-    for (const coursec::Field& field : passage.fields) {
+    for (const content::Field& field : passage.fields) {
       if (field.name == "chart") {
         written.push_back({&field});
       } else if (field.name == "legend" || field.name == "axis") {
@@ -43,7 +43,7 @@ class ChartReader {
 
   Chart chart(const ChartFields& fields) {
     Chart chart;
-    const std::vector<std::string> words = coursec::split_words(fields.chart->argument);
+    const std::vector<std::string> words = content::split_words(fields.chart->argument);
     const std::optional<ChartKind> kind = words.empty() ? std::nullopt : parse_chart_kind(words[0]);
     if (!kind) error(fields.chart->line, "a chart reads `@chart bar|line|pie|table TITLE`");
     chart.kind = kind.value_or(ChartKind::kBar);
@@ -51,12 +51,12 @@ class ChartReader {
     const auto title = argument.find_first_not_of(' ', argument.find(' '));
     chart.title = title == std::string::npos ? "" : argument.substr(title);
     if (fields.legend != nullptr) {
-      for (const coursec::SourceLine& line : fields.legend->text())
+      for (const content::SourceLine& line : fields.legend->text())
         chart.legend.push_back(line.text);
     }
     chart.axis = field_text(fields.axis);
     const std::size_t series = chart.legend.empty() ? 1 : chart.legend.size();
-    for (const coursec::SourceLine& line : fields.chart->lines) {
+    for (const content::SourceLine& line : fields.chart->lines) {
       if (line.text.empty()) continue;
       std::string reason;
       if (std::optional<ChartRow> row = parse_chart_row(line.text, series, reason)) {
@@ -82,14 +82,14 @@ class ChartReader {
     }
   }
 
-  const coursec::SourceFile& file_;
-  coursec::Diagnostics& diagnostics_;
+  const content::SourceFile& file_;
+  content::Diagnostics& diagnostics_;
 };
 
 }  // namespace
 
-std::vector<Chart> passage_charts(const coursec::SourceFile& file, const coursec::Block& passage,
-                                  coursec::Diagnostics& diagnostics) {
+std::vector<Chart> passage_charts(const content::SourceFile& file, const content::Block& passage,
+                                  content::Diagnostics& diagnostics) {
   return ChartReader(file, diagnostics).read(passage);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "coursec/Diagnostics.h"
-#include "coursec/SourceFile.h"
+#include "content/Diagnostics.h"
+#include "content/SourceFile.h"
 #include "practicebook/Book.h"
 
 namespace practicebook {
@@ -12,7 +12,7 @@ namespace practicebook {
 // data lines whose value count is not the number of legend names (one without a legend), a
 // legend or axis with no chart above it, and a pie with several series or a value that is
 // not positive.
-std::vector<Chart> passage_charts(const coursec::SourceFile& file, const coursec::Block& passage,
-                                  coursec::Diagnostics& diagnostics);
+std::vector<Chart> passage_charts(const content::SourceFile& file, const content::Block& passage,
+                                  content::Diagnostics& diagnostics);
 
 }  // namespace practicebook

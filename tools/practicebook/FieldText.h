@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
-#include "coursec/SourceFile.h"
+#include "content/SourceFile.h"
 
 namespace practicebook {
 
 // A field's text (its argument, then its lines) joined with '\n'; empty for no field.
-std::string field_text(const coursec::Field* field);
+std::string field_text(const content::Field* field);
 
 }  // namespace practicebook

@@ -16,12 +16,12 @@ constexpr std::size_t kChoices = 5;
 
 class SectionReader {
  public:
-  SectionReader(const coursec::SourceFile& file, coursec::Diagnostics& diagnostics)
+  SectionReader(const content::SourceFile& file, content::Diagnostics& diagnostics)
       : file_(file), diagnostics_(diagnostics) {}
 
   Section read() {
     Section section;
-    for (const coursec::Block& block : file_.blocks) {
+    for (const content::Block& block : file_.blocks) {
       if (block.kind == "section") {
         section.name = block.name;
         section.title = field_text(block.field("title"));
@@ -40,13 +40,13 @@ class SectionReader {
     diagnostics_.error(file_.place(line), message);
   }
 
-  Passage passage(const coursec::Block& block) {
-    for (const coursec::Field& field : block.fields) {
+  Passage passage(const content::Block& block) {
+    for (const content::Field& field : block.fields) {
       if (!kPassageFields.contains(field.name)) {
         error(field.line, "the book knows no @" + field.name + " in a " + block.kind);
       }
     }
-    const coursec::Field* items = block.field("items");
+    const content::Field* items = block.field("items");
     if (items == nullptr || items->argument.empty()) {
       error(block.line, "a " + block.kind + " names the items it serves: `@items 17-22`");
     }
@@ -54,7 +54,7 @@ class SectionReader {
             passage_charts(file_, block, diagnostics_)};
   }
 
-  Item item(const coursec::Block& block) {
+  Item item(const content::Block& block) {
     Item item;
     const auto [end, failure] =
         std::from_chars(block.name.data(), block.name.data() + block.name.size(), item.number);
@@ -69,7 +69,7 @@ class SectionReader {
     item.key = key.size() == 1 && key[0] >= 'A' && key[0] <= 'E' ? key[0] : '\0';
     if (item.key == '\0')
       error(block.line, "item " + block.name + " needs `@key` with one letter A to E");
-    const coursec::Field* choices = block.field("choices");
+    const content::Field* choices = block.field("choices");
     if (item.is_comparison()) {
       if (choices != nullptr) {
         error(choices->line,
@@ -82,13 +82,13 @@ class SectionReader {
   }
 
   // `(A) text` to `(E) text`, one a line; indented lines continue the choice above.
-  std::vector<std::string> choice_texts(const coursec::Block& block, const coursec::Field* field) {
+  std::vector<std::string> choice_texts(const content::Block& block, const content::Field* field) {
     std::vector<std::string> choices;
     if (field == nullptr) {
       error(block.line, "item " + block.name + " needs @choices (A) to (E)");
       return choices;
     }
-    for (const coursec::SourceLine& line : field->text()) {
+    for (const content::SourceLine& line : field->text()) {
       const char next = static_cast<char>('A' + choices.size());
       const std::string opening = std::string("(") + next + ") ";
       const auto text = line.text.find_first_not_of(' ');
@@ -110,13 +110,13 @@ class SectionReader {
     return choices;
   }
 
-  const coursec::SourceFile& file_;
-  coursec::Diagnostics& diagnostics_;
+  const content::SourceFile& file_;
+  content::Diagnostics& diagnostics_;
 };
 
 }  // namespace
 
-Section book_section(const coursec::SourceFile& file, coursec::Diagnostics& diagnostics) {
+Section book_section(const content::SourceFile& file, content::Diagnostics& diagnostics) {
   return SectionReader(file, diagnostics).read();
 }
 

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   app.add_flag("--strict", options.strict, "a section source that is missing is an error");
   CLI11_PARSE(app, argc, argv);
 
-  coursec::Diagnostics diagnostics;
+  content::Diagnostics diagnostics;
   const practicebook::Book book = practicebook::read_book(content, options, diagnostics);
   for (const std::string& note : diagnostics.notes()) std::cout << "note: " << note << "\n";
   for (const std::string& error : diagnostics.errors()) std::cerr << error << "\n";

@@ -11,13 +11,13 @@ namespace practicebook {
 namespace {
 
 // A section source in a temporary file, read the way the build reads it.
-Section read_section(const std::string& text, coursec::Diagnostics& diagnostics) {
+Section read_section(const std::string& text, content::Diagnostics& diagnostics) {
   std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::replace(name.begin(), name.end(), '/', '-');
   const auto path = std::filesystem::temp_directory_path() / ("practicebook-" + name + ".txt");
   std::ofstream(path) << text;
-  const coursec::SourceFile file =
-      coursec::read_source(path, "S.txt", coursec::SourceKind::kSection, diagnostics);
+  const content::SourceFile file =
+      content::read_source(path, "S.txt", content::SourceKind::kSection, diagnostics);
   std::filesystem::remove(path);
   return book_section(file, diagnostics);
 }
@@ -26,7 +26,7 @@ const std::string kHead =
     "=== section I\n@title SECTION I -- QUANTITATIVE        (PG. 22-27)\n@directions\nWork.\n";
 
 TEST(BookSource, ReadsPassagesChartsAndItemsInSourceOrder) {
-  coursec::Diagnostics diagnostics;
+  content::Diagnostics diagnostics;
   const Section section = read_section(
       kHead +
           "=== passage A\n@items 1-1\n@text\nRead the graph.\n"
@@ -74,7 +74,7 @@ void PrintTo(const Fault& fault, std::ostream* out) {
 class BookSourceFault : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(BookSourceFault, IsRefusedAtItsLine) {
-  coursec::Diagnostics diagnostics;
+  content::Diagnostics diagnostics;
   read_section(kHead + GetParam().body, diagnostics);
   ASSERT_TRUE(diagnostics.failed());
   EXPECT_EQ(diagnostics.errors().front().rfind(GetParam().place + ": ", 0), 0u)

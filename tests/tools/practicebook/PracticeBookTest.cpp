@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "TextSearch.h"
-#include "coursec/SectionPlan.h"
-#include "coursec/SourceFile.h"
+#include "content/SectionPlan.h"
+#include "content/SourceFile.h"
 #include "practicebook/HtmlText.h"
 
 namespace practicebook {
@@ -42,28 +42,28 @@ std::string trimmed(const std::string& line) {
 class PracticeBook : public ::testing::Test {
  protected:
   struct SourceSection {
-    const coursec::SectionSpec* spec;
-    coursec::SourceFile file;
+    const content::SectionSpec* spec;
+    content::SourceFile file;
   };
 
   void SetUp() override {
     book_ = built_book();
     ASSERT_FALSE(book_.empty()) << "the build writes the book";
-    for (const coursec::SectionSpec& spec : coursec::section_specs()) {
+    for (const content::SectionSpec& spec : content::section_specs()) {
       const auto path = kSources / "sections" / (std::string(spec.name) + ".txt");
       ASSERT_TRUE(std::filesystem::exists(path)) << path;
-      coursec::Diagnostics diagnostics;
+      content::Diagnostics diagnostics;
       sections_.push_back(
           {&spec,
-           coursec::read_source(path, path.string(), coursec::SourceKind::kSection, diagnostics)});
+           content::read_source(path, path.string(), content::SourceKind::kSection, diagnostics)});
       ASSERT_FALSE(diagnostics.failed());
     }
   }
 
-  std::vector<const coursec::Block*> blocks(const SourceSection& section,
+  std::vector<const content::Block*> blocks(const SourceSection& section,
                                             const std::string& kind) const {
-    std::vector<const coursec::Block*> found;
-    for (const coursec::Block& block : section.file.blocks) {
+    std::vector<const content::Block*> found;
+    for (const content::Block& block : section.file.blocks) {
       if (block.kind == kind) found.push_back(&block);
     }
     return found;
@@ -76,29 +76,29 @@ class PracticeBook : public ::testing::Test {
 TEST_F(PracticeBook, HoldsEveryItemWithItsStemAndEveryChoice) {
   std::size_t items = 0;
   for (const SourceSection& section : sections_) {
-    for (const coursec::Block* item : blocks(section, "item")) {
+    for (const content::Block* item : blocks(section, "item")) {
       ++items;
       const std::string id = std::string(section.spec->name) + "-" + item->name;
       const std::string html =
           between(book_, "<div class=\"item\" id=\"item-" + id + "\">", "</div>\n</div>\n</div>\n");
       ASSERT_FALSE(html.empty()) << id;
       for (const char* field : {"stem", "column-a", "column-b"}) {
-        const coursec::Field* text = item->field(field);
-        for (const coursec::SourceLine& line :
-             text ? text->text() : std::vector<coursec::SourceLine>{}) {
+        const content::Field* text = item->field(field);
+        for (const content::SourceLine& line :
+             text ? text->text() : std::vector<content::SourceLine>{}) {
           EXPECT_NE(html.find(escape_html(line.text)), std::string::npos)
               << id << ": " << line.text;
         }
       }
-      const coursec::Field* choices = item->field("choices");
+      const content::Field* choices = item->field("choices");
       const std::size_t letters = choices ? 5 : 4;  // a comparison prints its four fixed choices
       EXPECT_EQ(count(html, "<span class=\"letter\">"), letters) << id;
       for (std::size_t i = 0; i < letters; ++i) {
         EXPECT_NE(html.find(std::string("\">(") + static_cast<char>('A' + i) + ")</span>"),
                   std::string::npos);
       }
-      for (const coursec::SourceLine& line :
-           choices ? choices->text() : std::vector<coursec::SourceLine>{}) {
+      for (const content::SourceLine& line :
+           choices ? choices->text() : std::vector<content::SourceLine>{}) {
         const std::string text =
             line.text.rfind('(', 0) == 0 ? line.text.substr(4) : trimmed(line.text);
         EXPECT_NE(html.find(escape_html(text)), std::string::npos) << id << ": " << line.text;
@@ -106,7 +106,7 @@ TEST_F(PracticeBook, HoldsEveryItemWithItsStemAndEveryChoice) {
     }
   }
   std::size_t planned = 0;
-  for (const coursec::SectionSpec& spec : coursec::section_specs()) planned += spec.items;
+  for (const content::SectionSpec& spec : content::section_specs()) planned += spec.items;
   EXPECT_EQ(items, planned);
   EXPECT_EQ(count(book_, "<div class=\"item\""), planned);
 }
@@ -123,7 +123,7 @@ TEST_F(PracticeBook, KeyTableHoldsEverySectionsKeysInItemOrder) {
       printed += table[at + cell.size()];
     }
     std::string keys;
-    for (const coursec::Block* item : blocks(section, "item")) keys += item->field("key")->argument;
+    for (const content::Block* item : blocks(section, "item")) keys += item->field("key")->argument;
     EXPECT_EQ(printed, keys) << section.spec->name;
     EXPECT_EQ(keys.size(), static_cast<std::size_t>(section.spec->items));
   }
@@ -147,9 +147,9 @@ TEST_F(PracticeBook, StartsEachSectionWithItsTitleAndPageRange) {
 TEST_F(PracticeBook, DrawsEveryChartWithOneMarkPerValue) {
   std::size_t charts = 0;
   for (const SourceSection& section : sections_) {
-    for (const coursec::Block* passage : blocks(section, "passage")) {
+    for (const content::Block* passage : blocks(section, "passage")) {
       for (std::size_t i = 0; i < passage->fields.size(); ++i) {
-        const coursec::Field& chart = passage->fields[i];
+        const content::Field& chart = passage->fields[i];
         if (chart.name != "chart") continue;
         ++charts;
         std::size_t series = 1;
@@ -157,7 +157,7 @@ TEST_F(PracticeBook, DrawsEveryChartWithOneMarkPerValue) {
           series = passage->fields[i + 1].lines.size();
         }
         std::size_t data_lines = 0;
-        for (const coursec::SourceLine& line : chart.lines) data_lines += line.text.empty() ? 0 : 1;
+        for (const content::SourceLine& line : chart.lines) data_lines += line.text.empty() ? 0 : 1;
         const std::string title = trimmed(chart.argument.substr(chart.argument.find(' ')));
         const std::string figure =
             between(book_, "<figcaption>" + escape_html(title) + "</figcaption>", "</figure>");
