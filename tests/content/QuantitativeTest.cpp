@@ -389,7 +389,7 @@ const std::vector<Comparison>& comparisons() {
        [] { return Pairs{{std::sqrt(3.0 * 3 + 3 * 3), 4.0}}; }},
       {"I", 15, {"positive integer", "k^2 is divided by 4", "1"},
        [] { return over(integers(1, 40), [](double k) { return std::pair{double(int(k * k) % 4), 1.0}; }); }},
-      {"V", 1, {"(0.2)^2", "0.2 x 2"}, [] { return Pairs{{0.2 * 0.2, 0.2 * 2}}; }},
+      {"V", 1, {"(0.2)^2", "2(0.2)"}, [] { return Pairs{{0.2 * 0.2, 0.2 * 2}}; }},
       {"V", 2, {"2x + 3 = 11", "x", "4"}, [] { return Pairs{{(11.0 - 3) / 2, 4.0}}; }},
       {"V", 3, {"not equal to 0", "x^2", "x^3"},
        [] {
