@@ -21,9 +21,18 @@ void Machine::sleep_hundredths(std::int64_t hundredths) {
 void Machine::tone(const Tone& tone) {
   speaker_.record(tone);
   if (parts_.front_end != nullptr) parts_.front_end->sound(tone);
-  // The busy loop held the processor for the tone's length; so does the emulated one,
-  // rounded to the clock's hundredths.
-  parts_.clock.sleep_hundredths((tone_microseconds(tone) + 5000) / 10000);
+  // The busy loop held the processor for the tone's length; so does the emulated one.
+  busy_wait(tone_microseconds(tone));
+}
+
+void Machine::busy_loop(std::int64_t loops) { busy_wait(loops * kLoopMicroseconds); }
+
+void Machine::busy_wait(std::int64_t microseconds) {
+  constexpr std::int64_t kMicrosecondsPerHundredth = 10000;
+  busy_microseconds_carried_ += microseconds;
+  const std::int64_t hundredths = busy_microseconds_carried_ / kMicrosecondsPerHundredth;
+  busy_microseconds_carried_ %= kMicrosecondsPerHundredth;
+  parts_.clock.sleep_hundredths(hundredths);
 }
 
 }  // namespace pc

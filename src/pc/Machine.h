@@ -48,6 +48,8 @@ class Machine {
   void sleep_hundredths(std::int64_t hundredths);
   // Blocks for the tone's length: records it, lets the front end play it, then waits.
   void tone(const Tone& tone);
+  // Blocks for `loops` iterations of an empty busy loop on the speaker model.
+  void busy_loop(std::int64_t loops);
   // Shows the screen now (does not block).
   void present(bool waiting_for_key = false);
 
@@ -56,8 +58,13 @@ class Machine {
  private:
   MachineParts parts_;
   Console* console_;
+  // Blocks for a busy loop's length. The clock counts hundredths, so what is left below one
+  // is carried to the next loop: many short loops take as long together as they did.
+  void busy_wait(std::int64_t microseconds);
+
   Video video_;
   Speaker speaker_;
+  std::int64_t busy_microseconds_carried_ = 0;
 };
 
 // A complete machine for tests and tools: scripted keys on a virtual clock, output kept in

@@ -22,9 +22,9 @@ std::uint8_t Runtime::read_key() {
     machine_.console().write(*code == '\n' ? std::string_view("\r\n")
                                            : std::string_view(reinterpret_cast<const char*>(&*code), 1));
   } else if (settings.keyMode == 'D') {
-    // The click is followed by 2000 empty loop iterations, 8 ms on the speaker model: below
-    // the clock's hundredth, so nothing is waited for it.
+    // A click, then a busy pause of 2000 empty loop iterations.
     tone(1350, 5);
+    machine_.busy_loop(2000);
   }
   return *code;
 }

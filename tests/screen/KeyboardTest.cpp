@@ -93,6 +93,24 @@ TEST_F(KeyboardTest, BeepAndToneGoToTheSpeaker) {
   EXPECT_EQ(pc.clock.hundredths_since_epoch() - before, 40);
 }
 
+// Tones last 8 microseconds per cycle and loop count; lengths below a hundredth add up.
+TEST_F(KeyboardTest, TonesTakeTheirLengthOnTheClock) {
+  const std::tuple<pc::Tone, int, std::int64_t> cases[] = {
+      {{50, 1000}, 1, 40},    // the beep: 0.4 s
+      {{1350, 5}, 1, 5},      // a click: 54 ms
+      {{1350, 5}, 10, 54},    // ten clicks: 540 ms
+      {{1, 1}, 2000, 1},      // 8 us each
+      {{0, 1000}, 3, 0},
+  };
+  for (const auto& [tone, count, hundredths] : cases) {
+    pc::ScriptedMachine fresh;
+    engine::Runtime runtime(fresh.machine);
+    const std::int64_t before = fresh.clock.hundredths_since_epoch();
+    for (int i = 0; i < count; ++i) runtime.tone(tone.half_period_loops, tone.cycles);
+    EXPECT_EQ(fresh.clock.hundredths_since_epoch() - before, hundredths) << tone.half_period_loops;
+  }
+}
+
 TEST_F(KeyboardTest, EndedKeysShutDown) {
   try {
     rt.read_key();
