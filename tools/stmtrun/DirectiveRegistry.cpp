@@ -37,4 +37,8 @@ long parse_integer(std::string_view word) {
   return value;
 }
 
+void expect_no_arguments(std::string_view arguments) {
+  if (!split_words(arguments).empty()) throw ScriptError("takes no arguments");
+}
+
 }  // namespace stmtrun

@@ -69,5 +69,7 @@ void add_all_directives(DirectiveRegistry& registry);
 std::vector<std::string_view> split_words(std::string_view text);
 // A word read as a decimal integer; throws ScriptError when it is not one.
 long parse_integer(std::string_view word);
+// Throws ScriptError when a directive that takes no arguments was given some.
+void expect_no_arguments(std::string_view arguments);
 
 }  // namespace stmtrun

@@ -1,65 +1,76 @@
-// Directives that show the text screen and open a course's frames.
-#include <cstdio>
+// Directives that show the text screen, the cursor and the mode, and open a course's frames.
 #include <string>
 
 #include "DirectiveRegistry.h"
-#include "pc/Cp437.h"
+#include "screen/ScreenText.h"
 
 namespace stmtrun {
 namespace {
 
-struct CellRange {
-  int row;
-  int column;
-  int count;
-};
-
-// ROW COL COUNT, counted from 0 as the statements count them; the cells must lie on the screen.
-CellRange cell_range(RunContext& context, std::string_view arguments) {
+std::vector<long> integers(std::string_view arguments, std::size_t count, const char* usage) {
   const auto words = split_words(arguments);
-  if (words.size() != 3) throw ScriptError("wants ROW COL COUNT");
-  const CellRange range{static_cast<int>(parse_integer(words[0])),
-                        static_cast<int>(parse_integer(words[1])),
-                        static_cast<int>(parse_integer(words[2]))};
-  const int columns = context.machine.video().text_columns();
-  if (range.row < 0 || range.row >= 25 || range.column < 0 || range.count < 0 ||
-      range.column + range.count > columns) {
+  if (words.size() != count) throw ScriptError(std::string("wants ") + usage);
+  std::vector<long> values;
+  for (const std::string_view word : words) values.push_back(parse_integer(word));
+  return values;
+}
+
+// Rows R0 to R1, one line each: every column of the row, PC characters written as Unicode,
+// trailing blanks kept. Graphics screens show the characters their cells hold in the ROM font.
+void text(RunContext& context, std::string_view arguments) {
+  const auto rows = integers(arguments, 2, "R0 R1");
+  if (rows[0] < 0 || rows[1] < rows[0] || rows[1] >= pc::Video::kRows) {
+    throw ScriptError("the rows are not on the screen");
+  }
+  for (long row = rows[0]; row <= rows[1]; ++row) {
+    context.out.write(screen::screen_row_text(context.machine.video(), static_cast<int>(row)) + "\n");
+  }
+}
+
+// The attribute bytes of N cells from (R, C), as decimal numbers separated by blanks.
+void attr(RunContext& context, std::string_view arguments) {
+  const auto cells = integers(arguments, 3, "R C N");
+  const pc::Video& video = context.machine.video();
+  if (cells[0] < 0 || cells[0] >= pc::Video::kRows || cells[1] < 0 || cells[2] < 0 ||
+      cells[1] + cells[2] > video.text_columns()) {
     throw ScriptError("the cells are not on the screen");
   }
-  return range;
-}
-
-// [characters] of the cells, PC characters written as Unicode.
-void text(RunContext& context, std::string_view arguments) {
-  const CellRange range = cell_range(context, arguments);
-  std::string line = "text " + std::to_string(range.row) + "," + std::to_string(range.column) + "=[";
-  for (int i = 0; i < range.count; ++i) {
-    pc::append_utf8(line, context.machine.video().character_at(range.row, range.column + i));
-  }
-  context.out.write(line + "]\n");
-}
-
-// The cells' attribute bytes in hexadecimal.
-void attr(RunContext& context, std::string_view arguments) {
-  const CellRange range = cell_range(context, arguments);
-  std::string line = "attr " + std::to_string(range.row) + "," + std::to_string(range.column) + "=";
-  for (int i = 0; i < range.count; ++i) {
-    char hex[4];
-    std::snprintf(hex, sizeof hex, "%s%02X", i == 0 ? "" : " ",
-                  context.machine.video().attribute_at(range.row, range.column + i));
-    line += hex;
+  std::string line;
+  for (long i = 0; i < cells[2]; ++i) {
+    if (i > 0) line += ' ';
+    line += std::to_string(video.attribute_at(static_cast<int>(cells[0]), static_cast<int>(cells[1] + i)));
   }
   context.out.write(line + "\n");
 }
 
-// Opens NAME.FRM and NAME.IND as the course's frame store, as start-up does.
-void course(RunContext& context, std::string_view arguments) {
+// cursor=R,C shape=S,E
+void cursor(RunContext& context, std::string_view arguments) {
+  expect_no_arguments(arguments);
+  const pc::Video& video = context.machine.video();
+  context.out.write("cursor=" + std::to_string(video.cursor_row()) + "," +
+                    std::to_string(video.cursor_column()) + " shape=" +
+                    std::to_string(video.cursor_start()) + "," + std::to_string(video.cursor_end()) +
+                    "\n");
+}
+
+// mode=N kind=K aspect=A/B
+void mode(RunContext& context, std::string_view arguments) {
+  expect_no_arguments(arguments);
+  const screen::ScreenState& state = context.rt.screen;
+  context.out.write("mode=" + std::to_string(context.machine.video().video_mode()) + " kind=" +
+                    std::string(1, state.displayKind) + " aspect=" +
+                    std::to_string(state.circleAspect.numerator) + "/" +
+                    std::to_string(state.circleAspect.denominator) + "\n");
+}
+
+// Opens BASE.FRM and BASE.IND as the course's frame store, as start-up does.
+void frames(RunContext& context, std::string_view arguments) {
   const auto words = split_words(arguments);
-  if (words.size() != 1) throw ScriptError("wants the course NAME");
-  const std::string name(words[0]);
-  auto frame_file = context.machine.files().open_read(name + ".FRM");
-  auto index_file = context.machine.files().open_read(name + ".IND");
-  if (!frame_file || !index_file) throw ScriptError("cannot open " + name + ".FRM and .IND");
+  if (words.size() != 1) throw ScriptError("wants the BASE name");
+  const std::string base(words[0]);
+  auto frame_file = context.machine.files().open_read(base + ".FRM");
+  auto index_file = context.machine.files().open_read(base + ".IND");
+  if (!frame_file || !index_file) throw ScriptError("cannot open " + base + ".FRM and .IND");
   context.rt.frames.frameFile = std::move(frame_file);
   context.rt.frames.indexFile = std::move(index_file);
 }
@@ -67,9 +78,11 @@ void course(RunContext& context, std::string_view arguments) {
 }  // namespace
 
 void add_screen_directives(DirectiveRegistry& registry) {
-  registry.add(".text", "ROW COL COUNT  prints the characters of COUNT text cells", text);
-  registry.add(".attr", "ROW COL COUNT  prints the attributes of COUNT text cells in hex", attr);
-  registry.add(".course", "NAME  opens NAME.FRM and NAME.IND as the course's frames", course);
+  registry.add(".text", "R0 R1  prints screen rows R0 to R1, one line each", text);
+  registry.add(".attr", "R C N  prints the attributes of N cells from (R, C) in decimal", attr);
+  registry.add(".cursor", " prints cursor=R,C shape=S,E", cursor);
+  registry.add(".mode", " prints mode=N kind=K aspect=A/B", mode);
+  registry.add(".frames", "BASE  opens BASE.FRM and BASE.IND as the course's frames", frames);
 }
 
 }  // namespace stmtrun
