@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/Runtime.h"
+#include "screen/Attributes.h"
 
 namespace engine {
 namespace {
@@ -33,12 +34,9 @@ std::string_view staged_text(const screen::TextBuffer& buffer) {
 
 void Runtime::dsplay() {
   const bool colour = settings.colourDisplay == 'C';
-  const auto low_byte = [](std::int32_t value) {
-    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(value));
-  };
   const Attributes attributes =
-      colour ? Attributes{low_byte(field_value(3) * 16 + field_value(2)),
-                          low_byte(field_value(3) * 16 + field_value(5))}
+      colour ? Attributes{screen::colour_attribute(field_value(3), field_value(2)),
+                          screen::colour_attribute(field_value(3), field_value(5))}
              : Attributes{static_cast<std::uint8_t>(field_present(7) ? 112 : 7), 112};
   // Counts are 16-bit, as write_cell takes them.
   std::int16_t repeat = static_cast<std::int16_t>(field_value(5));
@@ -72,10 +70,12 @@ void Runtime::dsplay() {
   }
 
   const std::string_view text = staged_text(screen.textBuffer);
-  const std::int32_t row0 = field_value(0);
-  const std::int32_t column0 = field_value(1);
-  const auto at = [this](std::int32_t row, std::int32_t column) {
-    set_cursor(static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(column));
+  // Positions go to the video services as bytes; counting from the low bytes keeps the
+  // sums small.
+  const int row0 = screen::low_byte(field_value(0));
+  const int column0 = screen::low_byte(field_value(1));
+  const auto at = [this](int row, int column) {
+    set_cursor(screen::low_byte(row), screen::low_byte(column));
   };
 
   if (!field_text(4).starts_with('H')) {
@@ -83,15 +83,15 @@ void Runtime::dsplay() {
     const int copies = std::min<int>(repeat, 256);
     for (std::size_t i = 0; i < text.size(); ++i) {
       for (int j = 0; j < copies; ++j) {
-        at(row0 + static_cast<std::int32_t>(i) + j, column0);
+        at(row0 + static_cast<int>(i) + j, column0);
         write_cell(static_cast<std::uint8_t>(text[i]), attributes.normal, 1);
       }
     }
     return;
   }
 
-  std::int32_t row = row0;
-  std::int32_t k = 0;
+  int row = row0;
+  int k = 0;
   std::uint8_t current = attributes.normal;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];

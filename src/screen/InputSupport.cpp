@@ -1,5 +1,7 @@
 #include "screen/InputSupport.h"
 
+#include "screen/Attributes.h"
+
 namespace screen {
 
 void open_input(engine::Runtime& rt) {
@@ -9,9 +11,7 @@ void open_input(engine::Runtime& rt) {
 
 std::uint8_t input_attribute(engine::Runtime& rt, int foreground_field, int background_field) {
   if (rt.settings.colourDisplay != 'C') return 7;
-  const auto value = static_cast<std::uint32_t>(rt.field_value(background_field)) * 16u +
-                     static_cast<std::uint32_t>(rt.field_value(foreground_field));
-  return static_cast<std::uint8_t>(value);
+  return colour_attribute(rt.field_value(background_field), rt.field_value(foreground_field));
 }
 
 void show_cursor(engine::Runtime& rt) { rt.set_cursor_shape(7, rt.screen.inputCursorEnd); }

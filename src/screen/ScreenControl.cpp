@@ -1,5 +1,6 @@
 // SETMOD, CLRSCR, TXTBOX, PALETT, DELAYS and the window and cursor operations under them.
 #include "engine/Runtime.h"
+#include "screen/Attributes.h"
 
 namespace engine {
 namespace {
@@ -7,9 +8,7 @@ namespace {
 constexpr std::uint8_t kHiddenCursorStart = 32;
 constexpr std::uint8_t kHiddenCursorEnd = 13;
 
-std::uint8_t low_byte(std::int32_t value) {
-  return static_cast<std::uint8_t>(static_cast<std::uint32_t>(value));
-}
+using screen::low_byte;
 
 }  // namespace
 
@@ -63,7 +62,7 @@ void Runtime::setmod() {
 void Runtime::clrscr() {
   std::uint8_t attribute = 0;
   if (screen.displayKind == 'T') {
-    attribute = settings.colourDisplay == 'C' ? low_byte(field_value(0) * 16) : 7;
+    attribute = settings.colourDisplay == 'C' ? screen::colour_attribute(field_value(0), 0) : 7;
   }
   clear_window(0, 0, 24, 79, attribute);
 }
@@ -78,7 +77,7 @@ void Runtime::txtbox() {
   std::uint8_t fill = 0;
   std::uint8_t frame = low_byte(field_value(5));
   if (screen.displayKind == 'T') {
-    fill = settings.colourDisplay == 'C' ? low_byte(field_value(4) * 16 + field_value(5)) : 7;
+    fill = settings.colourDisplay == 'C' ? screen::colour_attribute(field_value(4), field_value(5)) : 7;
     frame = fill;
   }
   if (!field_present(6)) {

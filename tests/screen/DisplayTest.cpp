@@ -130,6 +130,16 @@ TEST_F(DisplayTest, TextInGraphicsModesIsVisible) {
   EXPECT_GT(colour_two, 0);
 }
 
+// Positions and colours go to the video services as their low bytes, whatever their size.
+TEST_F(DisplayTest, FieldsOfAnySizeGiveTheirLowBytes) {
+  // Row 0x7fffff01, column 0x7fffff05, background 0x40000001, foreground 0x7fffffff.
+  show(R"(2147483393,2147483397,2147483647,1073741825,H,2147483647,"ab")");
+  EXPECT_EQ(row_text(1, 5, 2), "ab");
+  EXPECT_EQ(attributes(1, 5, 2), (std::vector<int>{15, 15}));
+  show(R"(2147483393,2147483397,2147483647,1073741825,V,2,"ab")");
+  EXPECT_EQ(row_text(2, 5, 1) + row_text(3, 5, 1), "bb");
+}
+
 TEST_F(DisplayTest, LongTextsStayInTheBuffer) {
   rt.execute("DCLSTR", "200,BIG");
   rt.execute("SETSTR", std::string("BIG,\"") + std::string(140, 'z') + "\"");

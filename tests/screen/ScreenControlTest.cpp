@@ -52,6 +52,13 @@ TEST_F(ScreenControlTest, ClrscrAttributeByKindAndDisplay) {
   EXPECT_EQ(attributes(12, 40, 1)[0], 7);
 }
 
+TEST_F(ScreenControlTest, ColoursOfAnySizeGiveTheirLowBytes) {
+  rt.execute("CLRSCR", "2147483647");
+  EXPECT_EQ(attributes(0, 0, 1)[0], 0xf0);
+  rt.execute("TXTBOX", "1,1,3,3,2147483647,2147483647");
+  EXPECT_EQ(attributes(2, 2, 1)[0], 0xef);
+}
+
 TEST_F(ScreenControlTest, TxtboxFillsAndFrames) {
   rt.execute("TXTBOX", "1,2,21,77,1");
   EXPECT_EQ(attributes(1, 1, 78), [] {
