@@ -1,3 +1,5 @@
+#include <span>
+
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -20,7 +22,17 @@ struct InputTest : testing_support::RuntimeFixture {
   std::int32_t run(std::string_view mnemonic, std::string_view statement) {
     return *rt.execute(mnemonic, statement);
   }
-  void set_x(std::int32_t value) { rt.symbols.entries[0].value = value; }
+  // Runs each case with X set to -99 first: its status, X, the beeps, and every key used.
+  void expect_cases(std::string_view mnemonic, std::span<const InputCase> cases) {
+    for (const InputCase& c : cases) {
+      rt.symbols.entries[0].value = -99;
+      type(c.keys);
+      EXPECT_EQ(run(mnemonic, c.statement), c.status) << c.statement << " " << c.keys;
+      EXPECT_EQ(value_of("X"), c.stored) << c.statement << " " << c.keys;
+      EXPECT_EQ(beeps(), c.beeps) << c.statement << " " << c.keys;
+      EXPECT_EQ(pc.keys.pending_keys(), 0u) << c.statement << " " << c.keys;
+    }
+  }
 };
 
 const std::string kF4("\0\x3e", 2);
@@ -43,14 +55,7 @@ TEST_F(InputTest, InprspAcceptsRejectsAndRestarts) {
       {"9,-5,5,X,N,7,0,Y", "00004\r", 0, 4, 0},
       {"0,1,3,X,N,7,0,Y", "0\r92", 0, 2, 3},           // single key: no Enter needed
   };
-  for (const InputCase& c : cases) {
-    set_x(-99);
-    type(c.keys);
-    EXPECT_EQ(run("INPRSP", c.statement), c.status) << c.statement << " " << c.keys;
-    EXPECT_EQ(value_of("X"), c.stored) << c.statement << " " << c.keys;
-    EXPECT_EQ(beeps(), c.beeps) << c.statement << " " << c.keys;
-    EXPECT_EQ(pc.keys.pending_keys(), 0u) << c.statement << " " << c.keys;
-  }
+  expect_cases("INPRSP", cases);
 }
 
 TEST_F(InputTest, InprspShowsInvalidResponseUntilTheNextKey) {
@@ -152,14 +157,7 @@ TEST_F(InputTest, WaitkyModes) {
       {"6,X,N", kCursorUp, 0, 0x48, 0},
       {"9,X,Y", "z", 0, -99, 0},
   };
-  for (const InputCase& c : cases) {
-    set_x(-99);
-    type(c.keys);
-    EXPECT_EQ(run("WAITKY", c.statement), c.status) << c.statement << " " << c.keys;
-    EXPECT_EQ(value_of("X"), c.stored) << c.statement << " " << c.keys;
-    EXPECT_EQ(beeps(), c.beeps) << c.statement << " " << c.keys;
-    EXPECT_EQ(pc.keys.pending_keys(), 0u) << c.statement << " " << c.keys;
-  }
+  expect_cases("WAITKY", cases);
 }
 
 TEST_F(InputTest, WaitkyRecordsTheFirstCodeOfEveryKey) {
