@@ -1,7 +1,7 @@
 # The terminal and window front ends, built when their libraries are there, and the host side
 # of the program (options, the machine's parts, the choice of front end).
 bubblesheet_library(bs_host src/app/host)
-bubblesheet_link(bs_host bs_frontend_headless CLI11::CLI11)
+bubblesheet_link(bs_host bs_frontend_headless bs_runtime CLI11::CLI11)
 
 if(CURSES_FOUND)
   bubblesheet_library(bs_frontend_terminal src/frontends/terminal)

@@ -1,31 +1,39 @@
-// The program: bubblesheet COURSE runs the practice-test course named COURSE from the
-// working folder, with keys from standard input.
-#include <filesystem>
+// The program: bubblesheet [OPTIONS] COURSE runs the practice-test course named COURSE from the
+// working folder, shown by the front end the options choose.
 #include <iostream>
-#include <string>
+#include <new>
+#include <variant>
 
+#include "app/host/Host.h"
+#include "app/host/HostOptions.h"
 #include "course/Course.h"
+#include "engine/Records.h"
 #include "engine/Runtime.h"
-#include "pc/Machine.h"
 
 int main(int argc, char** argv) {
-  // The course name is the first word after the program name; further words are ignored.
-  const std::string course_name = argc > 1 ? argv[1] : "";
-
-  pc::StreamKeys keys(0);
-  pc::RealClock clock;
-  pc::StdoutConsole console;
-  pc::FilePrinter printer("PRINTOUT.TXT");
-  pc::DosFiles files(std::filesystem::current_path());
-  files.set_printer(&printer);
-  pc::Machine machine({keys, clock, console, printer, files, nullptr});
-  engine::Runtime rt(machine);
-
+  std::variant<app::HostOptions, app::ParseExit> parsed;
   try {
-    rt.startup(course_name);
+    parsed = app::parse_host_options(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "Too many args.\n";
+    return engine::kExitTooManyArgs;
+  }
+  if (const auto* exit = std::get_if<app::ParseExit>(&parsed)) {
+    (exit->code == 0 ? std::cout : std::cerr) << exit->text;
+    return exit->code;
+  }
+  const auto& options = std::get<app::HostOptions>(parsed);
+
+  app::Host host(options);
+  engine::Runtime rt(host.machine());
+  try {
+    rt.startup(options.course_name);
     course::run(rt);
   } catch (const engine::ExitRequest& request) {
+    // The front end goes first, so that the message reaches a restored terminal.
+    host.end();
     if (!request.message.empty()) std::cerr << request.message << '\n';
     return request.code;
   }
+  return 0;
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/CommandLine.h"
+
 namespace app {
 namespace {
 
@@ -87,8 +89,12 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
       options.clock_start = *start;
     }
   }
+  // The course name is taken from the remaining words as the run time takes it from its own
+  // command line.
   const std::vector<std::string> rest = cli.remaining();
-  if (!rest.empty()) options.course_name = rest.front();
+  std::vector<const char*> words{"bubblesheet"};
+  for (const std::string& word : rest) words.push_back(word.c_str());
+  options.course_name = engine::course_name_from_args(static_cast<int>(words.size()), words.data());
   return options;
 }
 
