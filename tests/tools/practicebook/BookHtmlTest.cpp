@@ -5,6 +5,12 @@
 #include "TextSearch.h"
 #include "practicebook/BookHtml.h"
 
+// GCC 12 at -O2 takes the moves of the Item alternative inside std::variant for reads of an
+// uninitialised member (every member has an initialiser); the warning is wrong here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace practicebook {
 namespace {
 
