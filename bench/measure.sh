@@ -12,7 +12,9 @@ program="$build/bubblesheet"
 course="$build/course"
 session="bubblesheet-bench-$$"
 log="$(mktemp)"
-trap 'tmux kill-session -t "$session" 2>/dev/null; rm -f "$log"' EXIT
+# A tmux server of its own, ended with the script.
+tm() { tmux -L "$session" -f /dev/null "$@"; }
+trap 'tm kill-server 2>/dev/null; rm -f "$log"' EXIT
 
 ticks_per_second=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -25,29 +27,29 @@ end_ns=$(date +%s%N)
 startup_ms=$(( (end_ns - start_ns) / 1000000 ))
 
 # 2. Idle CPU at the main menu of the terminal front end.
-tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
+tm new-session -d -s "$session" -x 80 -y 25 \
   "cd '$course' && TERM=tmux-256color exec '$program' --display=terminal VUR4"
 sleep 3
-pid=$(tmux list-panes -t "$session" -F '#{pane_pid}')
+pid=$(tm list-panes -t "$session" -F '#{pane_pid}')
 before=$(cpu_ticks "$pid")
 sleep 20
 after=$(cpu_ticks "$pid")
 idle_cpu=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" 'BEGIN {printf "%.3f", t / hz}')
 
 # 3. Bytes written to the terminal for one typed character on the response line.
-tmux pipe-pane -t "$session" -o "cat >> '$log'"
+tm pipe-pane -t "$session" -o "cat >> '$log'"
 sleep 0.5
 size_before=$(wc -c < "$log")
-tmux send-keys -t "$session" 1
+tm send-keys -t "$session" 1
 sleep 1
 size_after=$(wc -c < "$log")
 typed_bytes=$((size_after - size_before))
-tmux pipe-pane -t "$session"
+tm pipe-pane -t "$session"
 
 # 4. Peak memory (resident) of the terminal front end so far.
 peak_kb=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
 
-tmux send-keys -t "$session" F10
+tm send-keys -t "$session" F10
 echo "start-up until the main menu:        ${startup_ms} ms   (target: under 20 ms)"
 echo "CPU used over 20 s waiting for a key: ${idle_cpu} s    (target: indistinguishable from 0)"
 echo "bytes written for one typed key:      ${typed_bytes}      (target: under 64)"

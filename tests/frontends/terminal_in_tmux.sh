@@ -15,17 +15,19 @@ done
   { echo "SKIP: the program takes no host options"; exit 77; }
 session="bubblesheet-test-$$"
 status_file="$(mktemp)"
-fail() { echo "FAIL: $*"; tmux kill-session -t "$session" 2>/dev/null; rm -f "$status_file"; exit 1; }
+# A tmux server of its own, so that other sessions on the machine cannot disturb the test.
+tm() { tmux -L "$session" -f /dev/null "$@"; }
+fail() { echo "FAIL: $*"; tm kill-session -t "$session" 2>/dev/null; rm -f "$status_file"; exit 1; }
 
 # Waits until the pane shows the text, for at most 15 seconds.
 wait_for() {
   i=0
   while [ $i -lt 150 ]; do
-    if tmux capture-pane -p -t "$session" 2>/dev/null | grep -qF "$1"; then return 0; fi
+    if tm capture-pane -p -t "$session" 2>/dev/null | grep -qF "$1"; then return 0; fi
     sleep 0.1
     i=$((i + 1))
   done
-  tmux capture-pane -p -t "$session" 2>/dev/null
+  tm capture-pane -p -t "$session" 2>/dev/null
   return 1
 }
 
@@ -42,7 +44,7 @@ wait_exit() {
 
 start() {
   : > "$status_file"
-  tmux -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
+  tm new-session -d -s "$session" -x 80 -y 25 \
     "cd '$build/course' && TERM=tmux-256color '$build/bubblesheet' --display=terminal VUR4; echo \$? > '$status_file'; sleep 2" ||
     fail "tmux did not start"
 }
@@ -50,20 +52,21 @@ start() {
 start
 wait_for "Practicing to Take the VUR General Test - No. 4" || fail "no title"
 # The title is drawn in colour 12 (light red).
-tmux capture-pane -p -e -t "$session" | grep "Practicing" | grep -qE '\[(38;5;9|91|1;31)' ||
+tm capture-pane -p -e -t "$session" | grep "Practicing" | grep -qE '\[(38;5;9|91|1;31)' ||
   fail "the title is not in light red"
-tmux send-keys -t "$session" 1 Enter
+tm send-keys -t "$session" 1 Enter
 wait_for "Test Form TQ51 - 1" || fail "no title after the practice choice"
-tmux send-keys -t "$session" F10
+tm send-keys -t "$session" F10
 code=$(wait_exit)
 [ "$code" = "0" ] || fail "F10 ended with exit code $code, not 0"
-tmux kill-session -t "$session" 2>/dev/null
+tm kill-session -t "$session" 2>/dev/null
 
 start
 wait_for "Practicing to Take the VUR General Test - No. 4" || fail "no title"
-tmux send-keys -t "$session" F4
+tm send-keys -t "$session" F4
 code=$(wait_exit)
 [ "$code" = "1" ] || fail "F4 at the first main menu ended with exit code $code, not 1"
-tmux kill-session -t "$session" 2>/dev/null
+tm kill-session -t "$session" 2>/dev/null
+tm kill-server 2>/dev/null
 rm -f "$status_file"
 echo "terminal front end: ok"
