@@ -30,6 +30,15 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/cmake/Frontends.cmake)
   include(${CMAKE_SOURCE_DIR}/cmake/Frontends.cmake)
 endif()
 
+# A tool's core library is tested in the one test binary, which is defined after the tools;
+# the tests also need what the tool's build step makes (`step`, a custom target).
+function(bubblesheet_link_tool_tests core step)
+  if(TARGET bs_tests)
+    target_link_libraries(bs_tests PRIVATE ${core})
+    add_dependencies(bs_tests ${step})
+  endif()
+endfunction()
+
 # Each folder under tools/ is one program named after the folder.
 file(GLOB tool_dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tools/*)
 foreach(tool_dir IN LISTS tool_dirs)
