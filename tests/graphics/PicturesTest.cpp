@@ -198,6 +198,39 @@ TEST_F(PicturesTest, MemoryLoadAtAnOffset) {
       << "nothing is shown";
 }
 
+TEST_F(PicturesTest, WholeFileLoadsTakeTheLengthModulo65536) {
+  // The length word of a file 4 bytes longer than 65536 says 4: only 4 bytes come.
+  const Bytes file = pattern(65536 + 4, 2);
+  write_file("LONG.BIN", file);
+  rt.pictureBuffer.bytes.fill(0xCC);
+  run("GETPIC", R"("LONG.BIN",M,10)");
+  EXPECT_TRUE(std::equal(file.begin(), file.begin() + 4, rt.pictureBuffer.bytes.begin() + 10));
+  EXPECT_EQ(rt.pictureBuffer.bytes[14], 0xCC);
+  select_mode(6);
+  rt.pictureBuffer.bytes.fill(0xCC);
+  run("GETPIC", R"("LONG.BIN",W,0,0,0,0)");
+  EXPECT_TRUE(std::equal(file.begin(), file.begin() + 4, rt.pictureBuffer.bytes.begin()));
+  EXPECT_EQ(rt.pictureBuffer.bytes[4], 0xCC);
+  // One byte for each of the window's 8 dot rows: rows 0 to 3 from the file, the rest from
+  // what the buffer held.
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(video().memory()[pc::Video::row_offset(k)],
+              k < 4 ? file[static_cast<std::size_t>(k)] : 0xCC)
+        << k;
+  }
+}
+
+TEST_F(PicturesTest, WindowFileLongerThanTheBufferIsCutThere) {
+  select_mode(6);
+  const Bytes file = pattern(20000, 4);
+  write_file("WIDE.PIC", file);
+  run("GETPIC", R"("WIDE.PIC",W,0,0,24,79)");
+  EXPECT_TRUE(
+      std::equal(rt.pictureBuffer.bytes.begin(), rt.pictureBuffer.bytes.end(), file.begin()));
+  // The whole screen is 16000 bytes of window: dot row y is the buffer's row y.
+  EXPECT_EQ(video().memory()[pc::Video::row_offset(199) + 79], file[199 * 80 + 79]);
+}
+
 TEST_F(PicturesTest, RowOrderedImage) {
   select_mode(6);
   Bytes file(256, 0xEE);
