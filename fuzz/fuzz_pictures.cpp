@@ -1,6 +1,8 @@
 // Fuzzes the picture loader: the input's first byte chooses the mode (4 or 6), the kind letter
-// and whether the whole screen is replaced (or, for M, the load offset); the rest is the picture file. Every kind is loaded
-// twice, so that a second load meets the picture buffer the first one left.
+// and whether the whole screen is replaced (or, for M, the load offset); the rest is the
+// picture file. For W the mode and flag bits choose the display kind instead, and the file's
+// first four bytes, as signed numbers, give the window. Every kind is loaded twice, so that a
+// second load meets the picture buffer the first one left.
 #include <unistd.h>
 
 #include <cstddef>
@@ -36,13 +38,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   pc::ScriptedMachine pc(folder.path);
   engine::Runtime rt(pc.machine);
   const bool mode4 = (choice & 0x80) != 0;
-  pc.machine.video().set_mode(mode4 ? 4 : 6);
-  rt.screen.displayKind = mode4 ? 'M' : 'H';
-  const char kind = kKinds[(choice & 0x3F) % sizeof kKinds];
-  // The third field is the load offset for M, the replace flag for the others.
   const bool flag = (choice & 0x40) != 0;
-  const std::string option = kind == 'M' ? (flag ? "12800" : "0") : (flag ? "F" : "X");
-  const std::string text = std::string("\"FUZZ.PIC\",") + kind + "," + option;
+  const char kind = kKinds[(choice & 0x3F) % sizeof kKinds];
+  std::string text = std::string("\"FUZZ.PIC\",") + kind + ",";
+  if (kind == 'W') {
+    // Text mode 3, the two graphics modes, or the enhanced display over mode 6.
+    const char display = "TMHE"[(mode4 ? 1 : 0) + (flag ? 2 : 0)];
+    pc.machine.video().set_mode(display == 'T' ? 3 : display == 'M' ? 4 : 6);
+    rt.screen.displayKind = display;
+    for (std::size_t i = 1; i <= 4; ++i) {
+      const int number = i < size ? static_cast<std::int8_t>(data[i]) : 0;
+      text += std::to_string(number) + (i < 4 ? "," : "");
+    }
+  } else {
+    pc.machine.video().set_mode(mode4 ? 4 : 6);
+    rt.screen.displayKind = mode4 ? 'M' : 'H';
+    // The third field is the load offset for M, the replace flag for the others.
+    text += kind == 'M' ? (flag ? "12800" : "0") : (flag ? "F" : "X");
+  }
   rt.execute("GETPIC", text);
   rt.execute("GETPIC", text);
   return 0;
