@@ -38,6 +38,16 @@ TEST_F(FillTest, FillsInsideACircleRowByRow) {
     EXPECT_GE(row, 39);
     EXPECT_LE(row, 47);
   }
+  // And nothing more: no filled dot lies beyond the outline dot that bounds its row.
+  Dots expected = outline;
+  for (int row = 39; row <= 47; ++row) {
+    int left = 58;
+    while (!outline.count({row, left})) --left;
+    for (int column = left + 1; !outline.count({row, column}); ++column) {
+      expected.insert({row, column});
+    }
+  }
+  EXPECT_EQ(filled, expected);
 }
 
 TEST_F(FillTest, FillStartsAboveASetSeedOnlyWhereThereIsRoom) {
@@ -109,6 +119,7 @@ TEST_F(FillTest, EmptyLeavesARing) {
     ASSERT_EQ(is.size(), 4u) << row;
     EXPECT_EQ(is[0], was.front());
     EXPECT_EQ(is[1], was.front() + 1);
+    EXPECT_EQ(is[2], was.back() - 1);
     EXPECT_EQ(is[3], was.back());
   }
 }
