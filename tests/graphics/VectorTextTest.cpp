@@ -66,6 +66,24 @@ TEST_F(VectorTextTest, CodesWithoutStrokesDrawNothing) {
   }
 }
 
+TEST_F(VectorTextTest, EveryGlyphIsItsSegmentsDrawnFromTheOrigin) {
+  const auto& table = graphics::font_table();
+  for (int code = 0; code < 128; ++code) {
+    select_mode(4);
+    run("GRTEXT", std::to_string(code) + ",60,100,X,1");
+    const Dots drawn = set_dots();
+    select_mode(4);
+    const graphics::GlyphRecord& record = table[static_cast<std::size_t>(code)];
+    for (int i = 0; i < record.count; ++i) {
+      const graphics::Segment& s = record.segments[static_cast<std::size_t>(i)];
+      run("DRLINE", std::to_string(60 + s.row1) + "," + std::to_string(100 + s.column1) + "," +
+                        std::to_string(60 + s.row2) + "," + std::to_string(100 + s.column2) +
+                        ",1,0");
+    }
+    EXPECT_EQ(drawn, set_dots()) << code;
+  }
+}
+
 TEST_F(VectorTextTest, FontTableListedRows) {
   using graphics::Segment;
   const auto& table = graphics::font_table();
