@@ -109,7 +109,7 @@ void put_window(const Buffer& buffer, const Window& window, char kind, pc::Video
   const auto top = static_cast<std::size_t>(window.top);
   const auto left = static_cast<std::size_t>(window.left);
   const auto bottom = static_cast<std::size_t>(window.bottom);
-  const auto width = static_cast<std::size_t>(window.right - window.left + 1);
+  const auto width = static_cast<std::size_t>(window.right) - left + 1;
   std::size_t from = 0;
   if (kind == 'T') {
     const std::size_t row_length = video.video_mode() == 3 ? 160 : 80;

@@ -294,8 +294,8 @@ TEST_F(PicturesTest, WindowPutInTextAndOnTheEnhancedDisplay) {
 
 TEST_F(PicturesTest, WindowsOutsideTheMemoryAreRejected) {
   write_file("WIN.PIC", pattern(16384, 5));
-  const char* windows[] = {"3,5,2,6", "0,6,0,5", "-1,0,0,0", "0,-1,0,0", "0,0,200,0",
-                           "0,0,0,80000", "60,0,120,0"};
+  const char* windows[] = {"3,5,2,6",   "0,6,0,5",     "-1,0,0,0",   "0,-1,0,0",
+                           "0,0,200,0", "0,0,0,80000", "60,0,120,0", "0,0,0,2147483647"};
   for (char kind : {'T', 'H', 'E'}) {
     select_mode(kind == 'H' ? 6 : 3);
     rt.screen.displayKind = kind;
