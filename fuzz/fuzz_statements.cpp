@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "StatementLines.h"
 #include "engine/Runtime.h"
 
 namespace {
@@ -34,18 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rt.execute("DCLSTR", "80,TEMPAR");
   rt.execute("DCLSTR", "200,RESPAR");
 
-  std::string_view input(reinterpret_cast<const char*>(data), size);
-  while (!input.empty()) {
-    const std::size_t end = input.find('\n');
-    std::string_view line = input.substr(0, end);
-    input = end == std::string_view::npos ? std::string_view{} : input.substr(end + 1);
-    if (line.empty()) continue;
-    // Counted from '0', so that a readable seed line starts with the statement's digit.
-    const auto choice = static_cast<unsigned char>(line.front() - '0');
+  fuzz::for_each_statement_line(data, size, [&](unsigned choice, std::string_view text) {
     const engine::StatementEntry& entry = statements[choice % statements.size()];
     engine::StatementOptions options;
     options.form = static_cast<std::int16_t>(choice / statements.size() % 3);
-    rt.execute(entry.mnemonic, line.substr(1), options);
-  }
+    rt.execute(entry.mnemonic, text, options);
+  });
   return 0;
 }
