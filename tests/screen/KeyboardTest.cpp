@@ -29,6 +29,25 @@ TEST_F(KeyboardTest, HotKeyStatusesAndPushes) {
   }
 }
 
+// Every scan-code slot bound to its own key: each gives its status, the settings keys alone
+// without a push, and the current position becomes the slot's target.
+TEST_F(KeyboardTest, EveryScanSlotGivesItsStatus) {
+  const std::int16_t statuses[] = {-1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12, -73, -81};
+  for (std::size_t slot = 0; slot < 14; ++slot) {
+    rt.screen.hotKeys.scanSlots[slot] = {static_cast<std::int16_t>(100 + slot),
+                                         static_cast<std::int32_t>(1000 + slot)};
+  }
+  for (std::size_t slot = 0; slot < 14; ++slot) {
+    rt.screen.positionStack.depth = 0;
+    rt.screen.currentPosition = 7;
+    pc.keys.extended(static_cast<std::uint8_t>(100 + slot));
+    EXPECT_EQ(rt.hot_key(rt.read_key()), statuses[slot]) << slot;
+    EXPECT_EQ(rt.screen.positionStack.depth, slot == 10 || slot == 11 ? 0 : 1) << slot;
+    EXPECT_EQ(rt.screen.currentPosition, static_cast<std::int32_t>(1000 + slot)) << slot;
+  }
+  EXPECT_EQ(rt.screen.positionStack.values[0], 7);
+}
+
 TEST_F(KeyboardTest, SettingsKeyCannotShadowAFunctionKey) {
   std::string record(testing_support::kSettingsRecord);
   record.replace(28, 3, "062");  // the -11 key on F4
