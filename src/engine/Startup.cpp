@@ -55,8 +55,9 @@ void Runtime::startup(std::string_view name) {
   const auto open_or_exit = [this](const std::string& file_name, int exit_code) {
     std::unique_ptr<pc::File> file = machine_.files().open_read(file_name);
     if (file == nullptr) {
+      // This line on standard output is all the failure says: nothing goes to standard error.
       diagnostic("\nUnable to open %s", file_name.c_str());
-      throw ExitRequest{exit_code, "cannot open " + file_name};
+      throw ExitRequest{exit_code, {}};
     }
     return file;
   };

@@ -40,10 +40,12 @@ struct StartupTest : ::testing::Test {
     try {
       rt->startup(name);
     } catch (const engine::ExitRequest& request) {
+      exitMessage = request.message;
       return request.code;
     }
     return -1;
   }
+  std::string exitMessage = "none";
 };
 
 TEST_F(StartupTest, MissingFilesEndWithTheirOwnCodes) {
@@ -64,6 +66,7 @@ TEST_F(StartupTest, MissingFilesEndWithTheirOwnCodes) {
     for (const char* file : c.files) write(file, kRecord);
     EXPECT_EQ(start(c.course), c.code) << c.message;
     EXPECT_EQ(pc->console.take(), c.message);
+    EXPECT_EQ(exitMessage, "") << "nothing more on standard error";
     // Nothing on the screen has changed yet.
     EXPECT_FALSE(pc->machine.video().cursor_hidden());
     EXPECT_FALSE(rt->frames.open());
@@ -182,6 +185,18 @@ TEST(SettingsTest, DecimalFieldsAndOutputNames) {
     const std::vector<std::uint8_t> bytes(record.begin(), record.end());
     EXPECT_EQ(engine::Runtime::decode_settings(bytes, "B:TEST").outputName, expected);
   }
+}
+
+TEST(SettingsTest, UnreadBytesHaveNoEffect) {
+  std::string record(kRecord);
+  record[21] = '9';
+  record.replace(25, 3, "999");
+  const std::vector<std::uint8_t> bytes(record.begin(), record.end());
+  const engine::CourseSettings s = engine::Runtime::decode_settings(bytes, "VUR4");
+  EXPECT_EQ(s.keyMode, ' ');
+  EXPECT_EQ(s.hotKey12Scan, 59);
+  EXPECT_EQ(s.hotKey11Scan, 60);
+  EXPECT_EQ(s.boxChars[0], 218);
 }
 
 TEST(SettingsTest, ShortRecordReadsAsBlanks) {
