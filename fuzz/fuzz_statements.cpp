@@ -1,7 +1,7 @@
 // Fuzzes the statements of the engine: each line of the input is one statement, its first
 // byte (from '0' on) choosing the statement and the form of TESTIF, the rest its text, run
-// against a fixed set of numeric, array and string variables. The declarations are not
-// fuzzed: they only build the set up.
+// against a set of numeric, array and string variables. Fuzzed declarations add to that set
+// within the course's limits.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -12,11 +12,15 @@
 
 namespace {
 
+// The declarations last, so that the digits 0 to 9 of a seed line name the other statements
+// and ':' and ';' the declarations.
 std::vector<engine::StatementEntry> fuzzed_statements() {
   std::vector<engine::StatementEntry> entries;
+  std::vector<engine::StatementEntry> declarations;
   for (const engine::StatementEntry& entry : engine::engine_statements()) {
-    if (!entry.mnemonic.starts_with("DCL")) entries.push_back(entry);
+    (entry.mnemonic.starts_with("DCL") ? declarations : entries).push_back(entry);
   }
+  entries.insert(entries.end(), declarations.begin(), declarations.end());
   return entries;
 }
 
@@ -40,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::StatementOptions options;
     options.form = static_cast<std::int16_t>(choice / statements.size() % 3);
     rt.execute(entry.mnemonic, text, options);
+    // The diagnostics are not looked at; dropping them keeps a run's memory small.
+    pc.console.take();
   });
   return 0;
 }
