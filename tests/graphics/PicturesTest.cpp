@@ -180,6 +180,19 @@ TEST_F(PicturesTest, EnhancedDisplayKinds) {
   EXPECT_EQ(enhanced[80], image[8192]);
 }
 
+TEST_F(PicturesTest, ShortEnhancedFileShowsTheFirstPartAgainInTheSecond) {
+  // The second part is read into the buffer's start over the first part's bytes; what the file
+  // no longer delivers is the first part's, and all 11616 buffer bytes are shown.
+  const Bytes raw = pattern(16384 + 100, 5);
+  write_file("ENH.PIC", raw);
+  run("GETPIC", R"("ENH.PIC",E)");
+  const auto& enhanced = video().enhanced_memory();
+  for (std::size_t i = 0; i < 11616; ++i) {
+    ASSERT_EQ(enhanced[16384 + i], i < 100 ? raw[16384 + i] : raw[i]) << i;
+  }
+  EXPECT_EQ(enhanced[28000], 0);
+}
+
 TEST_F(PicturesTest, MemoryLoadAtAnOffset) {
   write_file("DATA.BIN", {1, 2, 3, 4});
   run("GETPIC", R"("DATA.BIN",M,100)");
