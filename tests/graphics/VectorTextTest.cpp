@@ -138,13 +138,19 @@ TEST_F(VectorTextTest, FontTableShape) {
     const int bottom = code <= 9 ? 6 : low_row.find(ch) != std::string_view::npos ? 7 : 6;
     const int left = code <= 9 ? 2 : 0;
     const int right = code <= 9 ? (code == 4 ? 6 : 5) : wide.find(ch) != std::string_view::npos ? 7 : 6;
+    int lowest = top, rightmost = left;
     for (int i = 0; i < record.count; ++i) {
       const graphics::Segment& s = record.segments[static_cast<std::size_t>(i)];
       for (const auto& [row, column] : {Dot{s.row1, s.column1}, Dot{s.row2, s.column2}}) {
         EXPECT_TRUE(row >= top && row <= bottom && column >= left && column <= right)
             << "code " << code << " segment " << i;
+        lowest = std::max(lowest, row);
+        rightmost = std::max(rightmost, column);
       }
     }
+    // The few that may reach row 7 or column 7 do.
+    EXPECT_TRUE(bottom < 7 || lowest == 7) << "code " << code;
+    EXPECT_TRUE(right < 7 || rightmost == 7) << "code " << code;
   }
   EXPECT_EQ(total, 703);
 }
