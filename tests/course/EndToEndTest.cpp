@@ -17,11 +17,15 @@ struct Outcome {
   std::string standard_output;
 };
 
-Outcome run_program(const std::string& name, const std::string& keys) {
+// Runs the program headless on the virtual clock (so that its pauses take no time), with the
+// given words after the options.
+Outcome run_program(const std::string& name, const std::string& keys,
+                    const std::string& words = "VUR4") {
   const auto folder = copy_of_bundled_course(name);
   std::ofstream(folder / "keys.bin", std::ios::binary) << keys;
   const std::string command = "cd '" + folder.string() + "' && '" BUBBLESHEET_BINARY_DIR
-                              "/bubblesheet' VUR4 < keys.bin > stdout.txt 2> stderr.txt";
+                              "/bubblesheet' --display=none --clock=virtual " + words +
+                              " < keys.bin > stdout.txt 2> stderr.txt";
   const int status = std::system(command.c_str());
   std::stringstream output;
   output << std::ifstream(folder / "stdout.txt").rdbuf();
@@ -52,6 +56,13 @@ TEST(EndToEnd, TheProgramEndsWithTheExitCodeOfEachWayOut) {
     // The bundled course never reports a missing frame, variable or file.
     EXPECT_EQ(outcome.standard_output, "") << c.name;
   }
+}
+
+TEST(EndToEnd, WithoutACourseNameTheSettingsFileIsNotFound) {
+  if (bundled_course_folder().empty()) GTEST_SKIP() << "the bundled course is not built";
+  const Outcome outcome = run_program("no name", "0\r", "");
+  EXPECT_EQ(outcome.exit_code, 2);
+  EXPECT_EQ(outcome.standard_output, "\nUnable to open .CFG");
 }
 
 }  // namespace
