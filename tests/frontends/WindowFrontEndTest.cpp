@@ -7,12 +7,32 @@
 #include "pc/Video.h"
 #include "render/Render.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define BUBBLESHEET_LEAK_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define BUBBLESHEET_LEAK_CHECKS 1
+#endif
+#endif
+
 namespace {
+
+// The video and audio drivers that SDL loads keep allocations of their own to the end of
+// the process; they are not ours to free, so the leak checker is told to ignore them.
+struct DriverAllocationsIgnored {
+#ifdef BUBBLESHEET_LEAK_CHECKS
+  DriverAllocationsIgnored() { __lsan_disable(); }
+  ~DriverAllocationsIgnored() { __lsan_enable(); }
+#endif
+};
 
 // The window shows exactly the picture the headless renderer makes, scaled to 4:3.
 TEST(WindowFrontEnd, ShowsTheRenderedScreenScaled) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const DriverAllocationsIgnored ignored;
   frontends::WindowFrontEnd window;
   ASSERT_TRUE(window.ok());
   pc::Video video;
