@@ -32,7 +32,7 @@ struct DriverAllocationsIgnored {
 TEST(WindowFrontEnd, ShowsTheRenderedScreenScaled) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const DriverAllocationsIgnored ignored;
+  [[maybe_unused]] const DriverAllocationsIgnored ignored;
   frontends::WindowFrontEnd window;
   ASSERT_TRUE(window.ok());
   pc::Video video;
