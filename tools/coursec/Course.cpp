@@ -39,6 +39,8 @@ class CourseCompiler {
     markup_ = {course_.settings.highlightChar(), course_.settings.frameEndChar()};
     course_.placements =
         Placements::read(content_ / "placements.txt", name("placements.txt"), diagnostics_);
+    course_.diagrams =
+        Diagrams::read(content_ / "diagrams.txt", name("diagrams.txt"), diagnostics_);
     read_frame_files();
     read_sections();
     for (const FrameSource& source : sources_) {
@@ -117,7 +119,12 @@ class CourseCompiler {
 
   void add(CompiledFrame frame) {
     if (frame.number < 0) return;
-    if (frame.shown) course_.placements.check_fit(frame, diagnostics_);
+    if (frame.shown) {
+      course_.placements.check_fit(frame, diagnostics_);
+      if (const Placement* placement = course_.placements.find(frame.number)) {
+        course_.diagrams.check(frame, *placement, diagnostics_);
+      }
+    }
     const auto [at, added] = course_.frames.emplace(frame.number, frame);
     if (!added) {
       diagnostics_.error(frame.place, frame.what + ": frame " + std::to_string(frame.number) +

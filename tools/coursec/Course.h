@@ -4,16 +4,20 @@
 #include <string>
 
 #include "content/Diagnostics.h"
+#include "content/Diagnostics.h"
+#include "coursec/Diagrams.h"
 #include "coursec/FrameText.h"
 #include "coursec/Placements.h"
 #include "coursec/SettingsRecord.h"
 
 namespace coursec {
 
-// The compiled course: its settings record, where each frame is shown, and every frame.
+// The compiled course: its settings record, where each frame is shown, what is drawn over it,
+// and every frame.
 struct Course {
   SettingsRecord settings;
   Placements placements;
+  Diagrams diagrams;
   std::map<int, CompiledFrame> frames;
 };
 
@@ -22,7 +26,8 @@ struct CompileOptions {
   bool strict = false;
 };
 
-// Compiles content/: settings.txt, placements.txt, frames/*.txt and sections/*.txt. Every
+// Compiles content/: settings.txt, placements.txt, diagrams.txt, frames/*.txt and
+// sections/*.txt. Every
 // fault found goes to `diagnostics`; the course is complete only when none was.
 Course compile_course(const std::filesystem::path& content, const CompileOptions& options,
                       content::Diagnostics& diagnostics);

@@ -15,24 +15,24 @@ class LineCompiler {
   LineCompiler(const FrameSource& source, const Markup& markup, content::Diagnostics& diagnostics)
       : source_(source), markup_(markup), diagnostics_(diagnostics) {}
 
-  // Compiles one line; returns its screen width. The highlight state runs on across lines,
-  // as it does on the screen.
-  int line(const content::SourceLine& line, std::string& out) {
+  // Compiles one line onto `out`; returns the line's cells as the screen shows them. The
+  // highlight state runs on across lines, as it does on the screen.
+  std::string line(const content::SourceLine& line, std::string& out) {
     const std::string& text = line.text;
-    int width = 0;
+    std::string shown;
     for (std::size_t i = 0; i < text.size(); ++i) {
       const char c = text[i];
       if (c == '{' || c == '}') {
-        brace(line, c, i + 1 < text.size() ? text[i + 1] : '\r', out, width);
+        brace(line, c, i + 1 < text.size() ? text[i + 1] : '\r', out, shown);
         if (c == '}' && i + 1 < text.size() && text[i + 1] == ' ') ++i;
       } else if (refused(line, c)) {
         continue;
       } else {
         out += c;
-        ++width;
+        shown += c;
       }
     }
-    return width;
+    return shown;
   }
 
   void finish() {
@@ -43,7 +43,8 @@ class LineCompiler {
   }
 
  private:
-  void brace(const content::SourceLine& line, char c, char next, std::string& out, int& width) {
+  void brace(const content::SourceLine& line, char c, char next, std::string& out,
+             std::string& shown) {
     const bool opening = c == '{';
     if (opening == highlighted_) {
       diagnostics_.error({source_.place.file, line.number},
@@ -52,14 +53,14 @@ class LineCompiler {
       return;
     }
     if (opening) {
-      if (!out.empty() && out.back() == ' ') {
+      if (!shown.empty() && shown.back() == ' ') {
         out.pop_back();
-        --width;
+        shown.pop_back();
       }
-      width += 1;
+      shown += ' ';
       opened_at_ = line.number;
     } else if (!closes_without_blank(next)) {
-      width += 1;
+      shown += ' ';
     }
     out += static_cast<char>(markup_.highlight);
     highlighted_ = opening;
@@ -92,6 +93,12 @@ class LineCompiler {
 
 }  // namespace
 
+std::vector<int> CompiledFrame::line_widths() const {
+  std::vector<int> widths;
+  for (const std::string& line : screen_lines) widths.push_back(static_cast<int>(line.size()));
+  return widths;
+}
+
 CompiledFrame compile_frame(const FrameSource& source, const Markup& markup,
                             content::Diagnostics& diagnostics) {
   CompiledFrame frame;
@@ -106,8 +113,8 @@ CompiledFrame compile_frame(const FrameSource& source, const Markup& markup,
   frame.first_line = source.lines.front().text;
   LineCompiler compiler(source, markup, diagnostics);
   for (const content::SourceLine& line : source.lines) {
-    if (!frame.widths.empty()) frame.text += "\r\n";
-    frame.widths.push_back(compiler.line(line, frame.text));
+    if (!frame.screen_lines.empty()) frame.text += "\r\n";
+    frame.screen_lines.push_back(compiler.line(line, frame.text));
     frame.line_numbers.push_back(line.number);
   }
   compiler.finish();

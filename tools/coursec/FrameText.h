@@ -29,7 +29,8 @@ struct CompiledFrame {
   std::string what;
   content::Place place;
   std::string text;               // lines joined by CR LF, highlight characters in place
-  std::vector<int> widths;        // cells each line takes on the screen
+  std::vector<std::string> screen_lines;  // each line's cells as the screen shows them
+  std::vector<int> line_widths() const;
   std::vector<int> line_numbers;  // source line of each line
   std::string first_line;         // first line as written, for the listing
   bool shown = true;

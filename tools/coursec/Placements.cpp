@@ -139,16 +139,17 @@ void Placements::check_fit(const CompiledFrame& frame, content::Diagnostics& dia
   }
   const std::string where = " (" + placement->shown_as + ", placements.txt line " +
                             std::to_string(placement->place.line) + ")";
-  if (static_cast<int>(frame.widths.size()) > placement->lines) {
+  const std::vector<int> widths = frame.line_widths();
+  if (static_cast<int>(widths.size()) > placement->lines) {
     diagnostics.error({frame.place.file, frame.line_numbers[placement->lines]},
-                      frame.what + " has " + std::to_string(frame.widths.size()) +
+                      frame.what + " has " + std::to_string(widths.size()) +
                           " lines; at most " + std::to_string(placement->lines) + " fit" + where);
   }
-  for (std::size_t i = 0; i < frame.widths.size(); ++i) {
-    if (frame.widths[i] > placement->width) {
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    if (widths[i] > placement->width) {
       diagnostics.error({frame.place.file, frame.line_numbers[i]},
                         frame.what + ": line " + std::to_string(i + 1) + " takes " +
-                            std::to_string(frame.widths[i]) + " cells; at most " +
+                            std::to_string(widths[i]) + " cells; at most " +
                             std::to_string(placement->width) + " fit" + where);
     }
   }

@@ -6,9 +6,9 @@
 
 namespace coursec {
 
-render::Image render_preview(const Placements& placements, int number,
+render::Image render_preview(const Course& course, int number,
                              const std::filesystem::path& folder, const std::string& name) {
-  const Placement* place = placements.find(number);
+  const Placement* place = course.placements.find(number);
   if (place == nullptr) {
     throw std::runtime_error("frame " + std::to_string(number) + " is never shown by the course");
   }
@@ -32,6 +32,9 @@ render::Image render_preview(const Placements& placements, int number,
   }
   rt.execute("DSPLAY", text(place->row, place->column, place->foreground, place->background) +
                            ",H," + text(place->highlight, number));
+  for (const Diagram* diagram : course.diagrams.of(number)) {
+    rt.execute(diagram->mnemonic, diagram->fields);
+  }
   return render::render_screen(pc.machine.video());
 }
 

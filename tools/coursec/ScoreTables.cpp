@@ -59,7 +59,7 @@ CompiledFrame compile_score_table(const content::SourceFile& file, const content
     if (value) previous = value;
     if (raw == 0) frame.first_line = line.text;
     frame.text += words[0] + "@" + words[1] + "@\r\n";
-    frame.widths.push_back(static_cast<int>(line.text.size()));
+    frame.screen_lines.push_back(line.text);
     frame.line_numbers.push_back(line.number);
     ++raw;
   }

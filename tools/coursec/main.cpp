@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     if (preview_frame >= 0) {
       if (preview_file.empty()) throw std::runtime_error("--preview N needs a FILE.png");
       const render::Image image =
-          coursec::render_preview(course.placements, preview_frame, out, name);
+          coursec::render_preview(course, preview_frame, out, name);
       if (!render::write_png(preview_file, image)) {
         throw std::runtime_error("cannot write " + preview_file);
       }

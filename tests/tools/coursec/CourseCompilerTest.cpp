@@ -80,10 +80,31 @@ INSTANTIATE_TEST_SUITE_P(
                    "content/settings.txt: setting `frameEndChar` missing"},
         FrameFault{"PlacementBeyondScreen", "placements.txt", "703 3 4 5 76 19 6 0 14 menu\n",
                    "content/placements.txt:1: the place reaches beyond the screen"},
+        FrameFault{"DiagramUnknown", "diagrams.txt", "15 CIRCL 27,140,8,3\n",
+                   "content/diagrams.txt:1: a diagram reads `FRAME MNEMONIC FIELDS`"},
         FrameFault{"PlacementBoxBeyondScreen", "placements.txt",
                    "703 3 4 5 75 19 6 0 14 box=1,2,21,80 menu\n",
                    "content/placements.txt:1: a box reads `box=TOP,LEFT,BOTTOM,RIGHT`"}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(CoursecFixture, RadicalsNeedTheirSignCellsBlankAndACharacterUnderTheBar) {
+  write("diagrams.txt", "# one radical\n15 RADICL 3,6,2,7\n");
+  const std::vector<std::pair<std::string, std::string>> cases{
+      // The sign takes columns 4 and 5 of row 3; the frame's line 3 starts at column 1.
+      {"one\ntwo\nabcde xy\n", "extra.txt:4: frame 15: the radical of "
+                               "content/diagrams.txt:2 draws its sign over column 4 of row 3"},
+      {"one\ntwo\n     x\n", "extra.txt:4: frame 15: the radical of content/diagrams.txt:2 "
+                             "has nothing under its bar at column 7 of row 3"},
+      {"one\n", "extra.txt:1: frame 15: the radical of content/diagrams.txt:2 has nothing under"}};
+  for (const auto& [frame, message] : cases) {
+    write("frames/extra.txt", "=== frame 15\n" + frame);
+    compile();
+    EXPECT_NE(errors().find(message), std::string::npos) << message << ":\n" << errors();
+  }
+  write("frames/extra.txt", "=== frame 15\none\ntwo\n     {xy}\n");
+  compile();
+  EXPECT_FALSE(diagnostics_.failed()) << errors();
+}
 
 // Replaces the value of one setting in the bundled settings file.
 std::string settings_with(const std::string& name, const std::string& value) {

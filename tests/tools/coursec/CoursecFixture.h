@@ -1,6 +1,7 @@
 #pragma once
 // A scratch copy of the bundled course sources (settings, placements, plain frames; no
-// sections) in a temporary folder named `content`, into which a test writes faulty files.
+// sections, so no diagrams) in a temporary folder named `content`, into which a test writes
+// faulty files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,6 +30,8 @@ class CoursecFixture : public ::testing::Test {
     fs::create_directories(content() / "sections");
     fs::copy(bundled_content() / "settings.txt", content() / "settings.txt");
     fs::copy(bundled_content() / "placements.txt", content() / "placements.txt");
+    // The bundled diagrams belong to the bundled sections, which the tests replace.
+    write("diagrams.txt", "# none\n");
     fs::copy(bundled_content() / "frames", content() / "frames");
   }
   void TearDown() override { fs::remove_all(root_); }

@@ -31,7 +31,7 @@ TEST_P(CoursecMarkupTest, CompilesToHighlightCharactersAndScreenWidths) {
   const coursec::CompiledFrame frame = compile_frame(source(GetParam().lines), kMarkup, diagnostics);
   EXPECT_FALSE(diagnostics.failed()) << diagnostics.errors().front();
   EXPECT_EQ(frame.text, GetParam().text);
-  EXPECT_EQ(frame.widths, GetParam().widths);
+  EXPECT_EQ(frame.line_widths(), GetParam().widths);
 }
 
 INSTANTIATE_TEST_SUITE_P(

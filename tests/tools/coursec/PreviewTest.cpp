@@ -38,7 +38,7 @@ class CoursecPreviewTest : public CoursecFixture {
     const coursec::Course course = compile();
     EXPECT_FALSE(diagnostics_.failed()) << errors();
     coursec::write_course_files(course, root() / "course", "VUR4");
-    return coursec::render_preview(course.placements, number, root() / "course", "VUR4");
+    return coursec::render_preview(course, number, root() / "course", "VUR4");
   }
 };
 
@@ -61,6 +61,15 @@ TEST_F(CoursecPreviewTest, ExplanationFrameIsShownInItsClearedBox) {
   EXPECT_EQ(colours_in(image, 616, 168, 624, 176), std::set{colour(1)});
   EXPECT_EQ(colours_in(image, 624, 8, 640, 176), std::set{colour(0)});
   EXPECT_EQ(colours_in(image, 24, 16, 32, 24), (std::set{colour(1), colour(7)}));
+}
+
+TEST_F(CoursecPreviewTest, DiagramsAreDrawnOverTheFrame) {
+  write("diagrams.txt", "17 CIRCLE 27,140,8,3\n");
+  write("frames/extra.txt", "=== frame 17\nx\n");
+  const render::Image image = preview(17);
+  // Mode 4 dots are two pixels wide: the circle's rightmost dot (27, 148) and its centre.
+  EXPECT_NE(colours_in(image, 296, 27, 298, 28), std::set{colour(0)});
+  EXPECT_EQ(colours_in(image, 276, 24, 284, 30), std::set{colour(0)});
 }
 
 TEST_F(CoursecPreviewTest, FramesTheCourseNeverShowsHaveNoPreview) {

@@ -1,0 +1,112 @@
+#include "coursec/Diagrams.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <optional>
+
+#include "content/SourceFile.h"
+
+namespace coursec {
+namespace {
+
+constexpr std::array<std::string_view, 5> kMnemonics{"RADICL", "CIRCLE", "FILLRG", "DRLINE",
+                                                     "GRTEXT"};
+
+// The first three numbers of a RADICL text: row, column, cell count.
+std::optional<std::array<int, 3>> radical_cells(std::string_view fields) {
+  std::array<int, 3> numbers{};
+  for (int& number : numbers) {
+    const auto [end, error] = std::from_chars(fields.data(), fields.data() + fields.size(), number);
+    if (error != std::errc() || end == fields.data() + fields.size() || *end != ',') return {};
+    fields.remove_prefix(static_cast<std::size_t>(end - fields.data()) + 1);
+  }
+  return numbers;
+}
+
+// The cell of the frame shown at a screen position; a blank beyond the frame's text.
+char cell_at(const CompiledFrame& frame, const Placement& placement, int row, int column) {
+  const int line = row - placement.row;
+  const int at = column - placement.column;
+  if (line < 0 || at < 0 || line >= static_cast<int>(frame.screen_lines.size())) return ' ';
+  const std::string& text = frame.screen_lines[static_cast<std::size_t>(line)];
+  return at < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(at)] : ' ';
+}
+
+}  // namespace
+
+Diagrams Diagrams::read(const std::filesystem::path& path, const std::string& name,
+                        content::Diagnostics& diagnostics) {
+  Diagrams diagrams;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    diagnostics.error({name, 0}, "cannot be read");
+    return diagrams;
+  }
+  int line_number = 0;
+  for (std::string text; std::getline(in, text);) {
+    ++line_number;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    const std::vector<std::string> words = content::split_words(text);
+    if (words.empty() || words[0][0] == '#') continue;
+    const content::Place place{name, line_number};
+    Diagram diagram{0, {}, {}, place};
+    const auto [end, error] =
+        std::from_chars(words[0].data(), words[0].data() + words[0].size(), diagram.frame);
+    const bool known = words.size() == 3 && std::find(kMnemonics.begin(), kMnemonics.end(),
+                                                      words[1]) != kMnemonics.end();
+    if (error != std::errc() || end != words[0].data() + words[0].size() || !known) {
+      diagnostics.error(place, "a diagram reads `FRAME MNEMONIC FIELDS` with one of RADICL, "
+                               "CIRCLE, FILLRG, DRLINE, GRTEXT");
+      continue;
+    }
+    diagram.mnemonic = words[1];
+    diagram.fields = words[2];
+    if (diagram.mnemonic == "RADICL" && !radical_cells(diagram.fields)) {
+      diagnostics.error(place, "a radical reads `RADICL ROW,COLUMN,CELLS,COLOUR`");
+      continue;
+    }
+    diagrams.diagrams_.push_back(diagram);
+  }
+  return diagrams;
+}
+
+std::vector<const Diagram*> Diagrams::of(int frame) const {
+  std::vector<const Diagram*> found;
+  for (const Diagram& diagram : diagrams_) {
+    if (diagram.frame == frame) found.push_back(&diagram);
+  }
+  return found;
+}
+
+void Diagrams::check(const CompiledFrame& frame, const Placement& placement,
+                     content::Diagnostics& diagnostics) const {
+  for (const Diagram* diagram : of(frame.number)) {
+    if (diagram->mnemonic != "RADICL") continue;
+    const auto [row, column, cells] = *radical_cells(diagram->fields);
+    const int line = row - placement.row;
+    const int line_number =
+        line >= 0 && line < static_cast<int>(frame.line_numbers.size())
+            ? frame.line_numbers[static_cast<std::size_t>(line)]
+            : frame.place.line;
+    const std::string where = frame.what + ": the radical of " + diagram->place.file + ":" +
+                              std::to_string(diagram->place.line) + " ";
+    for (int sign = column - 2; sign < column; ++sign) {
+      if (cell_at(frame, placement, row, sign) != ' ') {
+        diagnostics.error({frame.place.file, line_number},
+                          where + "draws its sign over column " + std::to_string(sign) +
+                              " of row " + std::to_string(row) + ", which must be blank");
+      }
+    }
+    for (int under = column; under < column + cells; ++under) {
+      if (cell_at(frame, placement, row, under) == ' ') {
+        diagnostics.error({frame.place.file, line_number},
+                          where + "has nothing under its bar at column " +
+                              std::to_string(under) + " of row " + std::to_string(row));
+      }
+    }
+  }
+}
+
+}  // namespace coursec
