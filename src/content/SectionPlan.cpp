@@ -81,8 +81,8 @@ std::string_view item_type(const SectionSpec& section, int item) {
       if (item <= 16) return "analogy";
       return item <= 27 ? "reading" : "antonym";
     default: {
-      const bool logical = item >= 23 || (section.name == "III" ? item >= 8 && item <= 10
-                                                                : item >= 5 && item <= 7);
+      const bool logical =
+          item >= 23 || (section.name == "III" ? item >= 8 && item <= 10 : item >= 5 && item <= 7);
       return logical ? "logical" : "analytical";
     }
   }

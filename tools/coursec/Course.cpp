@@ -27,15 +27,15 @@ constexpr std::size_t kHighestOffset = 9999999;
 
 class CourseCompiler {
  public:
-  CourseCompiler(const fs::path& content, const CompileOptions& options, content::Diagnostics& diagnostics)
+  CourseCompiler(const fs::path& content, const CompileOptions& options,
+                 content::Diagnostics& diagnostics)
       : content_(content), options_(options), diagnostics_(diagnostics) {
     // Messages name files as the author sees them, from the content folder on.
     label_ = fs::weakly_canonical(content).filename().string();
   }
 
   Course run() {
-    course_.settings = read_settings(content_ / "settings.txt", name("settings.txt"),
-                                     diagnostics_);
+    course_.settings = read_settings(content_ / "settings.txt", name("settings.txt"), diagnostics_);
     markup_ = {course_.settings.highlightChar(), course_.settings.frameEndChar()};
     course_.placements =
         Placements::read(content_ / "placements.txt", name("placements.txt"), diagnostics_);
@@ -67,8 +67,9 @@ class CourseCompiler {
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& path : files) {
-      const content::SourceFile file = content::read_source(path, name(fs::path("frames") / path.filename()),
-                                          content::SourceKind::kFrames, diagnostics_);
+      const content::SourceFile file =
+          content::read_source(path, name(fs::path("frames") / path.filename()),
+                               content::SourceKind::kFrames, diagnostics_);
       for (const content::Block& block : file.blocks) frame_block(file, block);
     }
   }
@@ -88,8 +89,7 @@ class CourseCompiler {
         std::from_chars(block.name.data(), block.name.data() + block.name.size(), number);
     if (failure != std::errc() || end != block.name.data() + block.name.size() || number < 0 ||
         number > kHighestFrame) {
-      diagnostics_.error(file.place(block.line), "frame number `" + block.name +
-                                                     "` is not 0 to " +
+      diagnostics_.error(file.place(block.line), "frame number `" + block.name + "` is not 0 to " +
                                                      std::to_string(kHighestFrame));
       return;
     }
@@ -100,10 +100,9 @@ class CourseCompiler {
     for (const content::SectionSpec& section : content::section_specs()) {
       const fs::path relative = fs::path("sections") / (std::string(section.name) + ".txt");
       if (!fs::exists(content_ / relative)) {
-        const std::string message = "section " + std::string(section.name) +
-                                    " is not written yet: its key frame " +
-                                    std::to_string(section.key_frame) +
-                                    " and its explanation frames are left out";
+        const std::string message =
+            "section " + std::string(section.name) + " is not written yet: its key frame " +
+            std::to_string(section.key_frame) + " and its explanation frames are left out";
         if (options_.strict) {
           diagnostics_.error({name(relative), 0}, message);
         } else {
@@ -111,8 +110,8 @@ class CourseCompiler {
         }
         continue;
       }
-      const content::SourceFile file =
-          content::read_source(content_ / relative, name(relative), content::SourceKind::kSection, diagnostics_);
+      const content::SourceFile file = content::read_source(
+          content_ / relative, name(relative), content::SourceKind::kSection, diagnostics_);
       collect_section_frames(file, section, sources_, diagnostics_);
     }
   }
@@ -189,8 +188,8 @@ void write_listing(const Course& course, const fs::path& file) {
   for (const auto& [number, frame] : course.frames) {
     std::string number_text = std::to_string(number);
     number_text.insert(0, 5 - std::min<std::size_t>(5, number_text.size()), ' ');
-    text += number_text + "  " + frame.place.file + ":" + std::to_string(frame.place.line) +
-            "  " + frame.what + "  | " + frame.first_line + "\n";
+    text += number_text + "  " + frame.place.file + ":" + std::to_string(frame.place.line) + "  " +
+            frame.what + "  | " + frame.first_line + "\n";
   }
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
   write_bytes(file, text);

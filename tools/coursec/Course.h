@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/Diagnostics.h"
-#include "content/Diagnostics.h"
 #include "coursec/Diagrams.h"
 #include "coursec/FrameText.h"
 #include "coursec/Placements.h"

@@ -57,8 +57,9 @@ Diagrams Diagrams::read(const std::filesystem::path& path, const std::string& na
     const bool known = words.size() == 3 && std::find(kMnemonics.begin(), kMnemonics.end(),
                                                       words[1]) != kMnemonics.end();
     if (error != std::errc() || end != words[0].data() + words[0].size() || !known) {
-      diagnostics.error(place, "a diagram reads `FRAME MNEMONIC FIELDS` with one of RADICL, "
-                               "CIRCLE, FILLRG, DRLINE, GRTEXT");
+      diagnostics.error(place,
+                        "a diagram reads `FRAME MNEMONIC FIELDS` with one of RADICL, "
+                        "CIRCLE, FILLRG, DRLINE, GRTEXT");
       continue;
     }
     diagram.mnemonic = words[1];
@@ -86,10 +87,9 @@ void Diagrams::check(const CompiledFrame& frame, const Placement& placement,
     if (diagram->mnemonic != "RADICL") continue;
     const auto [row, column, cells] = *radical_cells(diagram->fields);
     const int line = row - placement.row;
-    const int line_number =
-        line >= 0 && line < static_cast<int>(frame.line_numbers.size())
-            ? frame.line_numbers[static_cast<std::size_t>(line)]
-            : frame.place.line;
+    const int line_number = line >= 0 && line < static_cast<int>(frame.line_numbers.size())
+                                ? frame.line_numbers[static_cast<std::size_t>(line)]
+                                : frame.place.line;
     const std::string where = frame.what + ": the radical of " + diagram->place.file + ":" +
                               std::to_string(diagram->place.line) + " ";
     for (int sign = column - 2; sign < column; ++sign) {
@@ -102,8 +102,8 @@ void Diagrams::check(const CompiledFrame& frame, const Placement& placement,
     for (int under = column; under < column + cells; ++under) {
       if (cell_at(frame, placement, row, under) == ' ') {
         diagnostics.error({frame.place.file, line_number},
-                          where + "has nothing under its bar at column " +
-                              std::to_string(under) + " of row " + std::to_string(row));
+                          where + "has nothing under its bar at column " + std::to_string(under) +
+                              " of row " + std::to_string(row));
       }
     }
   }

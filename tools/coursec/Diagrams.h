@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "content/Diagnostics.h"
 #include "coursec/FrameText.h"
 #include "coursec/Placements.h"
-#include "content/Diagnostics.h"
 
 namespace coursec {
 

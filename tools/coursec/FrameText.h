@@ -17,8 +17,8 @@ struct Markup {
 // A frame as written: its lines with their line numbers, and what it is, for messages.
 struct FrameSource {
   int number = 0;
-  std::string what;  // e.g. "frame 703" or "section II item 4 @why-B (frame 64)"
-  content::Place place;       // where the frame starts in its file
+  std::string what;      // e.g. "frame 703" or "section II item 4 @why-B (frame 64)"
+  content::Place place;  // where the frame starts in its file
   std::vector<content::SourceLine> lines;
   bool shown = true;  // false for frames the course only reads (answer keys, tables)
 };
@@ -28,7 +28,7 @@ struct CompiledFrame {
   int number = 0;
   std::string what;
   content::Place place;
-  std::string text;               // lines joined by CR LF, highlight characters in place
+  std::string text;                       // lines joined by CR LF, highlight characters in place
   std::vector<std::string> screen_lines;  // each line's cells as the screen shows them
   std::vector<int> line_widths() const;
   std::vector<int> line_numbers;  // source line of each line

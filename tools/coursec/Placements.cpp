@@ -99,8 +99,8 @@ Placements Placements::read(const std::filesystem::path& path, const std::string
       diagnostics.error(place, "a placement reads `FRAMES MODE ROW COLUMN WIDTH LINES FG BG HL`");
       continue;
     }
-    Placement placement{values[0], values[1], values[2], values[3], values[4],
-                        values[5], values[6], values[7], {},        {},        place};
+    Placement placement{values[0], values[1], values[2], values[3], values[4], values[5],
+                        values[6], values[7], {},        {},        place};
     std::size_t description = 9;
     if (words.size() > 9 && words[9].rfind("box=", 0) == 0) {
       placement.box = parse_box(words[9].substr(4));
@@ -142,8 +142,8 @@ void Placements::check_fit(const CompiledFrame& frame, content::Diagnostics& dia
   const std::vector<int> widths = frame.line_widths();
   if (static_cast<int>(widths.size()) > placement->lines) {
     diagnostics.error({frame.place.file, frame.line_numbers[placement->lines]},
-                      frame.what + " has " + std::to_string(widths.size()) +
-                          " lines; at most " + std::to_string(placement->lines) + " fit" + where);
+                      frame.what + " has " + std::to_string(widths.size()) + " lines; at most " +
+                          std::to_string(placement->lines) + " fit" + where);
   }
   for (std::size_t i = 0; i < widths.size(); ++i) {
     if (widths[i] > placement->width) {

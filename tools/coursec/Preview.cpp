@@ -6,8 +6,8 @@
 
 namespace coursec {
 
-render::Image render_preview(const Course& course, int number,
-                             const std::filesystem::path& folder, const std::string& name) {
+render::Image render_preview(const Course& course, int number, const std::filesystem::path& folder,
+                             const std::string& name) {
   const Placement* place = course.placements.find(number);
   if (place == nullptr) {
     throw std::runtime_error("frame " + std::to_string(number) + " is never shown by the course");
@@ -17,8 +17,7 @@ render::Image render_preview(const Course& course, int number,
   try {
     rt.startup(name);
   } catch (const engine::ExitRequest&) {
-    throw std::runtime_error("the course files " + name + " cannot be read in " +
-                             folder.string());
+    throw std::runtime_error("the course files " + name + " cannot be read in " + folder.string());
   }
   const auto text = [](auto... values) {
     std::string joined;

@@ -12,7 +12,7 @@ namespace coursec {
 // in the background colour, the frame at its row and column in its colours and highlight, and
 // the diagrams drawn over it.
 // Throws std::runtime_error for a frame the course never shows.
-render::Image render_preview(const Course& course, int number,
-                             const std::filesystem::path& folder, const std::string& name);
+render::Image render_preview(const Course& course, int number, const std::filesystem::path& folder,
+                             const std::string& name);
 
 }  // namespace coursec

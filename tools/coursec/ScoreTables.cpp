@@ -9,10 +9,17 @@ namespace {
 // Entries of each table: one per raw score from 0 to the area's item count.
 std::optional<int> table_entries(int frame) {
   switch (frame) {
-    case 705: case 708: return 77;  // verbal: 38 + 38 items
-    case 706: case 709: return 61;  // quantitative: 30 + 30
-    case 707: case 710: return 51;  // analytical: 25 + 25
-    default: return {};
+    case 705:
+    case 708:
+      return 77;  // verbal: 38 + 38 items
+    case 706:
+    case 709:
+      return 61;  // quantitative: 30 + 30
+    case 707:
+    case 710:
+      return 51;  // analytical: 25 + 25
+    default:
+      return {};
   }
 }
 
@@ -50,11 +57,11 @@ CompiledFrame compile_score_table(const content::SourceFile& file, const content
     }
     const std::optional<int> value = whole_number(words[1]);
     if (words[1].size() > 4 || !value) {
-      diagnostics.error(place, frame.what + ": `" + words[1] +
-                                   "` is not a number of at most 4 characters");
+      diagnostics.error(
+          place, frame.what + ": `" + words[1] + "` is not a number of at most 4 characters");
     } else if (previous && *value < *previous) {
-      diagnostics.error(place, frame.what + ": the value falls from " +
-                                   std::to_string(*previous) + " as the raw score rises");
+      diagnostics.error(place, frame.what + ": the value falls from " + std::to_string(*previous) +
+                                   " as the raw score rises");
     }
     if (value) previous = value;
     if (raw == 0) frame.first_line = line.text;
@@ -65,9 +72,8 @@ CompiledFrame compile_score_table(const content::SourceFile& file, const content
   }
   if (raw != *entries) {
     diagnostics.error(frame.place, frame.what + " has " + std::to_string(raw) +
-                                       " entries; raw scores 0 to " +
-                                       std::to_string(*entries - 1) + " need " +
-                                       std::to_string(*entries));
+                                       " entries; raw scores 0 to " + std::to_string(*entries - 1) +
+                                       " need " + std::to_string(*entries));
   }
   return frame;
 }

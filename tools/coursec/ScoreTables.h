@@ -1,7 +1,7 @@
 #pragma once
 #include "content/Diagnostics.h"
-#include "coursec/FrameText.h"
 #include "content/SourceFile.h"
+#include "coursec/FrameText.h"
 
 namespace coursec {
 

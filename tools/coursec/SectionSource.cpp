@@ -13,7 +13,8 @@ bool is_frame_field(const std::string& name) {
 }
 
 // The pages of a field: the field itself, or for `why` the field and each `@next` after it.
-std::vector<const content::Field*> field_pages(const content::Block& item, const std::string& name) {
+std::vector<const content::Field*> field_pages(const content::Block& item,
+                                               const std::string& name) {
   std::vector<const content::Field*> pages;
   for (std::size_t i = 0; i < item.fields.size(); ++i) {
     if (item.fields[i].name != name) continue;
@@ -88,9 +89,9 @@ class SectionChecker {
     const std::string_view type = content::item_type(section_, number);
     const content::Field* type_field = item.field("type");
     if (type_field == nullptr || type_field->argument != type) {
-      error(type_field ? type_field->line : item.line,
-            item_name(number) + " must be of @type " + std::string(type) +
-                " (the analysis counts it as one)");
+      error(type_field ? type_field->line : item.line, item_name(number) + " must be of @type " +
+                                                           std::string(type) +
+                                                           " (the analysis counts it as one)");
     }
     const char key = check_key(number, item, type == "qc");
     if (key == 0) return;
@@ -107,8 +108,8 @@ class SectionChecker {
         error(field.line, item_name(number) + ": @next separates the pages of @why only");
       } else if (is_frame_field(field.name) &&
                  !used.contains(field.name == "next" ? "why" : field.name)) {
-        error(field.line, item_name(number) + ": the course never shows @" + field.name +
-                              " for this item");
+        error(field.line,
+              item_name(number) + ": the course never shows @" + field.name + " for this item");
       }
       previous = field.name;
     }
@@ -128,11 +129,11 @@ class SectionChecker {
 
   void add_frame(int number, const content::Block& item, const content::ItemFrame& expected) {
     const std::vector<const content::Field*> pages = field_pages(item, expected.field);
-    const std::string label = item_name(number) + " @" + expected.field +
-                              (expected.field == "why" && expected.page > 0
-                                   ? " page " + std::to_string(expected.page + 1)
-                                   : "") +
-                              " (frame " + std::to_string(expected.number) + ")";
+    const std::string label =
+        item_name(number) + " @" + expected.field +
+        (expected.field == "why" && expected.page > 0 ? " page " + std::to_string(expected.page + 1)
+                                                      : "") +
+        " (frame " + std::to_string(expected.number) + ")";
     if (static_cast<int>(pages.size()) <= expected.page) {
       return error(item.line, label + " is missing");
     }

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "content/Diagnostics.h"
-#include "coursec/FrameText.h"
 #include "content/SectionPlan.h"
 #include "content/SourceFile.h"
+#include "coursec/FrameText.h"
 
 namespace coursec {
 

@@ -96,9 +96,12 @@ class SettingsCompiler {
 
   void store(int number, const FieldLayout& field, const std::string& value) {
     switch (field.type) {
-      case FieldType::kCharacter: return store_character(number, field, value);
-      case FieldType::kText: return store_text(number, field, value);
-      case FieldType::kNumber: return store_number(number, field.offset, value);
+      case FieldType::kCharacter:
+        return store_character(number, field, value);
+      case FieldType::kText:
+        return store_text(number, field, value);
+      case FieldType::kNumber:
+        return store_number(number, field.offset, value);
       case FieldType::kBoxChars: {
         const std::vector<std::string> codes = content::split_words(value);
         if (codes.size() != 6) return error(number, "boxChars takes six character codes");
@@ -153,8 +156,8 @@ class SettingsCompiler {
     // The output stream is opened for writing at start-up: one of the course's own extensions
     // would empty that course file.
     if (extension == "CFG" || extension == "FRM" || extension == "IND") {
-      error(given_["outputExtension"], "outputExtension " + extension +
-                                           " would empty the course's own file at start-up");
+      error(given_["outputExtension"],
+            "outputExtension " + extension + " would empty the course's own file at start-up");
     }
     if (record_.highlightChar() == record_.frameEndChar()) {
       error(given_["frameEndChar"], "frameEndChar must differ from highlightChar");

@@ -41,8 +41,7 @@ int main(int argc, char** argv) {
     if (!listing.empty()) coursec::write_listing(course, listing);
     if (preview_frame >= 0) {
       if (preview_file.empty()) throw std::runtime_error("--preview N needs a FILE.png");
-      const render::Image image =
-          coursec::render_preview(course, preview_frame, out, name);
+      const render::Image image = coursec::render_preview(course, preview_frame, out, name);
       if (!render::write_png(preview_file, image)) {
         throw std::runtime_error("cannot write " + preview_file);
       }

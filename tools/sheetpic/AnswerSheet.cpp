@@ -9,8 +9,8 @@ namespace {
 
 // Writes a literal in colour 7 on 0 at a text cell, as the course's own display statements do.
 void display(engine::Runtime& rt, int row, int column, const std::string& text) {
-  rt.execute("DSPLAY", std::to_string(row) + "," + std::to_string(column) + ",7,0,H,1,\"" +
-                           text + "\"");
+  rt.execute("DSPLAY",
+             std::to_string(row) + "," + std::to_string(column) + ",7,0,H,1,\"" + text + "\"");
 }
 
 std::string two_digits(int number) {

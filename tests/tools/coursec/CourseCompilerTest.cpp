@@ -39,7 +39,8 @@ struct FrameFault {
   std::string message;  // expected in one of the errors
 };
 
-class CoursecFrameFaultTest : public CoursecFixture, public ::testing::WithParamInterface<FrameFault> {};
+class CoursecFrameFaultTest : public CoursecFixture,
+                              public ::testing::WithParamInterface<FrameFault> {};
 
 TEST_P(CoursecFrameFaultTest, IsRefusedWithFileAndLine) {
   write(GetParam().file, GetParam().text);
@@ -57,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "703 at content/frames/menus.txt:"},
         FrameFault{"TooWide", "frames/extra.txt", "=== frame 3\nfits\n" + k40 + "\n",
                    "content/frames/extra.txt:3: frame 3: line 2 takes 40 cells; at most 39 fit"},
-        FrameFault{"TooManyLines", "frames/extra.txt",
-                   "=== frame 713\none\ntwo\nthree\n",
+        FrameFault{"TooManyLines", "frames/extra.txt", "=== frame 713\none\ntwo\nthree\n",
                    "content/frames/extra.txt:4: frame 713 has 3 lines; at most 2 fit"},
         FrameFault{"NoPlace", "frames/extra.txt", "=== frame 800\nhello\n",
                    "content/frames/extra.txt:1: frame 800 has no place in placements.txt"},
@@ -91,10 +91,12 @@ TEST_F(CoursecFixture, RadicalsNeedTheirSignCellsBlankAndACharacterUnderTheBar) 
   write("diagrams.txt", "# one radical\n15 RADICL 3,6,2,7\n");
   const std::vector<std::pair<std::string, std::string>> cases{
       // The sign takes columns 4 and 5 of row 3; the frame's line 3 starts at column 1.
-      {"one\ntwo\nabcde xy\n", "extra.txt:4: frame 15: the radical of "
-                               "content/diagrams.txt:2 draws its sign over column 4 of row 3"},
-      {"one\ntwo\n     x\n", "extra.txt:4: frame 15: the radical of content/diagrams.txt:2 "
-                             "has nothing under its bar at column 7 of row 3"},
+      {"one\ntwo\nabcde xy\n",
+       "extra.txt:4: frame 15: the radical of "
+       "content/diagrams.txt:2 draws its sign over column 4 of row 3"},
+      {"one\ntwo\n     x\n",
+       "extra.txt:4: frame 15: the radical of content/diagrams.txt:2 "
+       "has nothing under its bar at column 7 of row 3"},
       {"one\n", "extra.txt:1: frame 15: the radical of content/diagrams.txt:2 has nothing under"}};
   for (const auto& [frame, message] : cases) {
     write("frames/extra.txt", "=== frame 15\n" + frame);
@@ -176,7 +178,7 @@ TEST_F(CoursecFixture, ValidSectionsGiveEveryFrameAndTheirKeys) {
   const coursec::Course course = compile(/*strict=*/true);
   ASSERT_FALSE(diagnostics_.failed()) << errors();
   // Each section's explanation frames fill its range of numbers without a gap.
-  const std::vector<std::pair<int, int>> ranges{{1, 38},    {40, 267}, {270, 322},
+  const std::vector<std::pair<int, int>> ranges{{1, 38},    {40, 267},  {270, 322},
                                                 {340, 369}, {381, 608}, {610, 671}};
   for (const auto& [first, last] : ranges) {
     for (int frame = first; frame <= last; ++frame) {
@@ -198,7 +200,7 @@ struct SectionFault {
 };
 
 class CoursecSectionFaultTest : public CoursecFixture,
-                         public ::testing::WithParamInterface<SectionFault> {};
+                                public ::testing::WithParamInterface<SectionFault> {};
 
 TEST_P(CoursecSectionFaultTest, IsRefusedWithFileAndLine) {
   const SectionFault& fault = GetParam();
@@ -243,8 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "section VII item 20 @why page 2 \\(frame 652\\) is missing"},
         SectionFault{"StrayNext", "V", "@key B\n", "@key B\n@next\nstray\n",
                      "V.txt:\\d+: section V item 1: @next separates the pages of @why only"},
-        SectionFault{"FrameTooWide", "II", "Frame 40 explains {item} 1.",
-                     std::string(72, 'w'),
+        SectionFault{"FrameTooWide", "II", "Frame 40 explains {item} 1.", std::string(72, 'w'),
                      "II.txt:\\d+: section II item 1 @explain \\(frame 40\\): line 1 takes 72 "
                      "cells; at most 71 fit"},
         SectionFault{"WrongSection", "I", "=== section I\n", "=== section V\n",

@@ -8,14 +8,16 @@
 #include <fstream>
 #include <string>
 
-#include "coursec/Course.h"
 #include "content/SectionPlan.h"
+#include "coursec/Course.h"
 
 namespace coursec_test {
 
 namespace fs = std::filesystem;
 
-inline fs::path bundled_content() { return fs::path(BUBBLESHEET_SOURCE_DIR) / "content"; }
+inline fs::path bundled_content() {
+  return fs::path(BUBBLESHEET_SOURCE_DIR) / "content";
+}
 
 class CoursecFixture : public ::testing::Test {
  protected:
@@ -78,8 +80,8 @@ inline std::string valid_section(const content::SectionSpec& section) {
       } else {
         text += "@" + frame.field + "\n";
       }
-      text += "Frame " + std::to_string(frame.number) + " explains {item} " +
-              std::to_string(item) + ".\n";
+      text += "Frame " + std::to_string(frame.number) + " explains {item} " + std::to_string(item) +
+              ".\n";
     }
   }
   return text;
