@@ -18,8 +18,9 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# Leaving through the menus ends the program with exit code 1, F10 with 0: both are normal ends.
 run: build
-	cd $(BUILD_DIR)/course && ../bubblesheet VUR4
+	cd $(BUILD_DIR)/course && ../bubblesheet VUR4 || [ $$? -eq 1 ]
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
