@@ -141,4 +141,22 @@ SourceFile read_source(const std::filesystem::path& path, const std::string& nam
   return file;
 }
 
+void read_word_lines(
+    const std::filesystem::path& path, const std::string& name, Diagnostics& diagnostics,
+    const std::function<void(const std::vector<std::string>& words, const Place& place)>& entry) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    diagnostics.error({name, 0}, "cannot be read");
+    return;
+  }
+  int line_number = 0;
+  for (std::string text; std::getline(in, text);) {
+    ++line_number;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    const std::vector<std::string> words = split_words(text);
+    if (words.empty() || words[0][0] == '#') continue;
+    entry(words, Place{name, line_number});
+  }
+}
+
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,5 +51,11 @@ SourceFile read_source(const std::filesystem::path& path, const std::string& nam
 
 // Splits a text at runs of blanks.
 std::vector<std::string> split_words(const std::string& text);
+
+// Reads a file of one entry a line: calls `entry` with the words and the place of every line
+// that is neither blank nor a `#` comment. A file that cannot be read is reported.
+void read_word_lines(
+    const std::filesystem::path& path, const std::string& name, Diagnostics& diagnostics,
+    const std::function<void(const std::vector<std::string>& words, const Place& place)>& entry);
 
 }  // namespace content

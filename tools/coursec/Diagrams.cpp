@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <fstream>
 #include <optional>
 
 #include "content/SourceFile.h"
@@ -39,37 +38,28 @@ char cell_at(const CompiledFrame& frame, const Placement& placement, int row, in
 Diagrams Diagrams::read(const std::filesystem::path& path, const std::string& name,
                         content::Diagnostics& diagnostics) {
   Diagrams diagrams;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    diagnostics.error({name, 0}, "cannot be read");
-    return diagrams;
-  }
-  int line_number = 0;
-  for (std::string text; std::getline(in, text);) {
-    ++line_number;
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    const std::vector<std::string> words = content::split_words(text);
-    if (words.empty() || words[0][0] == '#') continue;
-    const content::Place place{name, line_number};
-    Diagram diagram{0, {}, {}, place};
-    const auto [end, error] =
-        std::from_chars(words[0].data(), words[0].data() + words[0].size(), diagram.frame);
-    const bool known = words.size() == 3 && std::find(kMnemonics.begin(), kMnemonics.end(),
-                                                      words[1]) != kMnemonics.end();
-    if (error != std::errc() || end != words[0].data() + words[0].size() || !known) {
-      diagnostics.error(place,
-                        "a diagram reads `FRAME MNEMONIC FIELDS` with one of RADICL, "
-                        "CIRCLE, FILLRG, DRLINE, GRTEXT");
-      continue;
-    }
-    diagram.mnemonic = words[1];
-    diagram.fields = words[2];
-    if (diagram.mnemonic == "RADICL" && !radical_cells(diagram.fields)) {
-      diagnostics.error(place, "a radical reads `RADICL ROW,COLUMN,CELLS,COLOUR`");
-      continue;
-    }
-    diagrams.diagrams_.push_back(diagram);
-  }
+  content::read_word_lines(
+      path, name, diagnostics,
+      [&](const std::vector<std::string>& words, const content::Place& place) {
+        Diagram diagram{0, {}, {}, place};
+        const auto [end, error] =
+            std::from_chars(words[0].data(), words[0].data() + words[0].size(), diagram.frame);
+        const bool known = words.size() == 3 && std::find(kMnemonics.begin(), kMnemonics.end(),
+                                                          words[1]) != kMnemonics.end();
+        if (error != std::errc() || end != words[0].data() + words[0].size() || !known) {
+          diagnostics.error(place,
+                            "a diagram reads `FRAME MNEMONIC FIELDS` with one of RADICL, "
+                            "CIRCLE, FILLRG, DRLINE, GRTEXT");
+          return;
+        }
+        diagram.mnemonic = words[1];
+        diagram.fields = words[2];
+        if (diagram.mnemonic == "RADICL" && !radical_cells(diagram.fields)) {
+          diagnostics.error(place, "a radical reads `RADICL ROW,COLUMN,CELLS,COLOUR`");
+          return;
+        }
+        diagrams.diagrams_.push_back(diagram);
+      });
   return diagrams;
 }
 

@@ -1,7 +1,6 @@
 #include "coursec/Placements.h"
 
 #include <charconv>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -78,49 +77,41 @@ bool FrameSet::contains(int frame) const {
 Placements Placements::read(const std::filesystem::path& path, const std::string& name,
                             content::Diagnostics& diagnostics) {
   Placements placements;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    diagnostics.error({name, 0}, "cannot be read");
-    return placements;
-  }
-  int line_number = 0;
-  for (std::string text; std::getline(in, text);) {
-    ++line_number;
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    const std::vector<std::string> words = content::split_words(text);
-    if (words.empty() || words[0][0] == '#') continue;
-    const content::Place place{name, line_number};
-    const std::optional<FrameSet> frames = parse_frame_set(words[0]);
-    std::vector<int> values;
-    for (std::size_t i = 1; i < words.size() && i <= 8; ++i) {
-      if (const std::optional<int> value = number(words[i])) values.push_back(*value);
-    }
-    if (!frames || values.size() != 8) {
-      diagnostics.error(place, "a placement reads `FRAMES MODE ROW COLUMN WIDTH LINES FG BG HL`");
-      continue;
-    }
-    Placement placement{values[0], values[1], values[2], values[3], values[4], values[5],
-                        values[6], values[7], {},        {},        place};
-    std::size_t description = 9;
-    if (words.size() > 9 && words[9].rfind("box=", 0) == 0) {
-      placement.box = parse_box(words[9].substr(4));
-      if (!placement.box) {
-        diagnostics.error(place, "a box reads `box=TOP,LEFT,BOTTOM,RIGHT` inside the screen");
-      }
-      ++description;
-    }
-    for (std::size_t i = description; i < words.size(); ++i) {
-      placement.shown_as += (placement.shown_as.empty() ? "" : " ") + words[i];
-    }
-    if (placement.mode != 3 && placement.mode != 4 && placement.mode != 6) {
-      diagnostics.error(place, "the course shows frames in modes 3, 4 and 6 only");
-    } else if (placement.row < 0 || placement.column < 0 || placement.width < 1 ||
-               placement.lines < 1 || placement.row + placement.lines > 25 ||
-               placement.column + placement.width > placement.screen_columns()) {
-      diagnostics.error(place, "the place reaches beyond the screen");
-    }
-    placements.entries_.emplace_back(*frames, placement);
-  }
+  content::read_word_lines(
+      path, name, diagnostics,
+      [&](const std::vector<std::string>& words, const content::Place& place) {
+        const std::optional<FrameSet> frames = parse_frame_set(words[0]);
+        std::vector<int> values;
+        for (std::size_t i = 1; i < words.size() && i <= 8; ++i) {
+          if (const std::optional<int> value = number(words[i])) values.push_back(*value);
+        }
+        if (!frames || values.size() != 8) {
+          diagnostics.error(place,
+                            "a placement reads `FRAMES MODE ROW COLUMN WIDTH LINES FG BG HL`");
+          return;
+        }
+        Placement placement{values[0], values[1], values[2], values[3], values[4], values[5],
+                            values[6], values[7], {},        {},        place};
+        std::size_t description = 9;
+        if (words.size() > 9 && words[9].rfind("box=", 0) == 0) {
+          placement.box = parse_box(words[9].substr(4));
+          if (!placement.box) {
+            diagnostics.error(place, "a box reads `box=TOP,LEFT,BOTTOM,RIGHT` inside the screen");
+          }
+          ++description;
+        }
+        for (std::size_t i = description; i < words.size(); ++i) {
+          placement.shown_as += (placement.shown_as.empty() ? "" : " ") + words[i];
+        }
+        if (placement.mode != 3 && placement.mode != 4 && placement.mode != 6) {
+          diagnostics.error(place, "the course shows frames in modes 3, 4 and 6 only");
+        } else if (placement.row < 0 || placement.column < 0 || placement.width < 1 ||
+                   placement.lines < 1 || placement.row + placement.lines > 25 ||
+                   placement.column + placement.width > placement.screen_columns()) {
+          diagnostics.error(place, "the place reaches beyond the screen");
+        }
+        placements.entries_.emplace_back(*frames, placement);
+      });
   return placements;
 }
 
