@@ -57,11 +57,7 @@ std::int16_t Runtime::getkey() {
     for (; copied + 1 < space.size() && buffer[copied] != 0; ++copied) space[copied] = buffer[copied];
     space[copied] = 0;
   }
-  if (echo) {
-    screen::hide_cursor(*this);
-    screen::blank_response(*this, 0, 40, attribute);
-  }
-  screen::closing_pause(*this);
+  screen::finish_entry(*this, echo, attribute);
   return 0;
 }
 

@@ -79,11 +79,7 @@ std::int16_t Runtime::inprsp() {
     if (std::int32_t* value = numeric_value(target)) *value = number;
     break;
   }
-  if (echo) {
-    screen::hide_cursor(*this);
-    screen::blank_response(*this, 0, 40, attribute);
-  }
-  screen::closing_pause(*this);
+  screen::finish_entry(*this, echo, attribute);
   return 0;
 }
 

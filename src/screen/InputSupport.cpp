@@ -50,6 +50,14 @@ void blank_response(engine::Runtime& rt, int column, int count, std::uint8_t att
   rt.write_cell(' ', attribute, static_cast<std::uint16_t>(count));
 }
 
+void finish_entry(engine::Runtime& rt, bool echo, std::uint8_t attribute) {
+  if (echo) {
+    hide_cursor(rt);
+    blank_response(rt, 0, 40, attribute);
+  }
+  closing_pause(rt);
+}
+
 void take_back_key(engine::Runtime& rt, int& typed, bool echo, std::uint8_t attribute) {
   if (typed == 0) {
     rt.beep();

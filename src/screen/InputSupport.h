@@ -34,6 +34,10 @@ ResponseKey read_response_key(engine::Runtime& rt, int position, bool hot_keys);
 // Blanks `count` cells of the response line from `column` in the attribute.
 void blank_response(engine::Runtime& rt, int column, int count, std::uint8_t attribute);
 
+// The end of an entry: an echoed response line loses its cursor and its first 40 cells are
+// blanked; then the closing pause.
+void finish_entry(engine::Runtime& rt, bool echo, std::uint8_t attribute);
+
 // Backspace on the response line: takes back the last typed character, blanking its cell when
 // the response is echoed, or beeps when nothing has been typed.
 void take_back_key(engine::Runtime& rt, int& typed, bool echo, std::uint8_t attribute);
