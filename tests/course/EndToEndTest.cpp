@@ -2,10 +2,12 @@
 // file, checked by its exit code and its standard output.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "course/BundledCourse.h"
 
@@ -56,6 +58,57 @@ TEST(EndToEnd, TheProgramEndsWithTheExitCodeOfEachWayOut) {
     // The bundled course never reports a missing frame, variable or file.
     EXPECT_EQ(outcome.standard_output, "") << c.name;
   }
+}
+
+// Width and height from a PNG file's header chunk.
+std::pair<std::uint32_t, std::uint32_t> png_size(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  const auto word = [&](int at) {
+    return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
+           std::uint32_t{header[at + 2]} << 8 | header[at + 3];
+  };
+  return {word(16), word(20)};
+}
+
+TEST(EndToEnd, HeadlessSnapshotsShowEachScreenThatWaitsForAKey) {
+  if (bundled_course_folder().empty()) GTEST_SKIP() << "the bundled course is not built";
+  const auto snapshots = std::filesystem::temp_directory_path() /
+                         ("bs_snapshots_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(snapshots);
+  // Every key read is a wait: the main menu before 2, the menu with 2 typed before ENTER,
+  // then the answer sheet of section I, where the keys run out.
+  const Outcome outcome =
+      run_program("snapshots", "2\r", "--snapshots='" + snapshots.string() + "' VUR4");
+  EXPECT_EQ(outcome.exit_code, 3);
+  const auto text_of = [&](const char* name) {
+    std::stringstream text;
+    text << std::ifstream(snapshots / name).rdbuf();
+    return text.str();
+  };
+  EXPECT_NE(text_of("0001.txt").find("Practicing to Take the VUR General Test - No. 4"),
+            std::string::npos);
+  EXPECT_NE(text_of("0001.txt").find("Type the number of your choice"), std::string::npos);
+  // Row 23, where the digit is typed: empty, then holding the 2.
+  const auto row_23 = [&](const char* name) {
+    std::stringstream text(text_of(name));
+    std::string row;
+    for (int i = 0; i <= 23; ++i) std::getline(text, row);
+    return row.substr(0, row.find_last_not_of(' ') + 1);
+  };
+  EXPECT_EQ(row_23("0001.txt"), "");
+  ASSERT_FALSE(row_23("0002.txt").empty());
+  EXPECT_EQ(row_23("0002.txt").find_first_not_of(' '), row_23("0002.txt").find('2'));
+  EXPECT_EQ(row_23("0002.txt").back(), '2');
+  // The answer sheet is a graphics screen: a picture only.
+  EXPECT_TRUE(std::filesystem::exists(snapshots / "0003.png"));
+  EXPECT_FALSE(std::filesystem::exists(snapshots / "0003.txt"));
+  EXPECT_FALSE(std::filesystem::exists(snapshots / "0004.png"));
+  for (const char* name : {"0001.png", "0002.png", "0003.png"}) {
+    EXPECT_EQ(png_size(snapshots / name), std::make_pair(640u, 200u)) << name;
+  }
+  std::filesystem::remove_all(snapshots);
 }
 
 TEST(EndToEnd, WithoutACourseNameTheSettingsFileIsNotFound) {
