@@ -133,9 +133,15 @@ void TerminalFrontEnd::draw(const pc::Video& video) {
     return;
   }
   const int columns = video.text_columns();
-  // A 40-column screen is shown centred, one terminal cell per text cell.
+  // A 40-column screen is shown centred, one terminal cell per text cell, with blank margins
+  // (so that nothing of an earlier 80-column screen stays beside it).
   const int left = columns == 40 ? 20 : 0;
   for (int row = 0; row < pc::Video::kRows; ++row) {
+    if (left > 0) {
+      const chtype blank = ' ' | static_cast<chtype>(COLOR_PAIR(pair_for(7, 0)));
+      mvhline(row, 0, blank, left);
+      mvhline(row, left + columns, blank, 80 - left - columns);
+    }
     for (int column = 0; column < columns; ++column) {
       wchar_t text[2] = {L' ', L'\0'};
       attr_t attributes = A_NORMAL;
