@@ -46,11 +46,13 @@ TEST(HostOptions, HelpVersionAndErrors) {
   };
   const Case cases[] = {
       {{"--help"}, 0, "--display"},
+      {{"--help"}, 0, "COURSE"},
       {{"--version"}, 0, "bubblesheet"},
       {{"--display=tv", "VUR4"}, 2, "display"},
       {{"--drive", "BB", "VUR4"}, 2, "X=DIR"},
       {{"--clock=virtual:1999-13-01T00:00:00", "VUR4"}, 2, "clock"},
       {{"--clock=fast", "VUR4"}, 2, "clock"},
+      {{"--bogus", "VUR4"}, 2, "unknown option --bogus"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse(c.words);

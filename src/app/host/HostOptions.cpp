@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <memory>
 #include <sstream>
 
 #include "engine/CommandLine.h"
@@ -34,29 +35,46 @@ std::optional<pc::LocalTime> parse_time(const std::string& text) {
   return t;
 }
 
+// The help's usage line names the course, which the options' parser does not see.
+class UsageFormatter final : public CLI::Formatter {
+ public:
+  std::string make_usage(const CLI::App*, std::string) const override {
+    return "Usage: bubblesheet [OPTIONS] COURSE   (for example: bubblesheet VUR4, in the folder\n"
+           "       that holds VUR4.CFG, VUR4.FRM, VUR4.IND and the pictures)\n";
+  }
+};
+
 }  // namespace
 
 std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* const* argv) {
   HostOptions options;
-  CLI::App cli{"bubblesheet: a practice test on a simulated answer sheet.\n"
-               "Usage: bubblesheet [OPTIONS] COURSE   (for example: bubblesheet VUR4)",
-               "bubblesheet"};
+  CLI::App cli{"bubblesheet: a practice test on a simulated answer sheet.", "bubblesheet"};
+  cli.formatter(std::make_shared<UsageFormatter>());
+  cli.footer(
+      "Without a window or a terminal (--display=none), keys come from standard input as the\n"
+      "PC's key codes: ENTER is a carriage return (\\r), a function key a zero byte followed by\n"
+      "its scan code (F4: \\0 then '>', F10: \\0 then 'D').");
   // Options come before the course name; every word from the course name on is the course's.
   cli.prefix_command();
   std::string display = "auto";
   std::vector<std::string> drives;
   std::string clock = "real";
   std::string snapshots;
-  cli.add_option("--display", display, "auto, window, terminal or none")
-      ->check(CLI::IsMember({"auto", "window", "terminal", "none"}));
+  cli.add_option("--display", display, "auto (the default), window, terminal or none")
+      ->check(CLI::IsMember({"auto", "window", "terminal", "none"}))
+      ->option_text("MODE");
   cli.add_option("--snapshots", snapshots,
-                 "write the screen as DIR/NNNN.png (and .txt in text modes) at every key wait");
-  cli.add_option("--drive", drives, "map a DOS drive letter to a folder, as X=DIR (repeatable)");
+                 "write the screen as DIR/NNNN.png (and .txt in text modes) at every key wait")
+      ->option_text("DIR");
+  cli.add_option("--drive", drives, "map a DOS drive letter to a folder (repeatable)")
+      ->option_text("X=DIR");
   cli.add_option("--printer", options.printer,
-                 "append printouts to FILE, or '|COMMAND' to pipe each page to a command")
-      ->capture_default_str();
+                 "append printouts to FILE (default PRINTOUT.TXT), or pipe each page to COMMAND")
+      ->option_text("FILE|'|COMMAND'");
   cli.add_option("--clock", clock,
-                 "real, or virtual[:YYYY-MM-DDTHH:MM:SS] (a clock that jumps over every wait)");
+                 "real (the default), or a virtual clock that jumps over every wait, starting at\n"
+                 "the given time")
+      ->option_text("real|virtual[:YYYY-MM-DDTHH:MM:SS]");
   cli.set_version_flag("--version", kVersion);
   try {
     cli.parse(argc, argv);
@@ -92,6 +110,11 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
   // The course name is taken from the remaining words as the run time takes it from its own
   // command line.
   const std::vector<std::string> rest = cli.remaining();
+  // A word in the place of the course name that looks like an option is a mistyped option.
+  if (!rest.empty() && rest.front().size() > 1 && rest.front().front() == '-') {
+    return ParseExit{2, "bubblesheet: unknown option " + rest.front() +
+                            " (options come before the course name; see --help)\n"};
+  }
   std::vector<const char*> words{"bubblesheet"};
   for (const std::string& word : rest) words.push_back(word.c_str());
   options.course_name = engine::course_name_from_args(static_cast<int>(words.size()), words.data());
