@@ -73,27 +73,39 @@ std::vector<const Diagram*> Diagrams::of(int frame) const {
 
 void Diagrams::check(const CompiledFrame& frame, const Placement& placement,
                      content::Diagnostics& diagnostics) const {
+  // The source line shown on a screen row; the frame's first line for rows beyond its text.
+  const auto source_line = [&](int row) {
+    const int line = row - placement.row;
+    return line >= 0 && line < static_cast<int>(frame.line_numbers.size())
+               ? frame.line_numbers[static_cast<std::size_t>(line)]
+               : frame.place.line;
+  };
   for (const Diagram* diagram : of(frame.number)) {
     if (diagram->mnemonic != "RADICL") continue;
     const auto [row, column, cells] = *radical_cells(diagram->fields);
-    const int line = row - placement.row;
-    const int line_number = line >= 0 && line < static_cast<int>(frame.line_numbers.size())
-                                ? frame.line_numbers[static_cast<std::size_t>(line)]
-                                : frame.place.line;
     const std::string where = frame.what + ": the radical of " + diagram->place.file + ":" +
                               std::to_string(diagram->place.line) + " ";
+    const auto refuse = [&](int at_row, const std::string& what) {
+      diagnostics.error({frame.place.file, source_line(at_row)}, where + what);
+    };
     for (int sign = column - 2; sign < column; ++sign) {
       if (cell_at(frame, placement, row, sign) != ' ') {
-        diagnostics.error({frame.place.file, line_number},
-                          where + "draws its sign over column " + std::to_string(sign) +
-                              " of row " + std::to_string(row) + ", which must be blank");
+        refuse(row, "draws its sign over column " + std::to_string(sign) + " of row " +
+                        std::to_string(row) + ", which must be blank");
       }
     }
     for (int under = column; under < column + cells; ++under) {
       if (cell_at(frame, placement, row, under) == ' ') {
-        diagnostics.error({frame.place.file, line_number},
-                          where + "has nothing under its bar at column " + std::to_string(under) +
-                              " of row " + std::to_string(row));
+        refuse(row, "has nothing under its bar at column " + std::to_string(under) + " of row " +
+                        std::to_string(row));
+      }
+    }
+    // The bar runs along the lowest dot row of the row above, from the sign's top to the end
+    // of the radicand: text there would be struck through.
+    for (int over = column - 2; over < column + cells; ++over) {
+      if (cell_at(frame, placement, row - 1, over) != ' ') {
+        refuse(row - 1, "runs its bar through column " + std::to_string(over) + " of row " +
+                            std::to_string(row - 1) + ", which must be blank");
       }
     }
   }

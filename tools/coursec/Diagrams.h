@@ -24,8 +24,8 @@ class Diagrams {
                        content::Diagnostics& diagnostics);
   // The statements drawn over a frame, in their order.
   std::vector<const Diagram*> of(int frame) const;
-  // Refuses a frame that leaves no character under a radical's bar or writes into the two
-  // cells of its sign.
+  // Refuses a frame that leaves no character under a radical's bar, writes into the two cells
+  // of its sign, or writes into the row above where the bar would strike the text through.
   void check(const CompiledFrame& frame, const Placement& placement,
              content::Diagnostics& diagnostics) const;
 

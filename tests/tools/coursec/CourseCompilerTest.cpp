@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "content/placements.txt:1: a box reads `box=TOP,LEFT,BOTTOM,RIGHT`"}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(CoursecFixture, RadicalsNeedTheirSignCellsBlankAndACharacterUnderTheBar) {
+TEST_F(CoursecFixture, RadicalsNeedTheirSignAndBarCellsBlankAndACharacterUnderTheBar) {
   write("diagrams.txt", "# one radical\n15 RADICL 3,6,2,7\n");
   const std::vector<std::pair<std::string, std::string>> cases{
       // The sign takes columns 4 and 5 of row 3; the frame's line 3 starts at column 1.
@@ -97,13 +97,20 @@ TEST_F(CoursecFixture, RadicalsNeedTheirSignCellsBlankAndACharacterUnderTheBar) 
       {"one\ntwo\n     x\n",
        "extra.txt:4: frame 15: the radical of content/diagrams.txt:2 "
        "has nothing under its bar at column 7 of row 3"},
-      {"one\n", "extra.txt:1: frame 15: the radical of content/diagrams.txt:2 has nothing under"}};
+      {"one\n", "extra.txt:1: frame 15: the radical of content/diagrams.txt:2 has nothing under"},
+      // The bar runs under row 2 from the sign's first column through the radicand's last.
+      {"one\ntwo4\n     xy\n",
+       "extra.txt:3: frame 15: the radical of content/diagrams.txt:2 "
+       "runs its bar through column 4 of row 2, which must be blank"},
+      {"one\ntwo   x\n     xy\n",
+       "extra.txt:3: frame 15: the radical of content/diagrams.txt:2 "
+       "runs its bar through column 7 of row 2"}};
   for (const auto& [frame, message] : cases) {
     write("frames/extra.txt", "=== frame 15\n" + frame);
     compile();
     EXPECT_NE(errors().find(message), std::string::npos) << message << ":\n" << errors();
   }
-  write("frames/extra.txt", "=== frame 15\none\ntwo\n     {xy}\n");
+  write("frames/extra.txt", "=== frame 15\none\ntwo    8\n     {xy}\n");
   compile();
   EXPECT_FALSE(diagnostics_.failed()) << errors();
 }
