@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "content/SectionSource.h"
+#include "coursec/FrameText.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ TEST(QuantitativeSections, FramesFitTheScreenAndTellHowToGoOn) {
 }
 
 // The explanation states its answer, and that answer is the key: "the answer is {B}", or without
-// braces on the diagram frames, whose cells must not shift.
+// braces where a highlight would shift the cells of a diagram frame.
 TEST(QuantitativeSections, ExplanationsNameTheKey) {
   static const std::regex stated(R"(answer is \{?([A-E])\}?[.:])");
   for (const std::string section : {"I", "V"}) {
@@ -798,10 +799,11 @@ const std::vector<Figure>& figures() {
   return table;
 }
 
-// A frame as the screen shows it from row 1, column 1: cell (row, col) holds frame line row - 1,
-// character col - 1 (the diagram frames carry no highlights, so characters are cells).
+// A frame as the screen shows it from row 1, column 1: cell (row, col) holds cell col - 1 of
+// frame line row - 1, as the course compiler lays the cells out (a highlight takes a blank).
 struct Screen {
-  std::vector<std::string> lines;
+  std::vector<std::string> source;  // the lines as written
+  std::vector<std::string> lines;   // their cells on the screen
   char at(Cell cell) const {
     const int line = cell.row - 1, col = cell.col - 1;
     if (line < 0 || col < 0 || line >= int(lines.size()) || col >= int(lines[line].size())) return ' ';
@@ -817,7 +819,20 @@ struct Screen {
 Screen screen_of(const std::string& section, int item, const std::string& field) {
   const auto items = load_section(section);
   const auto it = items.find(item);
-  return Screen{it == items.end() ? std::vector<std::string>{} : split_lines(it->second.field(field))};
+  if (it == items.end()) return {};
+  Screen screen{split_lines(it->second.field(field)), {}};
+  coursec::FrameSource frame{0, section + " " + std::to_string(item), {section, 1}, {}};
+  for (const std::string& line : screen.source) frame.lines.push_back({1, line});
+  content::Diagnostics diagnostics;
+  screen.lines = coursec::compile_frame(frame, coursec::Markup{1, 26}, diagnostics).screen_lines;
+  EXPECT_FALSE(diagnostics.failed()) << diagnostics.errors().front();
+  return screen;
+}
+
+// A line as written with its highlight braces taken out.
+std::string without_braces(std::string line) {
+  std::erase_if(line, [](char c) { return c == '{' || c == '}'; });
+  return line;
 }
 
 TEST(QuantitativeSections, DiagramFramesLeaveTheDrawnCellsFree) {
@@ -828,7 +843,10 @@ TEST(QuantitativeSections, DiagramFramesLeaveTheDrawnCellsFree) {
     ASSERT_FALSE(screen.lines.empty());
     // Line positions count from the first line, so the frame may not open with a blank one.
     EXPECT_NE(screen.lines[0].find_first_not_of(' '), std::string::npos);
-    for (const auto& line : screen.lines) EXPECT_EQ(line.find_first_of("{}"), std::string::npos) << line;
+    // The cells stand where the source shows them: a highlight here takes a blank or nothing.
+    ASSERT_EQ(screen.lines.size(), screen.source.size());
+    for (std::size_t i = 0; i < screen.lines.size(); ++i)
+      EXPECT_EQ(screen.lines[i], without_braces(screen.source[i]));
     for (const auto& [row, col, cells] : figure.radicals) {
       SCOPED_TRACE("radical at " + std::to_string(row) + "," + std::to_string(col));
       const std::string radicand = screen.text(row, col, cells);
@@ -837,9 +855,10 @@ TEST(QuantitativeSections, DiagramFramesLeaveTheDrawnCellsFree) {
                   std::isalnum(static_cast<unsigned char>(radicand.back())))
           << radicand;
       EXPECT_EQ(screen.text(row, col - 2, 2), "  ");
-      // The bar runs along the lowest dot row of the row above.
-      for (int c = col - 1; c <= col + cells; ++c)
-        EXPECT_EQ(descenders.find(screen.at({row - 1, c})), std::string::npos) << "under the bar at " << c;
+      // The bar runs along the lowest dot row of the row above, from the sign to the radicand's
+      // end, and touches the next cell's first dots.
+      EXPECT_EQ(screen.text(row - 1, col - 2, cells + 2), std::string(cells + 2, ' ')) << "over the radicand";
+      EXPECT_EQ(descenders.find(screen.at({row - 1, col + cells})), std::string::npos) << "under the bar's end";
     }
     std::set<Cell> touched;
     for (const auto& [r, c] : figure.dots) touched.insert({r / 8, c / 8});
