@@ -40,7 +40,7 @@ int section_seven_first(int item) {
   return first;
 }
 
-int first_frame(const SectionSpec& section, int item) {
+int first_frame(const SectionPlan& section, int item) {
   const std::string_view name = section.name;
   if (name == "I") return section_one_first(item);
   if (name == "V") return 339 + item;
@@ -59,8 +59,8 @@ void add_wrong_choices(std::vector<ItemFrame>& frames, int first, char key) {
 
 }  // namespace
 
-const std::array<SectionSpec, 6>& section_specs() {
-  static const std::array<SectionSpec, 6> specs{{
+const std::array<SectionPlan, 6>& section_plans() {
+  static const std::array<SectionPlan, 6> plans{{
       {"I", 30, 39, 'Q'},
       {"II", 38, 685, 'V'},
       {"III", 25, 325, 'A'},
@@ -68,10 +68,10 @@ const std::array<SectionSpec, 6>& section_specs() {
       {"VI", 38, 687, 'V'},
       {"VII", 25, 680, 'A'},
   }};
-  return specs;
+  return plans;
 }
 
-std::string_view item_type(const SectionSpec& section, int item) {
+std::string_view item_type(const SectionPlan& section, int item) {
   switch (section.area) {
     case 'Q':
       if (item <= 15) return "qc";
@@ -88,7 +88,7 @@ std::string_view item_type(const SectionSpec& section, int item) {
   }
 }
 
-std::vector<ItemFrame> item_frames(const SectionSpec& section, int item, char key) {
+std::vector<ItemFrame> item_frames(const SectionPlan& section, int item, char key) {
   const int first = first_frame(section, item);
   std::vector<ItemFrame> frames{{"explain", 0, first}};
   const std::string_view name = section.name;

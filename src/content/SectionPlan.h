@@ -7,18 +7,18 @@
 namespace content {
 
 // The six sections of the course and what each item of each needs.
-struct SectionSpec {
+struct SectionPlan {
   std::string_view name;  // I, II, III, V, VI, VII
   int items = 0;
   int key_frame = 0;
   char area = 'Q';  // Q quantitative, V verbal, A analytical
 };
 
-const std::array<SectionSpec, 6>& section_specs();
+const std::array<SectionPlan, 6>& section_plans();
 
 // The item type the course's analysis counts at this position (qc, discrete, data, completion,
 // analogy, reading, antonym, logical, analytical).
-std::string_view item_type(const SectionSpec& section, int item);
+std::string_view item_type(const SectionPlan& section, int item);
 
 // One frame an item must have: the source field that holds it (`explain`, `page2`, `why-A` to
 // `why-E`, or `why` with its page index) and its frame number.
@@ -30,6 +30,6 @@ struct ItemFrame {
 
 // The frames of an item, in the order the course numbers them. `key` decides which choice
 // frames an analytical dialogue item has (the wrong choices only, in letter order).
-std::vector<ItemFrame> item_frames(const SectionSpec& section, int item, char key);
+std::vector<ItemFrame> item_frames(const SectionPlan& section, int item, char key);
 
 }  // namespace content

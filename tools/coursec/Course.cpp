@@ -97,7 +97,7 @@ class CourseCompiler {
   }
 
   void read_sections() {
-    for (const content::SectionSpec& section : content::section_specs()) {
+    for (const content::SectionPlan& section : content::section_plans()) {
       const fs::path relative = fs::path("sections") / (std::string(section.name) + ".txt");
       if (!fs::exists(content_ / relative)) {
         const std::string message =

@@ -30,7 +30,7 @@ std::vector<const content::Field*> field_pages(const content::Block& item,
 
 class SectionChecker {
  public:
-  SectionChecker(const content::SourceFile& file, const content::SectionSpec& section,
+  SectionChecker(const content::SourceFile& file, const content::SectionPlan& section,
                  std::vector<FrameSource>& frames, content::Diagnostics& diagnostics)
       : file_(file), section_(section), frames_(frames), diagnostics_(diagnostics) {}
 
@@ -169,7 +169,7 @@ class SectionChecker {
   }
 
   const content::SourceFile& file_;
-  const content::SectionSpec& section_;
+  const content::SectionPlan& section_;
   std::vector<FrameSource>& frames_;
   content::Diagnostics& diagnostics_;
   std::map<int, const content::Block*> items_;
@@ -178,7 +178,7 @@ class SectionChecker {
 
 }  // namespace
 
-void collect_section_frames(const content::SourceFile& file, const content::SectionSpec& section,
+void collect_section_frames(const content::SourceFile& file, const content::SectionPlan& section,
                             std::vector<FrameSource>& frames, content::Diagnostics& diagnostics) {
   SectionChecker(file, section, frames, diagnostics).run();
 }

@@ -13,7 +13,7 @@ namespace coursec {
 // its item count, an item whose type does not match its position, a key that is not one
 // letter A to E (A to D for quantitative comparison), a missing or empty explanation frame,
 // and a frame field that the course would never show.
-void collect_section_frames(const content::SourceFile& file, const content::SectionSpec& section,
+void collect_section_frames(const content::SourceFile& file, const content::SectionPlan& section,
                             std::vector<FrameSource>& frames, content::Diagnostics& diagnostics);
 
 }  // namespace coursec

@@ -7,13 +7,13 @@ namespace practicebook {
 Book read_book(const std::filesystem::path& content, const ReadOptions& options,
                content::Diagnostics& diagnostics) {
   Book book;
-  for (const content::SectionSpec& spec : content::section_specs()) {
+  for (const content::SectionPlan& plan : content::section_plans()) {
     const std::filesystem::path relative =
-        std::filesystem::path("sections") / (std::string(spec.name) + ".txt");
+        std::filesystem::path("sections") / (std::string(plan.name) + ".txt");
     const std::string name = (std::filesystem::path("content") / relative).string();
     if (!std::filesystem::exists(content / relative)) {
       const std::string message =
-          "section " + std::string(spec.name) + " is not written yet and is left out of the book";
+          "section " + std::string(plan.name) + " is not written yet and is left out of the book";
       if (options.strict) {
         diagnostics.error({name, 0}, message);
       } else {

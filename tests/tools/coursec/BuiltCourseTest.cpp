@@ -40,7 +40,7 @@ TEST_F(BuiltCourse, HoldsTheKeyAndEveryExplanationOfEachWrittenSection) {
   rt.startup("VUR4");
   ASSERT_TRUE(rt.execute("DCLNUM", "-32000,32000,KEYFRA").has_value());
   ASSERT_TRUE(rt.execute("DCLSTR", "47,KEYSTR").has_value());
-  for (const content::SectionSpec& section : content::section_specs()) {
+  for (const content::SectionPlan& section : content::section_plans()) {
     const std::string name(section.name);
     if (!fs::exists(fs::path(BUBBLESHEET_SOURCE_DIR) / "content/sections" / (name + ".txt"))) {
       continue;

@@ -13,7 +13,7 @@
 namespace {
 
 using coursec_test::CoursecFixture;
-using coursec_test::spec;
+using coursec_test::plan_of;
 using coursec_test::valid_section;
 
 std::string read_file(const std::filesystem::path& path) {
@@ -179,7 +179,7 @@ TEST_F(CoursecFixture, ScoreTablesNeedOneNumberPerRawScore) {
 }
 
 TEST_F(CoursecFixture, ValidSectionsGiveEveryFrameAndTheirKeys) {
-  for (const content::SectionSpec& section : content::section_specs()) {
+  for (const content::SectionPlan& section : content::section_plans()) {
     write("sections/" + std::string(section.name) + ".txt", valid_section(section));
   }
   const coursec::Course course = compile(/*strict=*/true);
@@ -211,7 +211,7 @@ class CoursecSectionFaultTest : public CoursecFixture,
 
 TEST_P(CoursecSectionFaultTest, IsRefusedWithFileAndLine) {
   const SectionFault& fault = GetParam();
-  std::string text = valid_section(spec(fault.section));
+  std::string text = valid_section(plan_of(fault.section));
   const auto at = text.find(fault.from);
   ASSERT_NE(at, std::string::npos) << fault.from;
   text.replace(at, fault.from.size(), fault.to);
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CoursecFixture, WrittenCourseIsReadByTheRunTime) {
-  write("sections/VII.txt", valid_section(spec("VII")));
+  write("sections/VII.txt", valid_section(plan_of("VII")));
   const coursec::Course course = compile();
   ASSERT_FALSE(diagnostics_.failed()) << errors();
   coursec::write_course_files(course, root() / "course", "VUR4");

@@ -68,7 +68,7 @@ class CoursecFixture : public ::testing::Test {
 
 // A complete, valid source of one section: every item with the type of its position, a key
 // spread over the letters, and every frame the course shows for it.
-inline std::string valid_section(const content::SectionSpec& section) {
+inline std::string valid_section(const content::SectionPlan& section) {
   std::string text = "=== section " + std::string(section.name) + "\n@title Section\n";
   for (int item = 1; item <= section.items; ++item) {
     const std::string type(content::item_type(section, item));
@@ -87,8 +87,8 @@ inline std::string valid_section(const content::SectionSpec& section) {
   return text;
 }
 
-inline const content::SectionSpec& spec(const std::string& name) {
-  for (const content::SectionSpec& section : content::section_specs()) {
+inline const content::SectionPlan& plan_of(const std::string& name) {
+  for (const content::SectionPlan& section : content::section_plans()) {
     if (section.name == name) return section;
   }
   throw std::invalid_argument("no section " + name);

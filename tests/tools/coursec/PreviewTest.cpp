@@ -11,7 +11,7 @@
 namespace {
 
 using coursec_test::CoursecFixture;
-using coursec_test::spec;
+using coursec_test::plan_of;
 using coursec_test::valid_section;
 
 // The colours used anywhere inside a rectangle of pixels (right and bottom exclusive).
@@ -54,7 +54,7 @@ TEST_F(CoursecPreviewTest, MenuStandsAtItsPlaceInItsColoursAndHighlight) {
 }
 
 TEST_F(CoursecPreviewTest, ExplanationFrameIsShownInItsClearedBox) {
-  write("sections/VII.txt", valid_section(spec("VII")));
+  write("sections/VII.txt", valid_section(plan_of("VII")));
   const render::Image image = preview(610);
   // The blue box of rows 1 to 21, columns 2 to 77; the frame from row 2, column 3 in colour 7.
   EXPECT_EQ(colours_in(image, 16, 8, 24, 16), std::set{colour(1)});

@@ -7,7 +7,7 @@
 
 namespace {
 
-using coursec_test::spec;
+using coursec_test::plan_of;
 
 struct NumberingCase {
   std::string section;
@@ -21,7 +21,7 @@ class CoursecNumberingTest : public ::testing::TestWithParam<NumberingCase> {};
 TEST_P(CoursecNumberingTest, MatchesTheCourseArithmetic) {
   const NumberingCase& c = GetParam();
   std::vector<int> numbers;
-  for (const content::ItemFrame& frame : content::item_frames(spec(c.section), c.item, c.key)) {
+  for (const content::ItemFrame& frame : content::item_frames(plan_of(c.section), c.item, c.key)) {
     numbers.push_back(frame.number);
   }
   EXPECT_EQ(numbers, c.frames);
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CoursecSectionPlan, DialogueChoiceFramesFollowLetterOrderWithoutTheKey) {
   std::string fields;
-  for (const content::ItemFrame& frame : content::item_frames(spec("VII"), 23, 'C')) {
+  for (const content::ItemFrame& frame : content::item_frames(plan_of("VII"), 23, 'C')) {
     fields += frame.field + " ";
   }
   EXPECT_EQ(fields, "explain why-A why-B why-D why-E ");
@@ -68,7 +68,7 @@ TEST(CoursecSectionPlan, ItemTypesByPosition) {
       {"III", 8, "logical"}, {"III", 5, "analytical"}, {"III", 23, "logical"},
       {"VII", 5, "logical"}, {"VII", 8, "analytical"}, {"VII", 25, "logical"}};
   for (const auto& [section, item, type] : cases) {
-    EXPECT_EQ(content::item_type(spec(section), item), type) << section << " " << item;
+    EXPECT_EQ(content::item_type(plan_of(section), item), type) << section << " " << item;
   }
 }
 

@@ -42,19 +42,19 @@ std::string trimmed(const std::string& line) {
 class PracticeBook : public ::testing::Test {
  protected:
   struct SourceSection {
-    const content::SectionSpec* spec;
+    const content::SectionPlan* plan;
     content::SourceFile file;
   };
 
   void SetUp() override {
     book_ = built_book();
     ASSERT_FALSE(book_.empty()) << "the build writes the book";
-    for (const content::SectionSpec& spec : content::section_specs()) {
-      const auto path = kSources / "sections" / (std::string(spec.name) + ".txt");
+    for (const content::SectionPlan& plan : content::section_plans()) {
+      const auto path = kSources / "sections" / (std::string(plan.name) + ".txt");
       ASSERT_TRUE(std::filesystem::exists(path)) << path;
       content::Diagnostics diagnostics;
       sections_.push_back(
-          {&spec,
+          {&plan,
            content::read_source(path, path.string(), content::SourceKind::kSection, diagnostics)});
       ASSERT_FALSE(diagnostics.failed());
     }
@@ -78,7 +78,7 @@ TEST_F(PracticeBook, HoldsEveryItemWithItsStemAndEveryChoice) {
   for (const SourceSection& section : sections_) {
     for (const content::Block* item : blocks(section, "item")) {
       ++items;
-      const std::string id = std::string(section.spec->name) + "-" + item->name;
+      const std::string id = std::string(section.plan->name) + "-" + item->name;
       const std::string html =
           between(book_, "<div class=\"item\" id=\"item-" + id + "\">", "</div>\n</div>\n</div>\n");
       ASSERT_FALSE(html.empty()) << id;
@@ -106,7 +106,7 @@ TEST_F(PracticeBook, HoldsEveryItemWithItsStemAndEveryChoice) {
     }
   }
   std::size_t planned = 0;
-  for (const content::SectionSpec& spec : content::section_specs()) planned += spec.items;
+  for (const content::SectionPlan& plan : content::section_plans()) planned += plan.items;
   EXPECT_EQ(items, planned);
   EXPECT_EQ(count(book_, "<div class=\"item\""), planned);
 }
@@ -114,9 +114,9 @@ TEST_F(PracticeBook, HoldsEveryItemWithItsStemAndEveryChoice) {
 TEST_F(PracticeBook, KeyTableHoldsEverySectionsKeysInItemOrder) {
   for (const SourceSection& section : sections_) {
     const std::string table =
-        between(book_, "<table class=\"key\" id=\"key-" + std::string(section.spec->name) + "\">",
+        between(book_, "<table class=\"key\" id=\"key-" + std::string(section.plan->name) + "\">",
                 "</table>");
-    ASSERT_FALSE(table.empty()) << section.spec->name;
+    ASSERT_FALSE(table.empty()) << section.plan->name;
     std::string printed;
     const std::string cell = "<td class=\"key-letter\">";
     for (auto at = table.find(cell); at != std::string::npos; at = table.find(cell, at + 1)) {
@@ -124,8 +124,8 @@ TEST_F(PracticeBook, KeyTableHoldsEverySectionsKeysInItemOrder) {
     }
     std::string keys;
     for (const content::Block* item : blocks(section, "item")) keys += item->field("key")->argument;
-    EXPECT_EQ(printed, keys) << section.spec->name;
-    EXPECT_EQ(keys.size(), static_cast<std::size_t>(section.spec->items));
+    EXPECT_EQ(printed, keys) << section.plan->name;
+    EXPECT_EQ(keys.size(), static_cast<std::size_t>(section.plan->items));
   }
 }
 
@@ -136,7 +136,7 @@ TEST_F(PracticeBook, StartsEachSectionWithItsTitleAndPageRange) {
     ASSERT_NE(pages, std::string::npos) << title;
     const std::string heading = title.substr(0, title.find_last_not_of(' ', pages - 1) + 1);
     EXPECT_NE(
-        book_.find("<section class=\"section\" id=\"section-" + std::string(section.spec->name) +
+        book_.find("<section class=\"section\" id=\"section-" + std::string(section.plan->name) +
                    "\">\n<h2 class=\"section-title\">" + escape_html(heading) +
                    " <span class=\"pages\">" + escape_html(title.substr(pages)) + "</span></h2>"),
         std::string::npos)
