@@ -1,6 +1,6 @@
 // Print-screen: the screen's text as one printed page.
 #include "engine/Runtime.h"
-#include "screen/ScreenText.h"
+#include "pc/VideoText.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ void Runtime::print_screen() {
   const pc::Video& video = machine_.video();
   std::string page;
   for (int row = 0; row < pc::Video::kRows; ++row) {
-    std::string line = screen::screen_row_text(video, row);
+    std::string line = pc::row_text(video, row);
     line.erase(line.find_last_not_of(' ') + 1);
     page += line;
     page += '\n';

@@ -128,8 +128,8 @@ TEST_F(ScreenControlTest, TxtboxOpensFromTheMiddle) {
       "..........###########...................",
   };
   EXPECT_EQ(clock.readings, expected);
-  EXPECT_EQ(screen::screen_character(watched.video(), 2, 10), 218);
-  EXPECT_EQ(screen::screen_character(watched.video(), 3, 20), 179);
+  EXPECT_EQ(pc::cell_character(watched.video(), 2, 10), 218);
+  EXPECT_EQ(pc::cell_character(watched.video(), 3, 20), 179);
 
   // In other modes the opening reads no clock and ends the same way.
   clock.readings.clear();
@@ -137,7 +137,7 @@ TEST_F(ScreenControlTest, TxtboxOpensFromTheMiddle) {
   runtime.execute("TXTBOX", "2,10,5,20,1,14,Y");
   EXPECT_TRUE(clock.readings.empty());
   EXPECT_EQ(watched.video().attribute_at(3, 15), 0x1e);
-  EXPECT_EQ(screen::screen_character(watched.video(), 5, 20), 217);
+  EXPECT_EQ(pc::cell_character(watched.video(), 5, 20), 217);
 }
 
 TEST_F(ScreenControlTest, PalettSelectsThePalette) {

@@ -8,7 +8,7 @@
 
 #include "engine/Runtime.h"
 #include "pc/MemoryFile.h"
-#include "screen/ScreenText.h"
+#include "pc/VideoText.h"
 
 namespace testing_support {
 
@@ -55,7 +55,7 @@ struct RuntimeFixture : ::testing::Test {
   std::string row_text(int row, int column = 0, int count = 80) const {
     std::string text;
     for (int c = column; c < column + count; ++c) {
-      text += static_cast<char>(screen::screen_character(pc.machine.video(), row, c));
+      text += static_cast<char>(pc::cell_character(pc.machine.video(), row, c));
     }
     return text;
   }

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "DirectiveRegistry.h"
-#include "screen/ScreenText.h"
+#include "pc/VideoText.h"
 
 namespace stmtrun {
 namespace {
@@ -23,7 +23,7 @@ void text(RunContext& context, std::string_view arguments) {
     throw ScriptError("the rows are not on the screen");
   }
   for (long row = rows[0]; row <= rows[1]; ++row) {
-    context.out.write(screen::screen_row_text(context.machine.video(), static_cast<int>(row)) + "\n");
+    context.out.write(pc::row_text(context.machine.video(), static_cast<int>(row)) + "\n");
   }
 }
 

@@ -4,20 +4,15 @@
 #include <fstream>
 #include <string>
 
-#include "pc/Cp437.h"
 #include "pc/Video.h"
+#include "pc/VideoText.h"
 #include "render/Render.h"
 
 namespace frontends {
 
 std::string text_rows(const pc::Video& video) {
   std::string out;
-  for (int row = 0; row < pc::Video::kRows; ++row) {
-    for (int column = 0; column < video.text_columns(); ++column) {
-      pc::append_utf8(out, video.character_at(row, column));
-    }
-    out += '\n';
-  }
+  for (int row = 0; row < pc::Video::kRows; ++row) out += pc::row_text(video, row) + '\n';
   return out;
 }
 
@@ -30,7 +25,8 @@ void HeadlessFrontEnd::present(const pc::Video& video, bool waiting_for_key) {
   std::filesystem::create_directories(*snapshot_folder_, error);
   const std::filesystem::path base = *snapshot_folder_ / name;
   render::write_png(base.string() + ".png", render::render_screen(video));
-  if (!video.graphics()) std::ofstream(base.string() + ".txt", std::ios::binary) << text_rows(video);
+  if (!video.graphics())
+    std::ofstream(base.string() + ".txt", std::ios::binary) << text_rows(video);
 }
 
 }  // namespace frontends
