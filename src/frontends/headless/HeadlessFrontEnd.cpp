@@ -16,13 +16,17 @@ std::string text_rows(const pc::Video& video) {
   return out;
 }
 
+HeadlessFrontEnd::HeadlessFrontEnd(std::optional<std::filesystem::path> snapshot_folder)
+    : snapshot_folder_(std::move(snapshot_folder)) {
+  std::error_code error;
+  if (snapshot_folder_) std::filesystem::create_directories(*snapshot_folder_, error);
+}
+
 void HeadlessFrontEnd::present(const pc::Video& video, bool waiting_for_key) {
   if (!snapshot_folder_ || !waiting_for_key) return;
   ++written_;
   char name[16];
   std::snprintf(name, sizeof name, "%04d", written_);
-  std::error_code error;
-  std::filesystem::create_directories(*snapshot_folder_, error);
   const std::filesystem::path base = *snapshot_folder_ / name;
   render::write_png(base.string() + ".png", render::render_screen(video));
   if (!video.graphics())

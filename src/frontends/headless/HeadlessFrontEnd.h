@@ -10,8 +10,8 @@ namespace frontends {
 // key: NNNN.png, and in text modes NNNN.txt with the screen's rows, numbered from 0001.
 class HeadlessFrontEnd final : public pc::FrontEnd {
  public:
-  explicit HeadlessFrontEnd(std::optional<std::filesystem::path> snapshot_folder = std::nullopt)
-      : snapshot_folder_(std::move(snapshot_folder)) {}
+  // The snapshot folder is made here, once, when it is missing.
+  explicit HeadlessFrontEnd(std::optional<std::filesystem::path> snapshot_folder = std::nullopt);
 
   void present(const pc::Video& video, bool waiting_for_key) override;
   void sound(const pc::Tone&) override {}
