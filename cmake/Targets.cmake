@@ -2,7 +2,7 @@
 bubblesheet_library(bs_pc src/pc)
 
 # The authoring run time: statements, text screen, frame store, graphics.
-bubblesheet_library(bs_runtime src/engine src/screen src/frames src/graphics)
+bubblesheet_library(bs_runtime src/runtime)
 bubblesheet_link(bs_runtime bs_pc)
 
 # The practice-test course.

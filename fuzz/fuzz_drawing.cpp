@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "StatementLines.h"
-#include "engine/Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Each statement draws at most a few hundred thousand dots; a few dozen a run are plenty.
   if (size > 2048) return 0;
   pc::ScriptedMachine pc;
-  engine::Runtime rt(pc.machine);
+  runtime::Runtime rt(pc.machine);
   rt.execute("SETMOD", "6");
   fuzz::for_each_statement_line(data, size, [&](unsigned choice, std::string_view text) {
     rt.execute(kStatements[choice % kStatements.size()], text);

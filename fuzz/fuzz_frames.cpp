@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "pc/MemoryFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            size - 2 - index_size);
 
   pc::ScriptedMachine pc;
-  engine::Runtime rt(pc.machine);
+  runtime::Runtime rt(pc.machine);
   rt.execute("DCLNUM", "-32000,32000,N,K");
   rt.execute("DCLSTR", "0,NONE");
   rt.execute("DCLSTR", "47,KEY");

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ constexpr std::array<InputStatement, 12> kStatements = {{
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1 || size > 4096) return 0;
   pc::ScriptedMachine pc;
-  engine::Runtime rt(pc.machine);
+  runtime::Runtime rt(pc.machine);
   std::string record = "C      LPT005013027^  059   060218196191179192217N~";
   record[20] = " LD"[data[0] % 3];
   record[49] = (data[0] & 4) != 0 ? 'N' : 'Y';
-  rt.settings = engine::Runtime::decode_settings(
+  rt.settings = runtime::Runtime::decode_settings(
       std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(record.data()), record.size()),
       "FUZZ");
   rt.bind_course_hot_keys();
@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (status > 0) __builtin_trap();
       if (status < 0) rt.screen.positionStack.depth = 0;
     }
-  } catch (const engine::ExitRequest& request) {
-    if (request.code != engine::kExitKeysEnded) __builtin_trap();
+  } catch (const runtime::ExitRequest& request) {
+    if (request.code != runtime::kExitKeysEnded) __builtin_trap();
   }
   return 0;
 }

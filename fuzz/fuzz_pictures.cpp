@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
   }
   pc::ScriptedMachine pc(folder.path);
-  engine::Runtime rt(pc.machine);
+  runtime::Runtime rt(pc.machine);
   const bool mode4 = (choice & 0x80) != 0;
   const bool flag = (choice & 0x40) != 0;
   const char kind = kKinds[(choice & 0x3F) % sizeof kKinds];

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/Runtime.h"
+#include "runtime/core/Runtime.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const engine::CourseSettings settings =
-      engine::Runtime::decode_settings(std::span<const std::uint8_t>(data, size), "B:VUR4");
+  const runtime::CourseSettings settings =
+      runtime::Runtime::decode_settings(std::span<const std::uint8_t>(data, size), "B:VUR4");
   // The spare text is always terminated and the output name has a bounded length.
   if (std::memchr(settings.spareText.data(), 0, settings.spareText.size()) == nullptr ||
       settings.outputName.size() > 10) {

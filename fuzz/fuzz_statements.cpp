@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "StatementLines.h"
-#include "engine/Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace {
 
 // The declarations last, so that the digits 0 to 9 of a seed line name the other statements
 // and ':' and ';' the declarations.
-std::vector<engine::StatementEntry> fuzzed_statements() {
-  std::vector<engine::StatementEntry> entries;
-  std::vector<engine::StatementEntry> declarations;
-  for (const engine::StatementEntry& entry : engine::engine_statements()) {
+std::vector<runtime::StatementEntry> fuzzed_statements() {
+  std::vector<runtime::StatementEntry> entries;
+  std::vector<runtime::StatementEntry> declarations;
+  for (const runtime::StatementEntry& entry : runtime::engine_statements()) {
     (entry.mnemonic.starts_with("DCL") ? declarations : entries).push_back(entry);
   }
   entries.insert(entries.end(), declarations.begin(), declarations.end());
@@ -27,11 +27,11 @@ std::vector<engine::StatementEntry> fuzzed_statements() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::vector<engine::StatementEntry> statements = fuzzed_statements();
+  static const std::vector<runtime::StatementEntry> statements = fuzzed_statements();
   // A few dozen statements a run find as much as thousands, and much faster.
   if (size > 4096) return 0;
   pc::ScriptedMachine pc;
-  engine::Runtime rt(pc.machine);
+  runtime::Runtime rt(pc.machine);
   rt.execute("DCLNUM", "-32000,32000,ITEM,X,ARR[3],N");
   rt.execute("DCLNUM", "-2147483648,2147483647,WIDE");
   rt.execute("DCLSTR", "0,EMPTY");
@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rt.execute("DCLSTR", "200,RESPAR");
 
   fuzz::for_each_statement_line(data, size, [&](unsigned choice, std::string_view text) {
-    const engine::StatementEntry& entry = statements[choice % statements.size()];
-    engine::StatementOptions options;
+    const runtime::StatementEntry& entry = statements[choice % statements.size()];
+    runtime::StatementOptions options;
     options.form = static_cast<std::int16_t>(choice / statements.size() % 3);
     rt.execute(entry.mnemonic, text, options);
     // The diagnostics are not looked at; dropping them keeps a run's memory small.

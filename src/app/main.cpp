@@ -7,8 +7,8 @@
 #include "app/host/Host.h"
 #include "app/host/HostOptions.h"
 #include "course/Course.h"
-#include "engine/Records.h"
-#include "engine/Runtime.h"
+#include "runtime/core/Records.h"
+#include "runtime/core/Runtime.h"
 
 int main(int argc, char** argv) {
   std::variant<app::HostOptions, app::ParseExit> parsed;
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     parsed = app::parse_host_options(argc, argv);
   } catch (const std::bad_alloc&) {
     std::cerr << "Too many args.\n";
-    return engine::kExitTooManyArgs;
+    return runtime::kExitTooManyArgs;
   }
   if (const auto* exit = std::get_if<app::ParseExit>(&parsed)) {
     (exit->code == 0 ? std::cout : std::cerr) << exit->text;
@@ -25,11 +25,11 @@ int main(int argc, char** argv) {
   const auto& options = std::get<app::HostOptions>(parsed);
 
   app::Host host(options);
-  engine::Runtime rt(host.machine());
+  runtime::Runtime rt(host.machine());
   try {
     rt.startup(options.course_name);
     course::run(rt);
-  } catch (const engine::ExitRequest& request) {
+  } catch (const runtime::ExitRequest& request) {
     // The front end goes first, so that the message reaches a restored terminal.
     host.end();
     if (!request.message.empty()) std::cerr << request.message << '\n';

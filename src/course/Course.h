@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace course {
 
@@ -14,14 +14,14 @@ struct Statement {
 };
 
 // Runs the practice-test course on a started run time: declares the course variables and shows
-// the main menu until the user leaves. Every way out is shutdown's engine::ExitRequest.
-[[noreturn]] void run(engine::Runtime& rt);
+// the main menu until the user leaves. Every way out is shutdown's runtime::ExitRequest.
+[[noreturn]] void run(runtime::Runtime& rt);
 
 // The practice-test course: its routines as member functions over the course variables, which
 // live in the run time's variable table. Each routine is public so that tests can run one alone.
 class Course {
  public:
-  explicit Course(engine::Runtime& rt) : rt_(rt) {}
+  explicit Course(runtime::Runtime& rt) : rt_(rt) {}
 
   // ---- Variables, title and menus ----
   void declare_variables();
@@ -115,7 +115,7 @@ class Course {
   void show_first_analytical_frame(void (Course::*first_frame)());
   void show_frame_in_blue_box(std::string_view frame_display);
 
-  engine::Runtime& rt_;
+  runtime::Runtime& rt_;
 };
 
 }  // namespace course

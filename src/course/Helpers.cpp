@@ -36,13 +36,13 @@ void Course::status_check(std::int32_t status) {
 bool Course::test(std::string_view condition) { return rt_.test_form2(condition) != 0; }
 
 bool Course::jump_if(std::string_view labelled_condition) {
-  engine::StatementOptions options;
+  runtime::StatementOptions options;
   options.form = kLabelledJump;
   return rt_.execute("TESTIF", labelled_condition, options).value_or(0) != 0;
 }
 
 bool Course::call_if(std::string_view labelled_condition) {
-  engine::StatementOptions options;
+  runtime::StatementOptions options;
   options.form = kLabelledCall;
   return rt_.execute("TESTIF", labelled_condition, options).value_or(0) != 0;
 }
@@ -50,7 +50,7 @@ bool Course::call_if(std::string_view labelled_condition) {
 int Course::branch(std::string_view text) {
   rt_.set_statement(text);
   int labels = 0;
-  while (labels + 1 < engine::StatementBuffer::kFields && rt_.field_present(labels + 1)) ++labels;
+  while (labels + 1 < runtime::StatementBuffer::kFields && rt_.field_present(labels + 1)) ++labels;
   const std::int32_t n = rt_.field_value(0);
   return n >= 1 && n <= labels ? static_cast<int>(n) : 0;
 }

@@ -29,14 +29,14 @@ constexpr Statement kTitle[] = {
 
 }  // namespace
 
-void run(engine::Runtime& rt) {
+void run(runtime::Runtime& rt) {
   Course course(rt);
   course.declare_variables();
   course.main_menu();
 }
 
 void Course::declare_variables() {
-  engine::StatementOptions options;
+  runtime::StatementOptions options;
   options.maxsyms = kMaxSymbols;
   options.strsize = kStringPoolBytes;
   for (std::string_view text : kNumericDeclarations) rt_.execute("DCLNUM", text, options);

@@ -6,7 +6,7 @@
 
 #include "course/BundledCourse.h"
 #include "course/Course.h"
-#include "engine/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "pc/Machine.h"
 
 namespace course_test {
@@ -17,7 +17,7 @@ constexpr const char* kResponses[] = {"A", "B", "C", "D", "E", " "};
 
 // Puts the screen into the state the callers leave for the section's explanation routine, and
 // runs it.
-void explain(engine::Runtime& rt, course::Course& course, int section) {
+void explain(runtime::Runtime& rt, course::Course& course, int section) {
   switch (section) {
     case 1:
       course.explain_section_i();
@@ -46,7 +46,7 @@ TEST(BundledFrames, EveryExplanationAndTableEntryIsThere) {
   if (bundled_course_folder().empty()) GTEST_SKIP() << "the bundled course is not built";
   const auto folder = copy_of_bundled_course("frames");
   pc::ScriptedMachine pc(folder);
-  engine::Runtime rt(pc.machine);
+  runtime::Runtime rt(pc.machine);
   course::Course course(rt);
   rt.startup("VUR4");
   course.declare_variables();

@@ -44,7 +44,7 @@ std::string settings_record() {
 // A picture of 21 bubble places: five bubbles of radius 14 around the letters A to E.
 std::string answer_sheet_picture() {
   pc::ScriptedMachine machine;
-  engine::Runtime rt(machine.machine);
+  runtime::Runtime rt(machine.machine);
   rt.execute("SETMOD", "6");
   for (int place = 1; place <= 21; ++place) {
     for (int letter = 1; letter <= 5; ++letter) {
@@ -226,7 +226,7 @@ int CourseRun::run() {
   try {
     rt.startup(FixtureCourse::kName);
     course::run(rt);
-  } catch (const engine::ExitRequest& request) {
+  } catch (const runtime::ExitRequest& request) {
     return request.code;
   }
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "course/Course.h"
-#include "engine/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "pc/Machine.h"
 
 namespace course_test {
@@ -91,7 +91,7 @@ struct CourseRun {
   std::filesystem::path folder;
   pc::ScriptedMachine pc;
   ScreenRecorder screen;
-  engine::Runtime rt{pc.machine};
+  runtime::Runtime rt{pc.machine};
   course::Course course{rt};
 };
 

@@ -48,7 +48,7 @@ TEST(CourseMenus, EveryPathEndsWithItsExitCode) {
          k.type("3\r").function_key(10);
        },
        0},
-      {"keys that run out", [](auto&) {}, engine::kExitKeysEnded},
+      {"keys that run out", [](auto&) {}, runtime::kExitKeysEnded},
   };
   for (const Case& c : cases) {
     CourseRun run;

@@ -33,7 +33,7 @@ TEST(PracticeLoop, MarksAnswersAndMovesOn) {
   for (const Case& c : cases) {
     CourseRun run;
     run.pc.keys.type("1\r1\r").type(c.keys);
-    EXPECT_EQ(run.run(), engine::kExitKeysEnded) << c.name;
+    EXPECT_EQ(run.run(), runtime::kExitKeysEnded) << c.name;
     EXPECT_EQ(run.number("ITEM"), c.item) << c.name;
     EXPECT_EQ(run.text("TEMPAR"), c.tempar) << c.name;
     EXPECT_EQ(run.screen.showed(12, 5, "Correct."), c.correct_shown) << c.name;

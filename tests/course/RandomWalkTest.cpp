@@ -6,7 +6,7 @@
 
 #include "course/BundledCourse.h"
 #include "course/Course.h"
-#include "engine/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "pc/Machine.h"
 
 namespace course_test {
@@ -47,16 +47,16 @@ TEST(RandomWalk, TheBundledCourseSurvivesLongRandomKeyStreams) {
     // The course is started again each time the walk leaves it, until every key is used.
     int starts = 0;
     int code = -1;
-    while (code != engine::kExitKeysEnded) {
-      engine::Runtime rt(pc.machine);
+    while (code != runtime::kExitKeysEnded) {
+      runtime::Runtime rt(pc.machine);
       ++starts;
       try {
         rt.startup("VUR4");
         course::run(rt);
-      } catch (const engine::ExitRequest& request) {
+      } catch (const runtime::ExitRequest& request) {
         code = request.code;
       }
-      ASSERT_TRUE(code == 0 || code == 1 || code == engine::kExitKeysEnded) << seed << ": " << code;
+      ASSERT_TRUE(code == 0 || code == 1 || code == runtime::kExitKeysEnded) << seed << ": " << code;
     }
     EXPECT_GT(starts, 1) << seed;
     // No diagnostic at all: no missing frame, variable or file, and no statement error.

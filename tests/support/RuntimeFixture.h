@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "pc/MemoryFile.h"
 #include "pc/VideoText.h"
 
@@ -21,13 +21,13 @@ inline constexpr std::string_view kSettingsRecord =
 // A fresh run time on a scripted machine with the settings above and the course's hot keys.
 struct RuntimeFixture : ::testing::Test {
   pc::ScriptedMachine pc;
-  engine::Runtime rt{pc.machine};
+  runtime::Runtime rt{pc.machine};
 
   RuntimeFixture() { use_settings(kSettingsRecord); }
 
   void use_settings(std::string_view record) {
     const std::vector<std::uint8_t> bytes(record.begin(), record.end());
-    rt.settings = engine::Runtime::decode_settings(bytes, "TEST");
+    rt.settings = runtime::Runtime::decode_settings(bytes, "TEST");
     rt.screen.hotKeys = {};
     rt.bind_course_hot_keys();
   }

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace coursec {
 
@@ -13,10 +13,10 @@ render::Image render_preview(const Course& course, int number, const std::filesy
     throw std::runtime_error("frame " + std::to_string(number) + " is never shown by the course");
   }
   pc::ScriptedMachine pc(folder);
-  engine::Runtime rt(pc.machine);
+  runtime::Runtime rt(pc.machine);
   try {
     rt.startup(name);
-  } catch (const engine::ExitRequest&) {
+  } catch (const runtime::ExitRequest&) {
     throw std::runtime_error("the course files " + name + " cannot be read in " + folder.string());
   }
   const auto text = [](auto... values) {

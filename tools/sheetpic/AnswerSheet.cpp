@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace sheetpic {
 namespace {
 
 // Writes a literal in colour 7 on 0 at a text cell, as the course's own display statements do.
-void display(engine::Runtime& rt, int row, int column, const std::string& text) {
+void display(runtime::Runtime& rt, int row, int column, const std::string& text) {
   rt.execute("DSPLAY",
              std::to_string(row) + "," + std::to_string(column) + ",7,0,H,1,\"" + text + "\"");
 }
@@ -28,7 +28,7 @@ Place place(int quest) {
 
 pc::Video::Memory draw_page(int page) {
   pc::ScriptedMachine pc;
-  engine::Runtime rt(pc.machine);
+  runtime::Runtime rt(pc.machine);
   rt.settings.colourDisplay = 'C';
   rt.execute("SETMOD", "6");
   for (int quest = 1; quest <= kPlaces; ++quest) {

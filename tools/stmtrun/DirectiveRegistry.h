@@ -22,14 +22,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "pc/Machine.h"
 
 namespace stmtrun {
 
 // What a directive can reach: the run time, the machine and the parts the runner made for it.
 struct RunContext {
-  engine::Runtime& rt;
+  runtime::Runtime& rt;
   pc::Machine& machine;
   pc::VirtualClock& clock;
   pc::MemoryPrinter& printer;

@@ -16,7 +16,7 @@ std::int16_t variable_of(RunContext& context, std::string_view name) {
 void show(RunContext& context, std::string_view arguments) {
   for (const std::string_view name : split_words(arguments)) {
     const std::int16_t index = variable_of(context, name);
-    const engine::SymbolEntry& entry = context.rt.symbols.entries[static_cast<std::size_t>(index)];
+    const runtime::SymbolEntry& entry = context.rt.symbols.entries[static_cast<std::size_t>(index)];
     std::string line(name);
     if (entry.kind == 'S') {
       line += "=\"" + std::string(context.rt.string_text(index)) + "\"\n";

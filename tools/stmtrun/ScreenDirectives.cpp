@@ -56,7 +56,7 @@ void cursor(RunContext& context, std::string_view arguments) {
 // mode=N kind=K aspect=A/B
 void mode(RunContext& context, std::string_view arguments) {
   expect_no_arguments(arguments);
-  const screen::ScreenState& state = context.rt.screen;
+  const runtime::ScreenState& state = context.rt.screen;
   context.out.write("mode=" + std::to_string(context.machine.video().video_mode()) + " kind=" +
                     std::string(1, state.displayKind) + " aspect=" +
                     std::to_string(state.circleAspect.numerator) + "/" +

@@ -45,7 +45,7 @@ void ScriptRunner::run_line(std::string_view line) {
 }
 
 void ScriptRunner::run_statement(std::string_view mnemonic, std::string_view text) {
-  engine::StatementOptions options = declarations_;
+  runtime::StatementOptions options = declarations_;
   if (mnemonic == "TESTIF") {
     const auto [form, condition] = first_word(text);
     options.form = static_cast<std::int16_t>(parse_integer(form));

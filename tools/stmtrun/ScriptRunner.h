@@ -11,7 +11,7 @@ namespace stmtrun {
 class ScriptRunner {
  public:
   ScriptRunner(RunContext& context, const DirectiveRegistry& directives,
-               engine::StatementOptions declarations)
+               runtime::StatementOptions declarations)
       : context_(context), directives_(directives), declarations_(declarations) {}
 
   // Runs every line. ExitRequest passes through; a bad line throws ScriptError with its number.
@@ -24,7 +24,7 @@ class ScriptRunner {
 
   RunContext& context_;
   const DirectiveRegistry& directives_;
-  engine::StatementOptions declarations_;
+  runtime::StatementOptions declarations_;
 };
 
 }  // namespace stmtrun

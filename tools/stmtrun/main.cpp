@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Executes a script of run-time statements, one a line."};
   std::string cfg_path;
   std::string script_path;
-  engine::StatementOptions declarations;
+  runtime::StatementOptions declarations;
   app.add_option("--cfg", cfg_path, "settings record file (the built-in record otherwise)");
   app.add_option("--maxsyms", declarations.maxsyms, "MAXSYMS passed to declarations")
       ->capture_default_str();
@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
   pc::DosFiles files(std::filesystem::current_path());
   files.set_printer(&printer);
   pc::Machine machine({keys, clock, console, printer, files, nullptr});
-  engine::Runtime rt(machine);
-  rt.settings = engine::Runtime::decode_settings(record, "STMTRUN");
+  runtime::Runtime rt(machine);
+  rt.settings = runtime::Runtime::decode_settings(record, "STMTRUN");
   rt.bind_course_hot_keys();
 
   std::filesystem::path script_folder = std::filesystem::path(script_path).parent_path();
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   stmtrun::ScriptRunner runner(context, directives, declarations);
   try {
     runner.run(script);
-  } catch (const engine::ExitRequest& request) {
+  } catch (const runtime::ExitRequest& request) {
     if (!request.message.empty()) std::cerr << request.message << "\n";
     return request.code;
   } catch (const stmtrun::ScriptError& error) {

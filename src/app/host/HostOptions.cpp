@@ -6,7 +6,7 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/CommandLine.h"
+#include "runtime/core/CommandLine.h"
 
 namespace app {
 namespace {
@@ -117,7 +117,7 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
   }
   std::vector<const char*> words{"bubblesheet"};
   for (const std::string& word : rest) words.push_back(word.c_str());
-  options.course_name = engine::course_name_from_args(static_cast<int>(words.size()), words.data());
+  options.course_name = runtime::course_name_from_args(static_cast<int>(words.size()), words.data());
   return options;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/SectionPlan.h"
-#include "engine/Runtime.h"
+#include "runtime/core/Runtime.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class BuiltCourse : public ::testing::Test {
   }
 
   pc::ScriptedMachine pc;
-  engine::Runtime rt{pc.machine};
+  runtime::Runtime rt{pc.machine};
 };
 
 TEST_F(BuiltCourse, StartsAndHoldsTheFramesOfTheMenusTablesAndReport) {

@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "CoursecFixture.h"
-#include "engine/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "pc/Machine.h"
 
 namespace {
@@ -268,7 +268,7 @@ TEST_F(CoursecFixture, WrittenCourseIsReadByTheRunTime) {
   coursec::write_course_files(course, root() / "course", "VUR4");
 
   pc::ScriptedMachine pc(root() / "course");
-  engine::Runtime runtime(pc.machine);
+  runtime::Runtime runtime(pc.machine);
   runtime.startup("VUR4");
   EXPECT_EQ(runtime.settings.colourDisplay, 'C');
   EXPECT_EQ(runtime.settings.continueKey, 13);
@@ -283,7 +283,7 @@ TEST_F(CoursecFixture, WrittenCourseIsReadByTheRunTime) {
   ASSERT_EQ(index.size(), 9u * 716);
   for (int number = 0; number <= 715; ++number) {
     const std::int32_t offset =
-        engine::Runtime::decimal_value(std::string_view(index).substr(9u * number, 7));
+        runtime::Runtime::decimal_value(std::string_view(index).substr(9u * number, 7));
     const auto frame = course.frames.find(number);
     if (frame == course.frames.end()) {
       EXPECT_EQ(offset, -1) << number;

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Runtime.h"
+#include "runtime/core/Runtime.h"
 #include "pc/RomFont.h"
 
 namespace {
@@ -100,7 +100,7 @@ class AnswerSheetPicture : public ::testing::TestWithParam<int> {
   }
 
   pc::ScriptedMachine pc;
-  engine::Runtime rt{pc.machine};
+  runtime::Runtime rt{pc.machine};
 };
 
 TEST_P(AnswerSheetPicture, EveryBubbleFillsAloneAndWhole) {

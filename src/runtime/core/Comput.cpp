@@ -1,0 +1,86 @@
+// COMPUT: a postfix expression evaluated on the Long Stack into a range-checked variable.
+#include "runtime/core/Runtime.h"
+
+namespace runtime {
+namespace {
+
+std::uint32_t magnitude_of(std::int32_t value) {
+  return value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+}
+
+std::int32_t with_sign(std::uint32_t magnitude, bool negative) {
+  return static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
+}
+
+// Two's-complement 32-bit arithmetic without signed overflow: sums and products keep their low
+// 32 bits, division truncates toward zero, the remainder takes the dividend's sign. The most
+// negative value divided by -1 wraps to itself. `b` is not zero for '/' and '%'.
+std::int32_t apply(char operation, std::int32_t a, std::int32_t b) {
+  const auto ua = static_cast<std::uint32_t>(a);
+  const auto ub = static_cast<std::uint32_t>(b);
+  switch (operation) {
+    case '+': return static_cast<std::int32_t>(ua + ub);
+    case '-': return static_cast<std::int32_t>(ua - ub);
+    case '*': return static_cast<std::int32_t>(ua * ub);
+    case '/': return with_sign(magnitude_of(a) / magnitude_of(b), (a < 0) != (b < 0));
+    default: return with_sign(magnitude_of(a) % magnitude_of(b), a < 0);
+  }
+}
+
+bool is_operator(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '%'; }
+
+}  // namespace
+
+void Runtime::long_push(std::int32_t value) {
+  if (longStack.depth >= LongStack::kEntries) {
+    diagnostic("\nERROR, Long Stack Overflow has occurred");
+    longStack.depth = 0;
+    return;
+  }
+  longStack.values[static_cast<std::size_t>(longStack.depth++)] = value;
+}
+
+// An operator that finds the stack empty takes 0 for the missing value.
+std::int32_t Runtime::long_pop() {
+  if (longStack.depth <= 0) return 0;
+  return longStack.values[static_cast<std::size_t>(--longStack.depth)];
+}
+
+void Runtime::comput() {
+  const std::int16_t target = find_variable(field_text(0));
+  longStack.depth = 0;
+  // A variable that is not declared leaves the expression without a result.
+  bool has_result = true;
+  for (int field = 1; field < StatementBuffer::kFields && field_present(field); ++field) {
+    const std::string_view text = field_text(field);
+    const char first = text.empty() ? '\0' : text.front();
+    if (first >= '0' && first <= '9') {
+      long_push(decimal_value(text));
+    } else if (is_operator(first)) {
+      const std::int32_t b = long_pop();
+      const std::int32_t a = long_pop();
+      if ((first == '/' || first == '%') && b == 0) {
+        diagnostic("\nCOMPUT ERROR, division by zero, %s", std::string(field_text(0)).c_str());
+        return;
+      }
+      long_push(apply(first, a, b));
+    } else {
+      const std::int16_t index = find_variable(text);
+      if (index < 0) has_result = false;
+      long_push(index < 0 ? 0 : symbols.entries[static_cast<std::size_t>(index)].value);
+    }
+  }
+  // An empty expression, or one emptied by an overflow, has no result.
+  std::int32_t* value = numeric_value(target);
+  if (!has_result || longStack.depth == 0 || value == nullptr) return;
+  const std::int32_t result = longStack.values[static_cast<std::size_t>(longStack.depth - 1)];
+  const SymbolEntry& entry = symbols.entries[static_cast<std::size_t>(target)];
+  if (result < entry.minimum || result > entry.maximum) {
+    diagnostic("\nCOMPUT ERROR, illegal value, %s =%ld", std::string(field_text(0)).c_str(),
+               static_cast<long>(result));
+    return;
+  }
+  *value = result;
+}
+
+}  // namespace runtime

@@ -1,0 +1,74 @@
+// SETNUM, INCNUM, DECNUM, NUMSTR, STRNUM and the decimal text of a value.
+#include <algorithm>
+#include <array>
+
+#include "runtime/core/Runtime.h"
+
+namespace runtime {
+
+std::int32_t* Runtime::numeric_value(std::int16_t index) {
+  if (index < 0 || index >= symbols.symbolCount()) return nullptr;
+  SymbolEntry& entry = symbols.entries[static_cast<std::size_t>(index)];
+  return entry.kind == 'S' ? nullptr : &entry.value;
+}
+
+void Runtime::to_decimal_text(std::int32_t value, std::span<char> destination) {
+  if (destination.empty()) return;
+  std::array<char, 12> text{};
+  std::size_t length = 0;
+  // The magnitude as unsigned, so that the most negative value has one too.
+  std::uint32_t magnitude =
+      value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+  do {
+    text[length++] = static_cast<char>('0' + magnitude % 10u);
+    magnitude /= 10u;
+  } while (magnitude != 0);
+  if (value < 0) text[length++] = '-';
+  std::reverse(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
+  length = std::min(length, destination.size() - 1);
+  std::copy_n(text.begin(), length, destination.begin());
+  destination[length] = '\0';
+}
+
+void Runtime::setnum() {
+  const std::int32_t value = field_value(0);
+  for (int field = 1; field < StatementBuffer::kFields && field_present(field); ++field) {
+    if (std::int32_t* target = numeric_value(find_variable(field_text(field)))) *target = value;
+  }
+}
+
+namespace {
+
+// Adds `step` to the variables named from field 0 on, wrapping in 32 bits.
+void step_variables(Runtime& rt, std::uint32_t step) {
+  for (int field = 0; field < StatementBuffer::kFields && rt.field_present(field); ++field) {
+    if (std::int32_t* target = rt.numeric_value(rt.find_variable(rt.field_text(field)))) {
+      *target = static_cast<std::int32_t>(static_cast<std::uint32_t>(*target) + step);
+    }
+  }
+}
+
+}  // namespace
+
+void Runtime::incnum() { step_variables(*this, 1u); }
+
+void Runtime::decnum() { step_variables(*this, 0u - 1u); }
+
+void Runtime::numstr() {
+  const std::int16_t target = find_variable(field_text(0));
+  const std::int16_t source = find_variable(field_text(1));
+  if (target < 0 || source < 0) return;
+  // The text is cut at the target's declared length: its space ends with the terminator.
+  const std::span<std::uint8_t> space = string_space(target);
+  std::span<char> destination(reinterpret_cast<char*>(space.data()), space.size());
+  to_decimal_text(symbols.entries[static_cast<std::size_t>(source)].value, destination);
+}
+
+void Runtime::strnum() {
+  const std::int16_t target = find_variable(field_text(0));
+  const std::int16_t source = find_variable(field_text(1));
+  if (source < 0) return;
+  if (std::int32_t* value = numeric_value(target)) *value = decimal_value(string_text(source));
+}
+
+}  // namespace runtime

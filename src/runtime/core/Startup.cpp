@@ -1,0 +1,98 @@
+// Start-up and shutdown: the course's files, the screen and the hot keys.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <vector>
+
+#include "runtime/core/Runtime.h"
+
+namespace runtime {
+namespace {
+
+constexpr std::size_t kSettingsBytes = 51;
+
+// True when the output name would be one of the course's own files: opening it for writing
+// would empty it. Compared the way DOS looks names up, in any case.
+bool names_course_file(std::string_view outputName, std::string_view courseName) {
+  if (outputName.size() <= courseName.size() || !outputName.starts_with(courseName) ||
+      outputName[courseName.size()] != '.') {
+    return false;
+  }
+  std::string extension(outputName.substr(courseName.size() + 1));
+  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return extension == "CFG" || extension == "FRM" || extension == "IND";
+}
+
+// Reads up to the record's length; what the file lacks stays missing.
+std::vector<std::uint8_t> read_record(pc::File& file) {
+  std::vector<std::uint8_t> record(kSettingsBytes);
+  std::size_t filled = 0;
+  while (filled < record.size()) {
+    const std::size_t got = file.read(std::span(record).subspan(filled));
+    if (got == 0) break;
+    filled += got;
+  }
+  record.resize(filled);
+  return record;
+}
+
+}  // namespace
+
+void Runtime::bind_function_key(int number, std::uint8_t scan_code) {
+  if (number < 1 || number > 10) return;
+  screen.hotKeys.scanSlots[static_cast<std::size_t>(number - 1)].key = scan_code;
+}
+
+void Runtime::bind_course_hot_keys() {
+  bind_function_key(10, 68);  // F10: QUIT
+  bind_function_key(4, 62);   // F4: NXTSEC
+  screen.hotKeys.scanSlots[10].key = settings.hotKey11Scan;
+  screen.hotKeys.scanSlots[11].key = settings.hotKey12Scan;
+}
+
+void Runtime::startup(std::string_view name) {
+  courseName = name;
+  const auto open_or_exit = [this](const std::string& file_name, int exit_code) {
+    std::unique_ptr<pc::File> file = machine_.files().open_read(file_name);
+    if (file == nullptr) {
+      // This line on standard output is all the failure says: nothing goes to standard error.
+      diagnostic("\nUnable to open %s", file_name.c_str());
+      throw ExitRequest{exit_code, {}};
+    }
+    return file;
+  };
+  std::unique_ptr<pc::File> settings_file = open_or_exit(courseName + ".CFG", kExitNoSettings);
+  frames.frameFile = open_or_exit(courseName + ".FRM", kExitNoFrameFile);
+  frames.indexFile = open_or_exit(courseName + ".IND", kExitNoIndex);
+
+  screen.inputCursorEnd = 7;
+  machine_.video().set_cursor_shape(0x20, 13);
+  machine_.video().set_cursor(0, 0);
+  machine_.video().clear_window(0, 0, 24, 79, 7);
+
+  const std::vector<std::uint8_t> record = read_record(*settings_file);
+  settings_file.reset();
+  settings = decode_settings(record, courseName);
+  // The output stream is never written; a name that is a course file is not opened at all.
+  if (!names_course_file(settings.outputName, courseName)) {
+    outputStream = machine_.files().open_write(settings.outputName);
+  }
+
+  screen.displayKind = 'T';
+  symbols.entries.clear();
+  pool.bytes.clear();
+  pool.poolUsed = 0;
+  screen.positionStack.depth = 0;
+  bind_course_hot_keys();
+}
+
+void Runtime::shutdown(std::string_view text, std::string message) {
+  machine_.video().set_mode(3);
+  machine_.video().set_cursor_shape(7, 7);
+  frames.close();
+  outputStream.reset();
+  set_statement(text);
+  throw ExitRequest{field_value(0), std::move(message)};
+}
+
+}  // namespace runtime

@@ -1,0 +1,75 @@
+// The line routine behind every outline, fill and stroke character, and DRLINE.
+#include <algorithm>
+#include <cstdint>
+
+#include "runtime/core/Runtime.h"
+#include "runtime/graphics/Dots.h"
+
+namespace runtime {
+namespace {
+
+// A straight run along one axis: a dot every `step` positions from `from`, until the position
+// is no longer short of `to`; the last dot may lie up to step - 1 positions beyond `to`.
+template <typename PlotAt>
+void straight_run(std::int32_t from, std::int32_t to, std::int32_t step, PlotAt plot_at) {
+  std::int32_t at = from;
+  plot_at(at);
+  while (step > 0 ? at < to : at > to) {
+    at += step;
+    plot_at(at);
+  }
+}
+
+}  // namespace
+
+void Runtime::draw_line(std::int16_t row1, std::int16_t column1, std::int16_t row2,
+                        std::int16_t column2, std::uint8_t colour, std::int16_t gap) {
+  const std::int32_t d_row = row2 - row1;
+  const std::int32_t d_column = column2 - column1;
+  if (d_row == 0 && d_column == 0) {
+    write_dot(row1, column1, colour);
+    return;
+  }
+  // A negative gap would make a step of 0 or one away from the end, and the run would never
+  // end; it is drawn as gap 0. Positions are kept in 32 bits so a run near the ends of the
+  // 16-bit range ends instead of wrapping.
+  const std::int32_t step = std::max<std::int32_t>(gap, 0) + 1;
+  if (d_row == 0) {
+    straight_run(column1, column2, d_column > 0 ? step : -step,
+                 [&](std::int32_t column) { runtime::plot(*this, row1, column, colour); });
+    return;
+  }
+  if (d_column == 0) {
+    straight_run(row1, row2, d_row > 0 ? step : -step,
+                 [&](std::int32_t row) { runtime::plot(*this, row, column1, colour); });
+    return;
+  }
+  // Sloped lines advance one row per step whatever the slope, so a line running more across
+  // than down is drawn as separate dots.
+  const std::int32_t step_row = d_row > 0 ? 1 : -1;
+  const double slope = static_cast<double>(d_column) / static_cast<double>(d_row > 0 ? d_row : -d_row);
+  double running_column = column1;
+  std::int32_t row = row1;
+  write_dot(row1, column1, colour);
+  do {
+    row += step_row;
+    running_column += slope;
+    runtime::plot(*this, row, static_cast<std::int32_t>(running_column + 0.5), colour);
+  } while (row != row2);
+}
+
+void Runtime::draw_rectangle(std::int16_t top, std::int16_t left, std::int16_t bottom,
+                             std::int16_t right, std::uint8_t colour) {
+  draw_line(top, left, bottom, left, colour, 0);
+  draw_line(bottom, left, bottom, right, colour, 0);
+  draw_line(bottom, right, top, right, colour, 0);
+  draw_line(top, right, top, left, colour, 0);
+}
+
+void Runtime::drline() {
+  using runtime::field16;
+  draw_line(field16(*this, 0), field16(*this, 1), field16(*this, 2), field16(*this, 3),
+            static_cast<std::uint8_t>(field_value(4)), field16(*this, 5));
+}
+
+}  // namespace runtime

@@ -1,0 +1,123 @@
+// The clock: readings with their date-and-time text, pauses, GETTIM and DIFTIM.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "runtime/core/Runtime.h"
+
+namespace runtime {
+namespace {
+
+constexpr std::array<const char*, 13> kMonthNames = {
+    "illegal month", "January", "February", "March",     "April",   "May",     "June",
+    "July",          "August",  "September", "October", "November", "December"};
+constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                  "Thursday", "Friday", "Saturday"};
+constexpr std::array<int, 13> kMonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+constexpr std::int32_t kHundredthsPerDay = 24 * 360000;
+
+bool leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// 0 is Sunday; 1 January 1980 was a Tuesday.
+int weekday(int year, int month, int day) {
+  int days = 2;
+  for (int y = 1980; y < year; ++y) days += leap_year(y) ? 366 : 365;
+  int day_of_year = day;
+  for (int m = 1; m < month && m <= 12; ++m) {
+    day_of_year += (m == 2 && leap_year(year)) ? 29 : kMonthDays[static_cast<std::size_t>(m)];
+  }
+  return (day_of_year + days - 1) % 7;
+}
+
+std::int32_t time_of_day(const runtime::ClockReading& reading) {
+  return reading.hour * 360000 + reading.minute * 6000 + reading.second * 100 + reading.hundredths;
+}
+
+// Hundredths in a date-and-time text: hour, minute, second and hundredths at their places.
+// Places the text does not reach read as 0.
+struct TextTime {
+  std::int32_t hour, minute, second, hundredths;
+};
+TextTime text_time(std::string_view text) {
+  const auto number = [text](std::size_t position) {
+    return position < text.size() ? Runtime::decimal_value(text.substr(position, 2)) : 0;
+  };
+  return {number(16), number(19), number(22), number(25)};
+}
+std::uint32_t hundredths_of(const TextTime& t) {
+  return static_cast<std::uint32_t>(t.hour) * 360000u + static_cast<std::uint32_t>(t.minute) * 6000u +
+         static_cast<std::uint32_t>(t.second) * 100u + static_cast<std::uint32_t>(t.hundredths);
+}
+
+}  // namespace
+
+void Runtime::read_clock() {
+  const pc::LocalTime now = machine_.clock().now();
+  runtime::ClockReading& r = screen.clockReading;
+  r.year = now.year;
+  r.month = static_cast<std::int16_t>(now.month & 0x0f);
+  r.day = static_cast<std::int16_t>(now.day & 0x1f);
+  r.hour = now.hour;
+  r.minute = now.minute;
+  r.second = now.second;
+  r.hundredths = now.hundredths;
+  const char* month_name =
+      kMonthNames[(r.month >= 1 && r.month <= 12) ? static_cast<std::size_t>(r.month) : 0];
+  const char* day_name = kDayNames[static_cast<std::size_t>(weekday(r.year, r.month, r.day))];
+  // Noon to 12:59 reads 12 with "am", as the clock text always did.
+  const bool afternoon = r.hour > 12;
+  const int hour12 = afternoon ? r.hour - 12 : (r.hour == 0 ? 12 : r.hour);
+  // Formatted in a roomy buffer, then cut to the text's room: out-of-range clock values
+  // cannot overflow it.
+  std::array<char, 96> formatted{};
+  std::snprintf(formatted.data(), formatted.size(), "%3.3s %02d-%.3s-%2d - %02d:%02d:%02d.%02d%s",
+                day_name, r.day, month_name, r.year % 100, hour12, r.minute, r.second,
+                r.hundredths, afternoon ? "pm" : "am");
+  std::copy_n(formatted.data(), r.text.size() - 1, r.text.data());
+  r.text.back() = '\0';
+}
+
+// The wait ends at the clock reading that reaches the target, as the polling did; between
+// readings the machine sleeps for what is left instead of spinning. Time is measured over the
+// whole time of day (across midnight once at most, the longest pause being about 5.5 minutes),
+// which gives the same end as measuring within one minute for pauses below a minute and lets
+// longer pauses end too.
+void Runtime::pause_hundredths(std::int16_t hundredths) {
+  read_clock();
+  const std::int32_t start = time_of_day(screen.clockReading);
+  std::int32_t remaining = hundredths;
+  while (remaining > 0) {
+    machine_.sleep_hundredths(remaining);
+    read_clock();
+    std::int32_t elapsed = time_of_day(screen.clockReading) - start;
+    if (elapsed < 0) elapsed += kHundredthsPerDay;
+    remaining = hundredths - elapsed;
+  }
+}
+
+void Runtime::gettim() {
+  const std::int16_t index = find_variable(field_text(0));
+  read_clock();
+  const std::span<std::uint8_t> space = string_space(index);
+  if (space.empty()) return;
+  // A variable shorter than the text keeps what fits.
+  std::size_t i = 0;
+  for (; i + 1 < space.size() && screen.clockReading.text[i] != '\0'; ++i) {
+    space[i] = static_cast<std::uint8_t>(screen.clockReading.text[i]);
+  }
+  space[i] = 0;
+}
+
+// Only hours, minutes, seconds and hundredths count; an end hour below the start hour is taken
+// as the next half of the day, so spans below 12 hours come out right across noon and midnight.
+void Runtime::diftim() {
+  const TextTime start = text_time(string_text(find_variable(field_text(0))));
+  TextTime end = text_time(string_text(find_variable(field_text(1))));
+  std::int32_t* result = numeric_value(find_variable(field_text(2)));
+  if (result == nullptr) return;
+  if (end.hour < start.hour) end.hour += 12;
+  *result = static_cast<std::int32_t>(hundredths_of(end) - hundredths_of(start));
+}
+
+}  // namespace runtime

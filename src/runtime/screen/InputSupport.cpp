@@ -1,0 +1,71 @@
+#include "runtime/screen/InputSupport.h"
+
+#include "runtime/screen/Attributes.h"
+
+namespace runtime {
+
+void open_input(runtime::Runtime& rt) {
+  if (rt.settings.keyMode == 'D') rt.pause_hundredths(rt.settings.inputPause);
+  if (rt.settings.typeAhead == 'N') rt.discard_type_ahead();
+}
+
+std::uint8_t input_attribute(runtime::Runtime& rt, int foreground_field, int background_field) {
+  if (rt.settings.colourDisplay != 'C') return 7;
+  return colour_attribute(rt.field_value(background_field), rt.field_value(foreground_field));
+}
+
+void show_cursor(runtime::Runtime& rt) { rt.set_cursor_shape(7, rt.screen.inputCursorEnd); }
+
+void hide_cursor(runtime::Runtime& rt) { rt.set_cursor_shape(32, 13); }
+
+void closing_pause(runtime::Runtime& rt) {
+  if (rt.settings.keyMode == 'D') rt.pause_hundredths(static_cast<std::int16_t>(rt.settings.inputPause / 2));
+}
+
+bool field_says_yes(runtime::Runtime& rt, int field) { return rt.field_text(field).starts_with('Y'); }
+
+ResponseKey read_response_key(runtime::Runtime& rt, int position, bool hot_keys) {
+  auto& slot = rt.screen.responseBuffer[static_cast<std::size_t>(position)];
+  rt.set_cursor(kResponseRow, static_cast<std::uint8_t>(position));
+  slot = rt.read_key();
+  if (hot_keys) {
+    const std::int16_t result = rt.hot_key(slot);
+    if (result < 0) {
+      hide_cursor(rt);
+      closing_pause(rt);
+      return {ResponseKey::Kind::kStatus, 0, result};
+    }
+    return {ResponseKey::Kind::kCode, slot, 0};
+  }
+  if (slot == 0) {
+    slot = rt.read_key();
+    rt.beep();
+    return {ResponseKey::Kind::kRejected, 0, 0};
+  }
+  return {ResponseKey::Kind::kCode, slot, 0};
+}
+
+void blank_response(runtime::Runtime& rt, int column, int count, std::uint8_t attribute) {
+  rt.set_cursor(kResponseRow, static_cast<std::uint8_t>(column));
+  rt.write_cell(' ', attribute, static_cast<std::uint16_t>(count));
+}
+
+void finish_entry(runtime::Runtime& rt, bool echo, std::uint8_t attribute) {
+  if (echo) {
+    hide_cursor(rt);
+    blank_response(rt, 0, 40, attribute);
+  }
+  closing_pause(rt);
+}
+
+void take_back_key(runtime::Runtime& rt, int& typed, bool echo, std::uint8_t attribute) {
+  if (typed == 0) {
+    rt.beep();
+    return;
+  }
+  --typed;
+  rt.set_cursor(kResponseRow, static_cast<std::uint8_t>(typed));
+  if (echo) rt.write_cell(' ', attribute, 1);
+}
+
+}  // namespace runtime

@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace runtime {
+
+// The text of the last DSPLAY or frame read: at most 1920 characters and a zero byte.
+struct TextBuffer {
+  static constexpr int kBytes = 1921;
+  std::array<char, kBytes> bytes{};
+};
+
+// One hot-key slot: a key code (0 while unbound) and its target position.
+struct HotKeySlot {
+  std::int16_t key = 0;
+  std::int32_t target = 0;
+};
+
+// Fourteen scan-code slots in the order they are compared (function keys 1 to 10, the two
+// settings keys, the slots of statuses -73 and -81), and the ordinary-key slot.
+struct HotKeyTable {
+  std::array<HotKeySlot, 14> scanSlots{};
+  HotKeySlot ordinarySlot{};
+};
+
+struct PositionStack {
+  static constexpr int kEntries = 10;
+  std::array<std::int32_t, kEntries> values{};
+  int depth = 0;
+};
+
+struct CircleAspect {
+  std::int16_t numerator = 0;
+  std::int16_t denominator = 0;
+};
+
+// One reading of the clock and its 29-character date-and-time text.
+struct ClockReading {
+  std::int16_t year = 0;
+  std::int16_t month = 0;
+  std::int16_t day = 0;
+  std::int16_t hour = 0;
+  std::int16_t minute = 0;
+  std::int16_t second = 0;
+  std::int16_t hundredths = 0;
+  std::array<char, 30> text{};
+};
+
+// Everything the text screen, keyboard and clock statements keep between statements.
+struct ScreenState {
+  TextBuffer textBuffer;
+  HotKeyTable hotKeys;
+  std::int32_t currentPosition = 0;
+  PositionStack positionStack;
+  char displayKind = 'T';  // `DisplayKind`: T, M, H or E
+  CircleAspect circleAspect;
+  std::uint8_t inputCursorEnd = 7;
+  std::array<std::uint8_t, 81> responseBuffer{};
+  ClockReading clockReading;
+};
+
+}  // namespace runtime

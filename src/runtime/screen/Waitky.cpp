@@ -1,0 +1,63 @@
+// WAITKY: one key with a fixed meaning, by mode.
+#include "runtime/screen/InputSupport.h"
+
+namespace runtime {
+namespace {
+
+constexpr std::uint8_t kEscape = 27;
+constexpr std::uint8_t kLetterD = 68;  // also the scan code of F10 without hot keys
+
+std::int32_t signed_code(std::uint8_t code) { return static_cast<std::int8_t>(code); }
+
+}  // namespace
+
+std::int16_t Runtime::waitky() {
+  runtime::open_input(*this);
+  const char mode = statement.statementText[0];
+  const std::int16_t target = find_variable(field_text(1));
+  const bool hot_keys = runtime::field_says_yes(*this, 2);
+  const std::int16_t first_codes = field_present(3) ? find_variable(field_text(3)) : -1;
+  const auto store = [this, target](std::int32_t result) {
+    if (std::int32_t* value = numeric_value(target)) *value = result;
+  };
+
+  for (;;) {
+    std::uint8_t code = read_key();
+    if (std::int32_t* value = numeric_value(first_codes)) *value = signed_code(code);
+    if (hot_keys) {
+      const std::int16_t result = hot_key(code);
+      if (result < 0) {
+        runtime::hide_cursor(*this);
+        return result;
+      }
+      code = static_cast<std::uint8_t>(result);
+    } else if (code == 0) {
+      code = read_key();
+    }
+    switch (mode) {
+      case '0':
+        if (code == settings.continueKey) return (store(0), 0);
+        break;
+      case '3':
+        if (code == settings.continueKey) return (store(1), 0);
+        if (code == ' ') return (store(0), 0);
+        break;
+      case '4':
+        if (code == settings.continueKey) return (store(0), 0);
+        if (code == settings.alternateKey) return (store(1), 0);
+        break;
+      case '5':
+        if (code == kEscape) return (store(1), 0);
+        if (code == kLetterD) return (store(0), 0);
+        break;
+      case '6':
+        return (store(signed_code(code)), 0);
+      default:
+        // '1', '2' and any other mode accept every key and leave the variable as it was.
+        return 0;
+    }
+    beep();
+  }
+}
+
+}  // namespace runtime

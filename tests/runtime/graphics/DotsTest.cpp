@@ -1,0 +1,81 @@
+#include <vector>
+
+#include "runtime/graphics/GraphicsFixture.h"
+
+namespace graphics_test {
+namespace {
+
+using DotsTest = GraphicsTest;
+
+TEST_F(DotsTest, ColoursWrittenInTurnOntoOneDot) {
+  // Each write's colour and the colour read back after it; 128 and above combine with the old
+  // dot by exclusive or, below 128 the old colour is replaced.
+  struct Step {
+    std::uint8_t colour;
+    std::uint16_t read_back;
+  };
+  const struct {
+    std::uint8_t mode;
+    std::vector<Step> steps;
+  } cases[] = {
+      {6, {{7, 1}, {2, 0}, {0x81, 1}, {0x81, 0}, {0x81, 1}, {0x80, 1}, {0xFE, 1}, {0, 0}}},
+      {4, {{7, 3}, {0x82, 1}, {0x83, 2}, {0x80, 2}, {0x87, 1}, {1, 1}, {6, 2}, {0, 0}}},
+  };
+  for (const auto& c : cases) {
+    select_mode(c.mode);
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      rt.write_dot(17, 33, c.steps[i].colour);
+      EXPECT_EQ(rt.read_dot(17, 33), c.steps[i].read_back)
+          << "mode " << int{c.mode} << " step " << i;
+      // The neighbours in the same byte are never touched.
+      EXPECT_EQ(rt.read_dot(17, 32), 0);
+      EXPECT_EQ(rt.read_dot(17, 34), 0);
+    }
+  }
+}
+
+TEST_F(DotsTest, DotsLieInTheBankedScreenImage) {
+  // Even rows in the first bank, odd rows in the second, 80 bytes a row; the leftmost dot in
+  // the top bit (mode 6) or the top two bits (mode 4).
+  const struct {
+    std::uint8_t mode;
+    int row;
+    int column;
+    std::uint8_t colour;
+    std::size_t offset;
+    std::uint8_t byte;
+  } cases[] = {
+      {6, 0, 0, 1, 0, 0x80},
+      {6, 1, 9, 1, 8192 + 1, 0x40},
+      {6, 2, 15, 1, 80 + 1, 0x01},
+      {6, 199, 639, 1, 8192 + 80 * 99 + 79, 0x01},
+      {4, 0, 0, 3, 0, 0xC0},
+      {4, 3, 5, 2, 8192 + 80 + 1, 0x20},
+      {4, 198, 319, 1, 80 * 99 + 79, 0x01},
+  };
+  for (const auto& c : cases) {
+    select_mode(c.mode);
+    rt.write_dot(static_cast<std::int16_t>(c.row), static_cast<std::int16_t>(c.column), c.colour);
+    const auto& memory = video().memory();
+    for (std::size_t at = 0; at < memory.size(); ++at) {
+      ASSERT_EQ(memory[at], at == c.offset ? c.byte : 0)
+          << c.row << "," << c.column << " byte " << at;
+    }
+  }
+}
+
+TEST_F(DotsTest, TextCellsAreEightByEightDotsInBothModes) {
+  for (std::uint8_t mode : {std::uint8_t{4}, std::uint8_t{6}}) {
+    select_mode(mode);
+    video().set_cursor(5, 7);
+    video().write_cell(219, 1, 1);  // the full block
+    Dots cell;
+    for (int row = 40; row <= 47; ++row) {
+      for (int column = 56; column <= 63; ++column) cell.insert({row, column});
+    }
+    EXPECT_EQ(set_dots(), cell) << "mode " << int{mode};
+  }
+}
+
+}  // namespace
+}  // namespace graphics_test
