@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/core/Runtime.h"
 #include "pc/MemoryFile.h"
+#include "runtime/core/Runtime.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2 || size > 65536) return 0;

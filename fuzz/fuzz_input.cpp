@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   record[20] = " LD"[data[0] % 3];
   record[49] = (data[0] & 4) != 0 ? 'N' : 'Y';
   rt.settings = runtime::Runtime::decode_settings(
-      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(record.data()), record.size()),
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(record.data()),
+                                    record.size()),
       "FUZZ");
   rt.bind_course_hot_keys();
   rt.execute("DCLNUM", "-32000,32000,X,CODE");

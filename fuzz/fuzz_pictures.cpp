@@ -19,8 +19,8 @@ constexpr char kKinds[] = {'C', 'E', 'e', 'M', 'V', 'W', 'P'};
 
 // One folder per fuzzing process, removed at exit.
 struct PictureFolder {
-  std::filesystem::path path = std::filesystem::temp_directory_path() /
-                               ("bs-fuzz-pictures-" + std::to_string(::getpid()));
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("bs-fuzz-pictures-" + std::to_string(::getpid()));
   PictureFolder() { std::filesystem::create_directories(path); }
   ~PictureFolder() { std::filesystem::remove_all(path); }
 };

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   std::printf("  // clang-format off\n");
   while (in >> code >> cp) {
     unsigned char rows[8] = {};
-    if (cp != 0x20 && FT_Load_Char(face, code == 0 ? 0x20 : cp, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
+    if (cp != 0x20 &&
+        FT_Load_Char(face, code == 0 ? 0x20 : cp, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) {
       const FT_Bitmap& bm = face->glyph->bitmap;
       const int top = ascender - face->glyph->bitmap_top;
       const int left = face->glyph->bitmap_left;
@@ -33,8 +34,16 @@ int main(int argc, char** argv) {
         }
       }
     }
-    std::printf("      {0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X},  // %d\n", rows[0],
-                rows[1], rows[2], rows[3], rows[4], rows[5], rows[6], rows[7], code);
+    std::printf("      {0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X},  // %d\n",
+                rows[0],
+                rows[1],
+                rows[2],
+                rows[3],
+                rows[4],
+                rows[5],
+                rows[6],
+                rows[7],
+                code);
   }
   std::printf("  // clang-format on\n");
   return 0;

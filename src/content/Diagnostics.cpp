@@ -8,8 +8,6 @@ void Diagnostics::error(const Place& place, const std::string& message) {
   errors_.push_back(text + ": " + message);
 }
 
-void Diagnostics::note(const std::string& message) {
-  notes_.push_back(message);
-}
+void Diagnostics::note(const std::string& message) { notes_.push_back(message); }
 
 }  // namespace content

@@ -21,9 +21,7 @@ std::string trim(const std::string& text) {
   return start == std::string::npos ? std::string() : trim_right(text.substr(start));
 }
 
-bool is_comment(const std::string& text) {
-  return !text.empty() && text[0] == '#';
-}
+bool is_comment(const std::string& text) { return !text.empty() && text[0] == '#'; }
 
 class Reader {
  public:

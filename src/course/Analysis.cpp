@@ -61,45 +61,81 @@ constexpr TypeRule kAnalyticalTypes[] = {
     {"SECT,=,6,&,ITEM,>,4,&,ITEM,<,8,|,ITEM,>,22", "ASUB1"},
 };
 
-constexpr SubscoreCount kVerbalCount{"GET150,S,!=,KEY", "GET200,ITEM,>,MAXITM", kVerbalTypes,
-                                     "VSUB4"};
-constexpr SubscoreCount kQuantitativeCount{"GET350,S,!=,KEY", "GET400,ITEM,>,MAXITM",
-                                           kQuantitativeTypes, "QSUB3"};
-constexpr SubscoreCount kAnalyticalCount{"GET550,S,!=,KEY", "GET600,ITEM,>,MAXITM",
-                                         kAnalyticalTypes, "ASUB2"};
+constexpr SubscoreCount kVerbalCount{
+    "GET150,S,!=,KEY", "GET200,ITEM,>,MAXITM", kVerbalTypes, "VSUB4"};
+constexpr SubscoreCount kQuantitativeCount{
+    "GET350,S,!=,KEY", "GET400,ITEM,>,MAXITM", kQuantitativeTypes, "QSUB3"};
+constexpr SubscoreCount kAnalyticalCount{
+    "GET550,S,!=,KEY", "GET600,ITEM,>,MAXITM", kAnalyticalTypes, "ASUB2"};
 
 constexpr SubscoreRow kVerbalRows[] = {
-    {"DUM2,VSUB1", "VSUB1,VSUB1,100,*,14,/",
-     R"(5,10,7,0,H,1,"Of 14 Sentence Completion questions, you answered")", "5,60,14,0,H,1,DUM2",
-     "VSUB1,>,71", "VSUB1,<,51", 6},
-    {"DUM2,VSUB2", "VSUB2,VSUB2,100,*,18,/",
-     R"(8,10,7,0,H,1,"Of 18 Analogies questions, you answered")", "8,50,14,0,H,1,DUM2",
-     "VSUB2,>,64", "VSUB2,<,44", 9},
-    {"DUM2,VSUB3", "VSUB3,VSUB3,100,*,22,/",
+    {"DUM2,VSUB1",
+     "VSUB1,VSUB1,100,*,14,/",
+     R"(5,10,7,0,H,1,"Of 14 Sentence Completion questions, you answered")",
+     "5,60,14,0,H,1,DUM2",
+     "VSUB1,>,71",
+     "VSUB1,<,51",
+     6},
+    {"DUM2,VSUB2",
+     "VSUB2,VSUB2,100,*,18,/",
+     R"(8,10,7,0,H,1,"Of 18 Analogies questions, you answered")",
+     "8,50,14,0,H,1,DUM2",
+     "VSUB2,>,64",
+     "VSUB2,<,44",
+     9},
+    {"DUM2,VSUB3",
+     "VSUB3,VSUB3,100,*,22,/",
      R"(11,10,7,0,H,1,"Of 22 Reading Comprehension questions, you answered")",
-     "11,62,14,0,H,1,DUM2", "VSUB3,>,64", "VSUB3,<,44", 12},
-    {"DUM2,VSUB4", "VSUB4,VSUB4,100,*,22,/",
-     R"(14,10,7,0,H,1,"Of 22 Antonyms questions, you answered")", "14,49,14,0,H,1,DUM2",
-     "VSUB4,>,63", "VSUB4,<,43", 15},
+     "11,62,14,0,H,1,DUM2",
+     "VSUB3,>,64",
+     "VSUB3,<,44",
+     12},
+    {"DUM2,VSUB4",
+     "VSUB4,VSUB4,100,*,22,/",
+     R"(14,10,7,0,H,1,"Of 22 Antonyms questions, you answered")",
+     "14,49,14,0,H,1,DUM2",
+     "VSUB4,>,63",
+     "VSUB4,<,43",
+     15},
 };
 constexpr SubscoreRow kQuantitativeRows[] = {
-    {"DUM2,QSUB1", "QSUB1,QSUB1,100,*,30,/",
+    {"DUM2,QSUB1",
+     "QSUB1,QSUB1,100,*,30,/",
      R"(5,10,7,0,H,1,"Of 30 Quantitative Comparison questions, you answered")",
-     "5,64,14,0,H,1,DUM2", "QSUB1,>,75", "QSUB1,<,55", 6},
-    {"DUM2,QSUB2", "QSUB2,QSUB2,100,*,20,/",
+     "5,64,14,0,H,1,DUM2",
+     "QSUB1,>,75",
+     "QSUB1,<,55",
+     6},
+    {"DUM2,QSUB2",
+     "QSUB2,QSUB2,100,*,20,/",
      R"(8,10,7,0,H,1,"Of 20 Discrete Quantitative questions, you answered")",
-     "8,62,14,0,H,1,DUM2", "QSUB2,>,74", "QSUB2,<,54", 9},
-    {"DUM2,QSUB3", "QSUB3,QSUB3,100,*,10,/",
+     "8,62,14,0,H,1,DUM2",
+     "QSUB2,>,74",
+     "QSUB2,<,54",
+     9},
+    {"DUM2,QSUB3",
+     "QSUB3,QSUB3,100,*,10,/",
      R"(11,10,7,0,H,1,"Of 10 Data Interpretation questions, you answered")",
-     "11,60,14,0,H,1,DUM2", "QSUB3,>,69", "QSUB3,<,49", 12},
+     "11,60,14,0,H,1,DUM2",
+     "QSUB3,>,69",
+     "QSUB3,<,49",
+     12},
 };
 constexpr SubscoreRow kAnalyticalRows[] = {
-    {"DUM2,ASUB1", "ASUB1,ASUB1,100,*,12,/",
-     R"(5,10,7,0,H,1,"Of 12 Logical Reasoning questions, you answered")", "5,58,14,0,H,1,DUM2",
-     "ASUB1,>,62", "ASUB1,<,42", 6},
-    {"DUM2,ASUB2", "ASUB2,ASUB2,100,*,38,/",
+    {"DUM2,ASUB1",
+     "ASUB1,ASUB1,100,*,12,/",
+     R"(5,10,7,0,H,1,"Of 12 Logical Reasoning questions, you answered")",
+     "5,58,14,0,H,1,DUM2",
+     "ASUB1,>,62",
+     "ASUB1,<,42",
+     6},
+    {"DUM2,ASUB2",
+     "ASUB2,ASUB2,100,*,38,/",
      R"(8,10,7,0,H,1,"Of 38 Analytical Reasoning questions, you answered")",
-     "8,61,14,0,H,1,DUM2", "ASUB2,>,64", "ASUB2,<,44", 9},
+     "8,61,14,0,H,1,DUM2",
+     "ASUB2,>,64",
+     "ASUB2,<,44",
+     9},
 };
 
 constexpr CountedSection kVerbalSections[] = {{"", 2}, {"", 5}};
@@ -108,14 +144,20 @@ constexpr CountedSection kAnalyticalSections[] = {{"3,SECT", 3}, {"6,SECT", 6}};
 
 constexpr AnalysisPage kPages[] = {
     {R"(2,20,12,0,H,1,"             Verbal")", kVerbalSections, &kVerbalCount, kVerbalRows},
-    {R"(2,20,12,0,H,1,"           Quantitative")", kQuantitativeSections, &kQuantitativeCount,
+    {R"(2,20,12,0,H,1,"           Quantitative")",
+     kQuantitativeSections,
+     &kQuantitativeCount,
      kQuantitativeRows},
-    {R"(2,20,12,0,H,1,"            Analytical")", kAnalyticalSections, &kAnalyticalCount,
+    {R"(2,20,12,0,H,1,"            Analytical")",
+     kAnalyticalSections,
+     &kAnalyticalCount,
      kAnalyticalRows},
 };
 
 // The rating statements name their row in field 0.
-std::string at_row(int row, std::string_view rest) { return std::to_string(row) + "," + std::string(rest); }
+std::string at_row(int row, std::string_view rest) {
+  return std::to_string(row) + "," + std::string(rest);
+}
 
 void count_subscores(Course& course, const SubscoreCount& count) {
   course.run("INCNUM", "ITEM");

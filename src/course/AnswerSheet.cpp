@@ -27,12 +27,18 @@ struct LetterTest {
   std::string_view setnum;
 };
 constexpr LetterTest kLetters[] = {
-    {R"(S,=,"A")", "1,INTANS"}, {R"(S,=,"B")", "2,INTANS"}, {R"(S,=,"C")", "3,INTANS"},
-    {R"(S,=,"D")", "4,INTANS"}, {R"(S,=,"E")", "5,INTANS"},
+    {R"(S,=,"A")", "1,INTANS"},
+    {R"(S,=,"B")", "2,INTANS"},
+    {R"(S,=,"C")", "3,INTANS"},
+    {R"(S,=,"D")", "4,INTANS"},
+    {R"(S,=,"E")", "5,INTANS"},
 };
 constexpr LetterTest kCaretLetters[] = {
-    {"ABCDE,=,1", R"(S,"A")"}, {"ABCDE,=,2", R"(S,"B")"}, {"ABCDE,=,3", R"(S,"C")"},
-    {"ABCDE,=,4", R"(S,"D")"}, {"ABCDE,=,5", R"(S,"E")"},
+    {"ABCDE,=,1", R"(S,"A")"},
+    {"ABCDE,=,2", R"(S,"B")"},
+    {"ABCDE,=,3", R"(S,"C")"},
+    {"ABCDE,=,4", R"(S,"D")"},
+    {"ABCDE,=,5", R"(S,"E")"},
 };
 
 }  // namespace

@@ -12,9 +12,7 @@ constexpr std::int16_t kLabelledCall = 1;
 
 }  // namespace
 
-void Course::run(std::string_view mnemonic, std::string_view text) {
-  rt_.execute(mnemonic, text);
-}
+void Course::run(std::string_view mnemonic, std::string_view text) { rt_.execute(mnemonic, text); }
 
 void Course::run_all(std::span<const Statement> statements) {
   for (const Statement& statement : statements) run(statement.mnemonic, statement.text);

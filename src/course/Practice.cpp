@@ -127,8 +127,7 @@ Course::PracticeStep Course::next_step_prompt() {
       continue;
     }
     run("INCNUM", "ITEM");
-    return jump_if("IMED10,ITEM,<=,MAXITM") ? PracticeStep::kQuestion
-                                             : PracticeStep::kEndOfSection;
+    return jump_if("IMED10,ITEM,<=,MAXITM") ? PracticeStep::kQuestion : PracticeStep::kEndOfSection;
   }
 }
 

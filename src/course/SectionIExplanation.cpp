@@ -7,14 +7,25 @@ namespace {
 
 // Each threshold an item reaches moves its first frame one further, past a second page.
 constexpr std::string_view kFrameThresholds[] = {
-    "QAN205,ITEM,<,6",  "QAN205,ITEM,<,9",  "QAN205,ITEM,<,12", "QAN205,ITEM,<,16",
-    "QAN205,ITEM,<,20", "QAN205,ITEM,<,24", "QAN205,ITEM,<,28", "QAN205,ITEM,<,29",
+    "QAN205,ITEM,<,6",
+    "QAN205,ITEM,<,9",
+    "QAN205,ITEM,<,12",
+    "QAN205,ITEM,<,16",
+    "QAN205,ITEM,<,20",
+    "QAN205,ITEM,<,24",
+    "QAN205,ITEM,<,28",
+    "QAN205,ITEM,<,29",
 };
 
 constexpr Statement kDiagram12[] = {
-    {"RADICL", "5,21,1,7"},  {"RADICL", "9,10,1,7"},  {"RADICL", "12,14,1,7"},
-    {"RADICL", "17,29,1,7"}, {"RADICL", "12,21,1,7"}, {"RADICL", "16,33,1,7"},
-    {"RADICL", "19,11,1,7"}, {"RADICL", "21,20,1,7"},
+    {"RADICL", "5,21,1,7"},
+    {"RADICL", "9,10,1,7"},
+    {"RADICL", "12,14,1,7"},
+    {"RADICL", "17,29,1,7"},
+    {"RADICL", "12,21,1,7"},
+    {"RADICL", "16,33,1,7"},
+    {"RADICL", "19,11,1,7"},
+    {"RADICL", "21,20,1,7"},
 };
 constexpr Statement kDiagram14[] = {
     {"CIRCLE", "27,140,8,3"},
@@ -22,16 +33,29 @@ constexpr Statement kDiagram14[] = {
     {"CIRCLE", "115,115,8,3"},
 };
 constexpr Statement kDiagram19Page1[] = {
-    {"RADICL", "5,21,9,7"},  {"RADICL", "9,25,7,7"},  {"RADICL", "11,25,7,7"},
-    {"RADICL", "13,25,7,7"}, {"RADICL", "15,25,7,7"}, {"RADICL", "17,25,7,7"},
-    {"RADICL", "9,37,1,7"},  {"RADICL", "11,36,2,7"}, {"RADICL", "13,37,1,7"},
-    {"RADICL", "15,36,2,7"}, {"RADICL", "17,37,1,7"},
+    {"RADICL", "5,21,9,7"},
+    {"RADICL", "9,25,7,7"},
+    {"RADICL", "11,25,7,7"},
+    {"RADICL", "13,25,7,7"},
+    {"RADICL", "15,25,7,7"},
+    {"RADICL", "17,25,7,7"},
+    {"RADICL", "9,37,1,7"},
+    {"RADICL", "11,36,2,7"},
+    {"RADICL", "13,37,1,7"},
+    {"RADICL", "15,36,2,7"},
+    {"RADICL", "17,37,1,7"},
 };
 // Five circles filled into solid points.
 constexpr Statement kDiagram19Page2[] = {
-    {"CIRCLE", "52,75,4,2"},  {"CIRCLE", "52,99,4,2"}, {"CIRCLE", "52,123,4,2"},
-    {"CIRCLE", "83,123,4,2"}, {"CIRCLE", "100,147,4,2"}, {"FILLRG", "52,75,2"},
-    {"FILLRG", "52,99,2"},    {"FILLRG", "52,123,2"},  {"FILLRG", "83,123,2"},
+    {"CIRCLE", "52,75,4,2"},
+    {"CIRCLE", "52,99,4,2"},
+    {"CIRCLE", "52,123,4,2"},
+    {"CIRCLE", "83,123,4,2"},
+    {"CIRCLE", "100,147,4,2"},
+    {"FILLRG", "52,75,2"},
+    {"FILLRG", "52,99,2"},
+    {"FILLRG", "52,123,2"},
+    {"FILLRG", "83,123,2"},
     {"FILLRG", "100,147,2"},
 };
 constexpr Statement kDiagram29[] = {

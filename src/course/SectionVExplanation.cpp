@@ -11,10 +11,14 @@ constexpr Statement kDiagram8[] = {
     {"DRLINE", "2,120,67,170,3,0"},
 };
 constexpr Statement kDiagram30[] = {
-    {"DRLINE", "22,102,42,82,3,0"}, {"DRLINE", "22,102,42,124,3,0"},
-    {"DRLINE", "31,102,28,98,3,0"}, {"DRLINE", "31,102,28,106,3,0"},
-    {"RADICL", "18,28,2,3"},        {"RADICL", "18,37,1,3"},
-    {"RADICL", "20,9,1,3"},         {"RADICL", "20,24,1,3"},
+    {"DRLINE", "22,102,42,82,3,0"},
+    {"DRLINE", "22,102,42,124,3,0"},
+    {"DRLINE", "31,102,28,98,3,0"},
+    {"DRLINE", "31,102,28,106,3,0"},
+    {"RADICL", "18,28,2,3"},
+    {"RADICL", "18,37,1,3"},
+    {"RADICL", "20,9,1,3"},
+    {"RADICL", "20,24,1,3"},
 };
 // Glyph 10 of the vector font, the triangle sign.
 constexpr Statement kDiagram12[] = {{"GRTEXT", "10,6,35,U,3"}};

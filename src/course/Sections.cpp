@@ -1,18 +1,22 @@
 // The six scored sections: their set-ups, the places of their responses in the response string
 // of a test, their titles, and the item fetch.
-#include "course/Course.h"
 #include "course/Sections.h"
+
+#include "course/Course.h"
 
 namespace course {
 
 namespace {
 
-constexpr std::string_view kSheetTitleI = R"~(TITLE,"SECTION I -- QUANTITATIVE        (PG. 22-27)")~";
+constexpr std::string_view kSheetTitleI =
+    R"~(TITLE,"SECTION I -- QUANTITATIVE        (PG. 22-27)")~";
 constexpr std::string_view kSheetTitleII = R"~(TITLE,"SECTION II -- VERBAL        (PG. 29-34)")~";
-constexpr std::string_view kSheetTitleIII = R"~(TITLE,"SECTION III -- ANALYTICAL        (PG. 36-41)")~";
+constexpr std::string_view kSheetTitleIII =
+    R"~(TITLE,"SECTION III -- ANALYTICAL        (PG. 36-41)")~";
 constexpr std::string_view kSheetTitleV = R"~(TITLE,"SECTION V -- QUANTITATIVE      (PG. 42-48)")~";
 constexpr std::string_view kSheetTitleVI = R"~(TITLE,"SECTION VI -- VERBAL      (PG. 50-55)")~";
-constexpr std::string_view kSheetTitleVII = R"~(TITLE,"SECTION VII -- ANALYTICAL      (PG. 56-61)")~";
+constexpr std::string_view kSheetTitleVII =
+    R"~(TITLE,"SECTION VII -- ANALYTICAL      (PG. 56-61)")~";
 
 constexpr Statement kSetUpI[] = {
     {"SETNUM", "30,MAXITM"},

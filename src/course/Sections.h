@@ -12,14 +12,14 @@ inline constexpr int kSectionCount = 6;
 // and VII (numbered 1 to 6 as the menus number them).
 struct SectionTexts {
   std::span<const Statement> set_up;
-  std::string_view read_back;      // SUBSTR of the section's range of RESPAR into TEMPAR
-  std::string_view blank_tempar;   // SETSTR of TEMPAR to as many blanks as the section has items
-  std::string_view item_count;     // SETNUM of MAXITM
-  std::string_view sheet_title;    // SETSTR of the answer-sheet title
-  std::string_view put_back;       // PUTSTR of TEMPAR into RESPAR at the section's first place
-  std::string_view report_title;   // SETSTR of the score-report title
-  std::string_view raw_score;      // COMPUT adding RIGHT to the area's raw score
-  std::string_view practice_title; // SETSTR of the end-of-practice title
+  std::string_view read_back;       // SUBSTR of the section's range of RESPAR into TEMPAR
+  std::string_view blank_tempar;    // SETSTR of TEMPAR to as many blanks as the section has items
+  std::string_view item_count;      // SETNUM of MAXITM
+  std::string_view sheet_title;     // SETSTR of the answer-sheet title
+  std::string_view put_back;        // PUTSTR of TEMPAR into RESPAR at the section's first place
+  std::string_view report_title;    // SETSTR of the score-report title
+  std::string_view raw_score;       // COMPUT adding RIGHT to the area's raw score
+  std::string_view practice_title;  // SETSTR of the end-of-practice title
 };
 
 // The texts of section 1 to 6; nothing for any other number.

@@ -104,7 +104,8 @@ std::optional<std::filesystem::path> DosFiles::resolve(std::string_view dos_name
   if (rest.size() >= 2 && rest[1] == ':') {
     const int index = std::toupper(static_cast<unsigned char>(rest[0])) - 'A';
     if (index < 0 || index >= 26) return std::nullopt;
-    if (drives_[static_cast<std::size_t>(index)]) folder = *drives_[static_cast<std::size_t>(index)];
+    if (drives_[static_cast<std::size_t>(index)])
+      folder = *drives_[static_cast<std::size_t>(index)];
     rest.remove_prefix(2);
   }
   std::vector<std::string> parts;

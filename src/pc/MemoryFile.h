@@ -27,8 +27,10 @@ class MemoryFile final : public File {
   }
   std::int64_t size() override { return static_cast<std::int64_t>(bytes_.size()); }
   std::size_t write(std::span<const std::uint8_t> bytes) override {
-    bytes_.replace(position_, std::min(bytes.size(), bytes_.size() - position_),
-                   reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    bytes_.replace(position_,
+                   std::min(bytes.size(), bytes_.size() - position_),
+                   reinterpret_cast<const char*>(bytes.data()),
+                   bytes.size());
     position_ += bytes.size();
     return bytes.size();
   }

@@ -80,7 +80,8 @@ void Video::draw_glyph(int row, int column, std::uint8_t character, std::uint8_t
     for (int half = 0; half < 2; ++half) {
       std::uint8_t wide = 0;
       for (int dot = 0; dot < 4; ++dot) {
-        if (bits & (0x80 >> (half * 4 + dot))) wide |= static_cast<std::uint8_t>(colour << (6 - 2 * dot));
+        if (bits & (0x80 >> (half * 4 + dot)))
+          wide |= static_cast<std::uint8_t>(colour << (6 - 2 * dot));
       }
       std::uint8_t& byte = memory_[base + static_cast<std::size_t>(column) * 2 + half];
       byte = combine ? static_cast<std::uint8_t>(byte ^ wide) : wide;
@@ -107,7 +108,8 @@ void Video::clear_window(int top, int left, int bottom, int right, std::uint8_t 
     const int bytes_per_cell = mode_ == 6 ? 1 : 2;
     for (int line = 0; line < 8; ++line) {
       std::uint8_t* base = memory_.data() + row_offset(row * 8 + line);
-      std::memset(base + left * bytes_per_cell, attribute,
+      std::memset(base + left * bytes_per_cell,
+                  attribute,
                   static_cast<std::size_t>((right - left + 1) * bytes_per_cell));
     }
   }
@@ -120,7 +122,8 @@ void Video::scroll_up() {
     for (int y = 0; y < kDotRows - 8; ++y) {
       std::memcpy(memory_.data() + row_offset(y), memory_.data() + row_offset(y + 8), bytes);
     }
-    for (int y = kDotRows - 8; y < kDotRows; ++y) std::memset(memory_.data() + row_offset(y), 0, bytes);
+    for (int y = kDotRows - 8; y < kDotRows; ++y)
+      std::memset(memory_.data() + row_offset(y), 0, bytes);
     return;
   }
   const std::size_t row_bytes = 2u * static_cast<std::size_t>(columns);
@@ -135,7 +138,8 @@ void Video::put_text(std::uint8_t character, std::uint8_t attribute) {
   if (graphics()) {
     draw_glyph(cursor_row_, cursor_column_, character, attribute);
   } else {
-    memory_[2u * static_cast<std::size_t>(cursor_row_ * text_columns() + cursor_column_)] = character;
+    memory_[2u * static_cast<std::size_t>(cursor_row_ * text_columns() + cursor_column_)] =
+        character;
   }
 }
 

@@ -1,8 +1,8 @@
-#include "app/host/HostOptions.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "app/host/HostOptions.h"
 
 namespace {
 
@@ -12,9 +12,15 @@ std::variant<app::HostOptions, app::ParseExit> parse(std::vector<const char*> wo
 }
 
 TEST(HostOptions, OptionsBeforeTheCourseName) {
-  const auto parsed = parse({"--display=none", "--snapshots=shots", "--drive", "B=pics",
-                             "--printer=|lpr", "--clock=virtual:1999-12-31T23:59:00", "VUR4",
-                             "--display=window", "extra"});
+  const auto parsed = parse({"--display=none",
+                             "--snapshots=shots",
+                             "--drive",
+                             "B=pics",
+                             "--printer=|lpr",
+                             "--clock=virtual:1999-12-31T23:59:00",
+                             "VUR4",
+                             "--display=window",
+                             "extra"});
   ASSERT_TRUE(std::holds_alternative<app::HostOptions>(parsed));
   const auto& o = std::get<app::HostOptions>(parsed);
   EXPECT_EQ(o.display, app::Display::kNone);

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <numeric>
@@ -42,7 +42,8 @@ std::vector<std::string> split_lines(const std::string& text) {
     }
   }
   lines.push_back(line);
-  while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string::npos) lines.pop_back();
+  while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string::npos)
+    lines.pop_back();
   return lines;
 }
 
@@ -110,8 +111,8 @@ std::map<char, std::string> choices_of(const SectionItem& item) {
 
 // The number a choice stands for: "$16,200", "24%", "$3.5 million", "3/10", "5:2", "Two".
 std::optional<double> choice_number(std::string text) {
-  static const std::map<std::string, double> words = {{"None", 0}, {"One", 1},  {"Two", 2},
-                                                      {"Three", 3}, {"Four", 4}, {"Five", 5}};
+  static const std::map<std::string, double> words = {
+      {"None", 0}, {"One", 1}, {"Two", 2}, {"Three", 3}, {"Four", 4}, {"Five", 5}};
   if (const auto it = words.find(text); it != words.end()) return it->second;
   if (const auto at = text.find(" million"); at != std::string::npos) text.erase(at);
   std::string plain;
@@ -137,7 +138,9 @@ std::map<char, Point> named_points(const std::string& text) {
   return points;
 }
 
-int squared_distance(Point a, Point b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+int squared_distance(Point a, Point b) {
+  return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
 
 std::string lower(std::string text) {
   for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -146,16 +149,20 @@ std::string lower(std::string text) {
 
 // What an item says, in lower case with its line breaks read as blanks.
 std::string item_text(const SectionItem& item) {
-  std::string text = lower(item.field("stem") + " " + item.field("column-a") + " " + item.field("column-b"));
+  std::string text =
+      lower(item.field("stem") + " " + item.field("column-a") + " " + item.field("column-b"));
   std::replace(text.begin(), text.end(), '\n', ' ');
   return text;
 }
 
 void expect_says(const SectionItem& item, const std::vector<std::string>& given) {
-  for (const auto& text : given) EXPECT_NE(item_text(item).find(lower(text)), std::string::npos) << text;
+  for (const auto& text : given)
+    EXPECT_NE(item_text(item).find(lower(text)), std::string::npos) << text;
 }
 
-bool same(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
+bool same(double a, double b) {
+  return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
 
 // ---------------------------------------------------------------------------------------------
 // The sections' shape
@@ -289,9 +296,9 @@ using Pairs = std::vector<std::pair<double, double>>;
 
 // Values to try for a real variable: edges, fractions, integers, large numbers, both signs.
 std::vector<double> reals_between(double low, double high) {
-  const double probes[] = {-1e6, -100, -10, -3, -2, -1.5, -1.1, -1.0001, -1, -0.9999, -0.5, -0.1,
-                           -1e-6, 0, 1e-6, 0.1, 0.5, 0.9999, 1, 1.0001, 1.5, 2, 3, 5, 9.9999,
-                           10, 100, 1e6};
+  const double probes[] = {-1e6, -100, -10,   -3, -2,     -1.5, -1.1, -1.0001, -1, -0.9999,
+                           -0.5, -0.1, -1e-6, 0,  1e-6,   0.1,  0.5,  0.9999,  1,  1.0001,
+                           1.5,  2,    3,     5,  9.9999, 10,   100,  1e6};
   std::vector<double> values;
   for (const double v : probes)
     if (v > low && v < high) values.push_back(v);
@@ -334,7 +341,8 @@ struct Comparison {
   std::function<Pairs()> samples;  // (Column A, Column B) over the allowed values
 };
 
-Pairs over(const std::vector<double>& xs, const std::function<std::pair<double, double>(double)>& f) {
+Pairs over(const std::vector<double>& xs,
+           const std::function<std::pair<double, double>(double)>& f) {
   Pairs pairs;
   for (const double x : xs) pairs.push_back(f(x));
   return pairs;
@@ -348,33 +356,77 @@ std::vector<double> integers(int from, int to) {
 
 const std::vector<Comparison>& comparisons() {
   static const std::vector<Comparison> table = {
-      {"I", 1, {"3/8 of 64", "5/12 of 60"}, [] { return Pairs{{3.0 / 8 * 64, 5.0 / 12 * 60}}; }},
-      {"I", 2, {"x > 0", "(x + 1)/(x + 2)", "x/(x + 1)"},
-       [] { return over(reals_between(0, INFINITY), [](double x) { return std::pair{(x + 1) / (x + 2), x / (x + 1)}; }); }},
-      {"I", 3, {"3 < n < 7", "n^2 - 10", "2n"},
-       [] { return over(integers(4, 6), [](double n) { return std::pair{n * n - 10, 2 * n}; }); }},
-      {"I", 4, {"minutes in 3.5 hours", "seconds in 3.5 minutes"},
-       [] { return Pairs{{3.5 * 60, 3.5 * 60}}; }},
-      {"I", 5, {"angle P measures 50", "angle Q measures 70", "side QR", "side PR"},
+      {"I",
+       1,
+       {"3/8 of 64", "5/12 of 60"},
+       [] {
+         return Pairs{{3.0 / 8 * 64, 5.0 / 12 * 60}};
+       }},
+      {"I",
+       2,
+       {"x > 0", "(x + 1)/(x + 2)", "x/(x + 1)"},
+       [] {
+         return over(reals_between(0, INFINITY), [](double x) {
+           return std::pair{(x + 1) / (x + 2), x / (x + 1)};
+         });
+       }},
+      {"I",
+       3,
+       {"3 < n < 7", "n^2 - 10", "2n"},
+       [] { return over(integers(4, 6), [](double n) {
+              return std::pair{n * n - 10, 2 * n};
+            }); }},
+      {"I",
+       4,
+       {"minutes in 3.5 hours", "seconds in 3.5 minutes"},
+       [] {
+         return Pairs{{3.5 * 60, 3.5 * 60}};
+       }},
+      {"I",
+       5,
+       {"angle P measures 50", "angle Q measures 70", "side QR", "side PR"},
        [] {  // law of sines: a side is proportional to the sine of the angle opposite it
          const double p = 50 * std::numbers::pi / 180, q = 70 * std::numbers::pi / 180;
          return Pairs{{std::sin(p), std::sin(q)}};
        }},
-      {"I", 6, {"x + y = 10", "xy", "25"},
-       [] { return over(reals_between(0, 10), [](double x) { return std::pair{x * (10 - x), 25.0}; }); }},
-      {"I", 7, {"(-2)^5", "(-3)^3"}, [] { return Pairs{{std::pow(-2, 5), std::pow(-3, 3)}}; }},
-      {"I", 8, {"raised by 20 percent", "lowered by 20 percent", "original price", "final price"},
-       [] { return over(reals_between(0, INFINITY), [](double p) { return std::pair{p, p * 1.2 * 0.8}; }); }},
-      {"I", 9, {"a < b < 0", "ab", "a^2"},
+      {"I",
+       6,
+       {"x + y = 10", "xy", "25"},
+       [] {
+         return over(reals_between(0, 10), [](double x) { return std::pair{x * (10 - x), 25.0}; });
+       }},
+      {"I",
+       7,
+       {"(-2)^5", "(-3)^3"},
+       [] {
+         return Pairs{{std::pow(-2, 5), std::pow(-3, 3)}};
+       }},
+      {"I",
+       8,
+       {"raised by 20 percent", "lowered by 20 percent", "original price", "final price"},
+       [] {
+         return over(reals_between(0, INFINITY), [](double p) {
+           return std::pair{p, p * 1.2 * 0.8};
+         });
+       }},
+      {"I",
+       9,
+       {"a < b < 0", "ab", "a^2"},
        [] {
          Pairs pairs;
          for (const double a : reals_between(-INFINITY, 0))
            for (const double b : reals_between(a, 0)) pairs.emplace_back(a * b, a * a);
          return pairs;
        }},
-      {"I", 10, {"sqrt(50) + sqrt(18)", "sqrt(128)"},
-       [] { return Pairs{{std::sqrt(50.0) + std::sqrt(18.0), std::sqrt(128.0)}}; }},
-      {"I", 11, {"mean) of five numbers is 12", "6, 9, 13, and 14", "median"},
+      {"I",
+       10,
+       {"sqrt(50) + sqrt(18)", "sqrt(128)"},
+       [] {
+         return Pairs{{std::sqrt(50.0) + std::sqrt(18.0), std::sqrt(128.0)}};
+       }},
+      {"I",
+       11,
+       {"mean) of five numbers is 12", "6, 9, 13, and 14", "median"},
        [] {
          std::vector<double> numbers = {6, 9, 13, 14};
          const double fifth = 5 * 12 - std::accumulate(numbers.begin(), numbers.end(), 0.0);
@@ -382,59 +434,135 @@ const std::vector<Comparison>& comparisons() {
          std::sort(numbers.begin(), numbers.end());
          return Pairs{{fifth, numbers[2]}};
        }},
-      {"I", 12, {"(sqrt(2) + sqrt(3))^2", "9"},
-       [] { return Pairs{{std::pow(std::sqrt(2.0) + std::sqrt(3.0), 2), 9.0}}; }},
-      {"I", 13, {"divisors of 36", "divisors of 100"},
-       [] { return Pairs{{double(divisor_count(36)), double(divisor_count(100))}}; }},
-      {"I", 14, {"each have radius 3", "sum of the areas", "4"},
-       [] { return Pairs{{std::sqrt(3.0 * 3 + 3 * 3), 4.0}}; }},
-      {"I", 15, {"positive integer", "k^2 is divided by 4", "1"},
-       [] { return over(integers(1, 40), [](double k) { return std::pair{double(int(k * k) % 4), 1.0}; }); }},
-      {"V", 1, {"(0.2)^2", "2(0.2)"}, [] { return Pairs{{0.2 * 0.2, 0.2 * 2}}; }},
-      {"V", 2, {"2x + 3 = 11", "x", "4"}, [] { return Pairs{{(11.0 - 3) / 2, 4.0}}; }},
-      {"V", 3, {"not equal to 0", "x^2", "x^3"},
+      {"I",
+       12,
+       {"(sqrt(2) + sqrt(3))^2", "9"},
+       [] {
+         return Pairs{{std::pow(std::sqrt(2.0) + std::sqrt(3.0), 2), 9.0}};
+       }},
+      {"I",
+       13,
+       {"divisors of 36", "divisors of 100"},
+       [] {
+         return Pairs{{double(divisor_count(36)), double(divisor_count(100))}};
+       }},
+      {"I",
+       14,
+       {"each have radius 3", "sum of the areas", "4"},
+       [] {
+         return Pairs{{std::sqrt(3.0 * 3 + 3 * 3), 4.0}};
+       }},
+      {"I",
+       15,
+       {"positive integer", "k^2 is divided by 4", "1"},
+       [] {
+         return over(integers(1, 40), [](double k) {
+           return std::pair{double(int(k * k) % 4), 1.0};
+         });
+       }},
+      {"V",
+       1,
+       {"(0.2)^2", "2(0.2)"},
+       [] {
+         return Pairs{{0.2 * 0.2, 0.2 * 2}};
+       }},
+      {"V",
+       2,
+       {"2x + 3 = 11", "x", "4"},
+       [] {
+         return Pairs{{(11.0 - 3) / 2, 4.0}};
+       }},
+      {"V",
+       3,
+       {"not equal to 0", "x^2", "x^3"},
        [] {
          Pairs pairs;
          for (const double x : reals_between(-INFINITY, INFINITY))
            if (x != 0) pairs.emplace_back(x * x, x * x * x);
          return pairs;
        }},
-      {"V", 4, {"prime factors of 210", "prime factors of 360"},
-       [] { return Pairs{{double(prime_factor_count(210)), double(prime_factor_count(360))}}; }},
-      {"V", 5, {"circumference of 10pi", "area", "80"},
+      {"V",
+       4,
+       {"prime factors of 210", "prime factors of 360"},
+       [] {
+         return Pairs{{double(prime_factor_count(210)), double(prime_factor_count(360))}};
+       }},
+      {"V",
+       5,
+       {"circumference of 10pi", "area", "80"},
        [] {
          const double r = 10 * std::numbers::pi / (2 * std::numbers::pi);
          return Pairs{{std::numbers::pi * r * r, 80.0}};
        }},
-      {"V", 6, {"positive integers", "p + q = 7", "pq", "6"},
-       [] { return over(integers(1, 6), [](double p) { return std::pair{p * (7 - p), 6.0}; }); }},
-      {"V", 7, {"15% of 80", "80% of 15"}, [] { return Pairs{{0.15 * 80, 0.80 * 15}}; }},
-      {"V", 8, {"Parallel lines", "same side of t", "68 degrees", "110"},
-       [] { return Pairs{{180.0 - 68, 110.0}}; }},  // same-side interior angles are supplementary
-      {"V", 9, {"x < -1", "1/x", "x"},
-       [] { return over(reals_between(-INFINITY, -1), [](double x) { return std::pair{1 / x, x}; }); }},
-      {"V", 10, {"1/2 and 1/3", "3/7"}, [] { return Pairs{{(1.0 / 2 + 1.0 / 3) / 2, 3.0 / 7}}; }},
-      {"V", 11, {"3 to 5", "girls", "3/5"}, [] { return Pairs{{5.0 / (3 + 5), 3.0 / 5}}; }},
-      {"V", 12, {"AB = AC = 10", "BC = 12", "50"},
+      {"V",
+       6,
+       {"positive integers", "p + q = 7", "pq", "6"},
+       [] { return over(integers(1, 6), [](double p) {
+              return std::pair{p * (7 - p), 6.0};
+            }); }},
+      {"V",
+       7,
+       {"15% of 80", "80% of 15"},
+       [] {
+         return Pairs{{0.15 * 80, 0.80 * 15}};
+       }},
+      {"V",
+       8,
+       {"Parallel lines", "same side of t", "68 degrees", "110"},
+       [] {
+         return Pairs{{180.0 - 68, 110.0}};
+       }},  // same-side interior angles are supplementary
+      {"V",
+       9,
+       {"x < -1", "1/x", "x"},
+       [] {
+         return over(reals_between(-INFINITY, -1), [](double x) { return std::pair{1 / x, x}; });
+       }},
+      {"V",
+       10,
+       {"1/2 and 1/3", "3/7"},
+       [] {
+         return Pairs{{(1.0 / 2 + 1.0 / 3) / 2, 3.0 / 7}};
+       }},
+      {"V",
+       11,
+       {"3 to 5", "girls", "3/5"},
+       [] {
+         return Pairs{{5.0 / (3 + 5), 3.0 / 5}};
+       }},
+      {"V",
+       12,
+       {"AB = AC = 10", "BC = 12", "50"},
        [] {
          const double half_base = 12.0 / 2, height = std::sqrt(10.0 * 10 - half_base * half_base);
          return Pairs{{12 * height / 2, 50.0}};
        }},
-      {"V", 13, {"0 < a < b", "a/b", "(a + 1)/(b + 1)"},
+      {"V",
+       13,
+       {"0 < a < b", "a/b", "(a + 1)/(b + 1)"},
        [] {
          Pairs pairs;
          for (const double a : reals_between(0, INFINITY))
-           for (const double b : reals_between(a, INFINITY)) pairs.emplace_back(a / b, (a + 1) / (b + 1));
+           for (const double b : reals_between(a, INFINITY))
+             pairs.emplace_back(a / b, (a + 1) / (b + 1));
          return pairs;
        }},
-      {"V", 14, {"2^10", "4^5"}, [] { return Pairs{{std::pow(2, 10), std::pow(4, 5)}}; }},
-      {"V", 15, {"five different positive integers", "median of 10", "10"},
+      {"V",
+       14,
+       {"2^10", "4^5"},
+       [] {
+         return Pairs{{std::pow(2, 10), std::pow(4, 5)}};
+       }},
+      {"V",
+       15,
+       {"five different positive integers", "median of 10", "10"},
        [] {  // every list a < b < 10 < d < e with d, e up to 40
          Pairs pairs;
          for (int a = 1; a < 10; ++a)
            for (int b = a + 1; b < 10; ++b)
              for (int d = 11; d <= 40; ++d)
-               for (int e = d + 1; e <= 40; ++e) pairs.emplace_back((a + b + 10 + d + e) / 5.0, 10.0);
+               for (int e = d + 1; e <= 40; ++e)
+                 pairs.emplace_back((a + b + 10 + d + e) / 5.0, 10.0);
          return pairs;
        }},
   };
@@ -485,7 +613,8 @@ char choice_nearest_to(const Context& c, double value) {
   double distance = INFINITY;
   for (const auto& [letter, text] : c.choices) {
     const auto number = choice_number(text);
-    if (number && std::fabs(*number - value) < distance) best = letter, distance = std::fabs(*number - value);
+    if (number && std::fabs(*number - value) < distance)
+      best = letter, distance = std::fabs(*number - value);
   }
   return best;
 }
@@ -514,20 +643,28 @@ struct Worked {
 
 const std::vector<Worked>& worked_items() {
   static const std::vector<Worked> table = {
-      {"I", 16, {"3x - 7 = 2x + 5", "4x"},
+      {"I",
+       16,
+       {"3x - 7 = 2x + 5", "4x"},
        [](const Context& c) {
          const double x = (5.0 + 7) / (3 - 2);
          return choice_equal_to(c, 4 * x);
        }},
-      {"I", 17, {"240 miles in 4 hours", "180 miles in 2 hours"},
+      {"I",
+       17,
+       {"240 miles in 4 hours", "180 miles in 2 hours"},
        [](const Context& c) { return choice_equal_to(c, (240.0 + 180) / (4 + 2)); }},
-      {"I", 18, {"from 1 to 100", "multiples of 4", "or of 6"},
+      {"I",
+       18,
+       {"from 1 to 100", "multiples of 4", "or of 6"},
        [](const Context& c) {
          int count = 0;
          for (int n = 1; n <= 100; ++n) count += n % 4 == 0 || n % 6 == 0;
          return choice_equal_to(c, count);
        }},
-      {"I", 19, {"more than 3 units", "P(2, 1)"},
+      {"I",
+       19,
+       {"more than 3 units", "P(2, 1)"},
        [](const Context& c) {
          auto points = named_points(c.item.field("stem"));
          const Point p = points.at('P');
@@ -537,9 +674,13 @@ const std::vector<Worked>& worked_items() {
          for (const auto& [name, point] : points) far += squared_distance(point, p) > 3 * 3;
          return choice_equal_to(c, far);
        }},
-      {"I", 20, {"a/b = 3/4", "b/c = 2/5", "a/c"},
+      {"I",
+       20,
+       {"a/b = 3/4", "b/c = 2/5", "a/c"},
        [](const Context& c) { return choice_equal_to(c, (3.0 / 4) * (2.0 / 5)); }},
-      {"I", 21, {"percent increase", "month before"},
+      {"I",
+       21,
+       {"percent increase", "month before"},
        [](const Context& c) {
          std::string best;
          double best_rise = -INFINITY;
@@ -549,29 +690,43 @@ const std::vector<Worked>& worked_items() {
          }
          return only_choice(c, [&best](const std::string& text) { return text == best; });
        }},
-      {"I", 22, {"average", "per month"},
+      {"I",
+       22,
+       {"average", "per month"},
        [](const Context& c) { return choice_equal_to(c, c.chart.sum(0, 6) / 6); }},
-      {"I", 23, {"May", "approximately what percent"},
+      {"I",
+       23,
+       {"May", "approximately what percent"},
        [](const Context& c) { return choice_nearest_to(c, 100 * percent_share(c.chart, "May")); }},
-      {"I", 24, {"April, May, and June", "January, February, and March"},
+      {"I",
+       24,
+       {"April, May, and June", "January, February, and March"},
        [](const Context& c) { return choice_equal_to(c, c.chart.sum(3, 3) / c.chart.sum(0, 3)); }},
-      {"I", 25, {"from January to May"},
+      {"I",
+       25,
+       {"from January to May"},
        [](const Context& c) {
          const double january = c.chart.value("January"), may = c.chart.value("May");
          return choice_equal_to(c, 100 * (may - january) / january);
        }},
-      {"I", 26, {"perimeter of 30", "twice its width"},
+      {"I",
+       26,
+       {"perimeter of 30", "twice its width"},
        [](const Context& c) {
          const double width = 30.0 / (2 * (1 + 2));
          return choice_equal_to(c, width * 2 * width);
        }},
-      {"I", 27, {"greater than 1", "remainder of 1", "2, 3, 4, 5, and 6"},
+      {"I",
+       27,
+       {"greater than 1", "remainder of 1", "2, 3, 4, 5, and 6"},
        [](const Context& c) {
          int n = 2;
          while (!(n % 2 == 1 && n % 3 == 1 && n % 4 == 1 && n % 5 == 1 && n % 6 == 1)) ++n;
          return choice_equal_to(c, n);
        }},
-      {"I", 28, {"4 red marbles and 6 blue", "without replacement", "same color"},
+      {"I",
+       28,
+       {"4 red marbles and 6 blue", "without replacement", "same color"},
        [](const Context& c) {
          int same_color = 0, draws = 0;
          for (int first = 0; first < 10; ++first)
@@ -582,7 +737,9 @@ const std::vector<Worked>& worked_items() {
            }
          return choice_equal_to(c, double(same_color) / draws);
        }},
-      {"I", 29, {"center at P(1, 1)", "Q(5, 3)"},
+      {"I",
+       29,
+       {"center at P(1, 1)", "Q(5, 3)"},
        [](const Context& c) {
          const auto points = named_points(c.item.field("stem"));
          const int radius2 = squared_distance(points.at('P'), points.at('Q'));
@@ -593,24 +750,34 @@ const std::vector<Worked>& worked_items() {
                   squared_distance({std::stoi(m[1]), std::stoi(m[2])}, points.at('P')) == radius2;
          });
        }},
-      {"I", 30, {"2^(x + 3) = 32", "3^x"},
+      {"I",
+       30,
+       {"2^(x + 3) = 32", "3^x"},
        [](const Context& c) {
          const double x = std::log2(32.0) - 3;
          return choice_equal_to(c, std::pow(3, x));
        }},
-      {"V", 16, {"10-liter", "30 percent acid", "50 percent acid"},
+      {"V",
+       16,
+       {"10-liter", "30 percent acid", "50 percent acid"},
        [](const Context& c) {  // 0.3 x 10 + a = 0.5 (10 + a)
          return choice_equal_to(c, (0.5 * 10 - 0.3 * 10) / (1 - 0.5));
        }},
-      {"V", 17, {"three consecutive odd integers", "111", "smallest"},
+      {"V",
+       17,
+       {"three consecutive odd integers", "111", "smallest"},
        [](const Context& c) {
          for (int n = -111; n <= 111; n += 2)
            if (n + (n + 2) + (n + 4) == 111) return choice_equal_to(c, n);
          return '?';
        }},
-      {"V", 18, {"$20,000", "10 percent", "2 years"},
+      {"V",
+       18,
+       {"$20,000", "10 percent", "2 years"},
        [](const Context& c) { return choice_equal_to(c, 20000 * 0.9 * 0.9); }},
-      {"V", 19, {"3 is to be chosen from 7", "refuse to serve together"},
+      {"V",
+       19,
+       {"3 is to be chosen from 7", "refuse to serve together"},
        [](const Context& c) {
          int count = 0;  // people 0 and 1 are the two who will not serve together
          for (int a = 0; a < 7; ++a)
@@ -618,43 +785,72 @@ const std::vector<Worked>& worked_items() {
              for (int d = b + 1; d < 7; ++d) count += !(a == 0 && b == 1);
          return choice_equal_to(c, count);
        }},
-      {"V", 20, {"x + 1/x = 4", "x^2 + 1/x^2"},
+      {"V",
+       20,
+       {"x + 1/x = 4", "x^2 + 1/x^2"},
        [](const Context& c) {
          const double x = 2 + std::sqrt(3.0);  // a root of x^2 - 4x + 1 = 0
          EXPECT_NEAR(x + 1 / x, 4, 1e-12);
          return choice_equal_to(c, x * x + 1 / (x * x));
        }},
-      {"V", 21, {"roads"},
-       [](const Context& c) { return choice_equal_to(c, percent_share(c.chart, "Roads") * budget_millions(c.chart)); }},
-      {"V", 22, {"education", "parks"},
+      {"V",
+       21,
+       {"roads"},
        [](const Context& c) {
-         return choice_equal_to(c, (percent_share(c.chart, "Education") - percent_share(c.chart, "Parks")) *
-                                       budget_millions(c.chart));
+         return choice_equal_to(c, percent_share(c.chart, "Roads") * budget_millions(c.chart));
        }},
-      {"V", 23, {"public safety to its spending on health"},
-       [](const Context& c) { return choice_equal_to(c, c.chart.value("Public safety") / c.chart.value("Health")); }},
-      {"V", 24, {"$90 million", "same percent"},
+      {"V",
+       22,
+       {"education", "parks"},
        [](const Context& c) {
-         return choice_equal_to(c, percent_share(c.chart, "Education") * (90 - budget_millions(c.chart)));
+         return choice_equal_to(
+             c,
+             (percent_share(c.chart, "Education") - percent_share(c.chart, "Parks")) *
+                 budget_millions(c.chart));
        }},
-      {"V", 25, {"central angle", "roads"},
+      {"V",
+       23,
+       {"public safety to its spending on health"},
+       [](const Context& c) {
+         return choice_equal_to(c, c.chart.value("Public safety") / c.chart.value("Health"));
+       }},
+      {"V",
+       24,
+       {"$90 million", "same percent"},
+       [](const Context& c) {
+         return choice_equal_to(
+             c, percent_share(c.chart, "Education") * (90 - budget_millions(c.chart)));
+       }},
+      {"V",
+       25,
+       {"central angle", "roads"},
        [](const Context& c) { return choice_equal_to(c, percent_share(c.chart, "Roads") * 360); }},
-      {"V", 26, {"40 percent of 25 percent of 360"},
+      {"V",
+       26,
+       {"40 percent of 25 percent of 360"},
        [](const Context& c) { return choice_equal_to(c, 0.40 * 0.25 * 360); }},
-      {"V", 27, {"in 6 hours", "in 3 hours"},
+      {"V",
+       27,
+       {"in 6 hours", "in 3 hours"},
        [](const Context& c) { return choice_equal_to(c, 1 / (1.0 / 6 + 1.0 / 3)); }},
-      {"V", 28, {"x, 2x, and 3x is 12", "largest"},
+      {"V",
+       28,
+       {"x, 2x, and 3x is 12", "largest"},
        [](const Context& c) {
          const double x = 3 * 12.0 / (1 + 2 + 3);
          return choice_equal_to(c, 3 * x);
        }},
-      {"V", 29, {"1,080 degrees", "sides"},
+      {"V",
+       29,
+       {"1,080 degrees", "sides"},
        [](const Context& c) {
          for (int n = 3; n < 100; ++n)
            if ((n - 2) * 180 == 1080) return choice_equal_to(c, n);
          return '?';
        }},
-      {"V", 30, {"PQ = PR", "right angle", "QR = 10", "area"},
+      {"V",
+       30,
+       {"PQ = PR", "right angle", "QR = 10", "area"},
        [](const Context& c) {
          const double leg2 = 10.0 * 10 / 2;  // leg^2 + leg^2 = QR^2
          return choice_equal_to(c, leg2 / 2);
@@ -683,7 +879,8 @@ TEST(QuantitativeSections, EachSectionReadsOneGraph) {
   for (const auto& [section, kind] : kinds) {
     SCOPED_TRACE(section);
     const auto lines = block_field(section, "passage", "chart");
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+    EXPECT_EQ(std::count_if(lines.begin(),
+                            lines.end(),
                             [](const std::string& line) { return line.rfind("@chart", 0) == 0; }),
               1);
     const Chart chart = load_chart(section);
@@ -771,28 +968,62 @@ Dots triangle_sign_area() {
 
 const std::vector<Figure>& figures() {
   static const std::vector<Figure> table = {
-      {"I", 12, "explain",
-       {{5, 21, 1}, {9, 10, 1}, {12, 14, 1}, {17, 29, 1}, {12, 21, 1}, {16, 33, 1}, {19, 11, 1}, {21, 20, 1}},
+      {"I",
+       12,
+       "explain",
+       {{5, 21, 1},
+        {9, 10, 1},
+        {12, 14, 1},
+        {17, 29, 1},
+        {12, 21, 1},
+        {16, 33, 1},
+        {19, 11, 1},
+        {21, 20, 1}},
        {},
        {}},
-      {"I", 14, "explain", {},
+      {"I",
+       14,
+       "explain",
+       {},
        join({circle_dots(27, 140, 8), circle_dots(27, 187, 8), circle_dots(115, 115, 8)}),
        {{3, 17}, {3, 23}, {14, 14}}},
-      {"I", 19, "explain",
-       {{5, 21, 9}, {9, 25, 7}, {11, 25, 7}, {13, 25, 7}, {15, 25, 7}, {17, 25, 7}, {9, 37, 1}, {11, 36, 2},
-        {13, 37, 1}, {15, 36, 2}, {17, 37, 1}},
+      {"I",
+       19,
+       "explain",
+       {{5, 21, 9},
+        {9, 25, 7},
+        {11, 25, 7},
+        {13, 25, 7},
+        {15, 25, 7},
+        {17, 25, 7},
+        {9, 37, 1},
+        {11, 36, 2},
+        {13, 37, 1},
+        {15, 36, 2},
+        {17, 37, 1}},
        {},
        {}},
-      {"I", 19, "page2", {},
-       join({circle_dots(52, 75, 4), circle_dots(52, 99, 4), circle_dots(52, 123, 4), circle_dots(83, 123, 4),
+      {"I",
+       19,
+       "page2",
+       {},
+       join({circle_dots(52, 75, 4),
+             circle_dots(52, 99, 4),
+             circle_dots(52, 123, 4),
+             circle_dots(83, 123, 4),
              circle_dots(100, 147, 4)}),
        {}},
       // The horizontal leg's first dash meets the drawn side at P.
       {"I", 29, "explain", {{4, 17, 1}, {14, 15, 1}}, line_dots(60, 100, 30, 163), {{7, 13}}},
       {"V", 8, "explain", {}, join({line_dots(2, 50, 67, 100), line_dots(2, 120, 67, 170)}), {}},
       {"V", 12, "explain", {}, triangle_sign_area(), {}},
-      {"V", 30, "explain", {{18, 28, 2}, {18, 37, 1}, {20, 9, 1}, {20, 24, 1}},
-       join({line_dots(22, 102, 42, 82), line_dots(22, 102, 42, 124), line_dots(31, 102, 28, 98),
+      {"V",
+       30,
+       "explain",
+       {{18, 28, 2}, {18, 37, 1}, {20, 9, 1}, {20, 24, 1}},
+       join({line_dots(22, 102, 42, 82),
+             line_dots(22, 102, 42, 124),
+             line_dots(31, 102, 28, 98),
              line_dots(31, 102, 28, 106)}),
        {}},
   };
@@ -806,7 +1037,8 @@ struct Screen {
   std::vector<std::string> lines;   // their cells on the screen
   char at(Cell cell) const {
     const int line = cell.row - 1, col = cell.col - 1;
-    if (line < 0 || col < 0 || line >= int(lines.size()) || col >= int(lines[line].size())) return ' ';
+    if (line < 0 || col < 0 || line >= int(lines.size()) || col >= int(lines[line].size()))
+      return ' ';
     return lines[line][col];
   }
   std::string text(int row, int col, int cells) const {
@@ -838,7 +1070,8 @@ std::string without_braces(std::string line) {
 TEST(QuantitativeSections, DiagramFramesLeaveTheDrawnCellsFree) {
   const std::string descenders = "gjpqy,;_";
   for (const auto& figure : figures()) {
-    SCOPED_TRACE(std::string(figure.section) + " item " + std::to_string(figure.item) + " " + figure.field);
+    SCOPED_TRACE(std::string(figure.section) + " item " + std::to_string(figure.item) + " " +
+                 figure.field);
     const Screen screen = screen_of(figure.section, figure.item, figure.field);
     ASSERT_FALSE(screen.lines.empty());
     // Line positions count from the first line, so the frame may not open with a blank one.
@@ -857,8 +1090,10 @@ TEST(QuantitativeSections, DiagramFramesLeaveTheDrawnCellsFree) {
       EXPECT_EQ(screen.text(row, col - 2, 2), "  ");
       // The bar runs along the lowest dot row of the row above, from the sign to the radicand's
       // end, and touches the next cell's first dots.
-      EXPECT_EQ(screen.text(row - 1, col - 2, cells + 2), std::string(cells + 2, ' ')) << "over the radicand";
-      EXPECT_EQ(descenders.find(screen.at({row - 1, col + cells})), std::string::npos) << "under the bar's end";
+      EXPECT_EQ(screen.text(row - 1, col - 2, cells + 2), std::string(cells + 2, ' '))
+          << "over the radicand";
+      EXPECT_EQ(descenders.find(screen.at({row - 1, col + cells})), std::string::npos)
+          << "under the bar's end";
     }
     std::set<Cell> touched;
     for (const auto& [r, c] : figure.dots) touched.insert({r / 8, c / 8});
@@ -867,7 +1102,8 @@ TEST(QuantitativeSections, DiagramFramesLeaveTheDrawnCellsFree) {
       EXPECT_EQ(screen.at(cell), ' ') << "drawn over the text at " << cell.row << "," << cell.col;
     }
     for (const Cell cell : figure.labels) {
-      EXPECT_TRUE(touched.count(cell) > 0) << "label " << cell.row << "," << cell.col << " lies outside the figure";
+      EXPECT_TRUE(touched.count(cell) > 0)
+          << "label " << cell.row << "," << cell.col << " lies outside the figure";
       EXPECT_NE(screen.at(cell), ' ') << cell.row << "," << cell.col;
     }
   }
@@ -885,15 +1121,17 @@ TEST(QuantitativeSections, DistancePageAndPlotFollowTheStem) {
   for (const auto& [name, point] : points) {
     SCOPED_TRACE(name);
     const int dx = std::abs(point.x - p.x), dy = std::abs(point.y - p.y);
-    EXPECT_EQ(work.text(row, 1, 6), std::string(1, name) + "(" + std::to_string(point.x) + "," +
-                                        std::to_string(point.y) + ")");
+    EXPECT_EQ(
+        work.text(row, 1, 6),
+        std::string(1, name) + "(" + std::to_string(point.x) + "," + std::to_string(point.y) + ")");
     EXPECT_EQ(work.text(row, 25, 7), std::to_string(dx) + "^2+" + std::to_string(dy) + "^2");
     std::string result = work.text(row, 36, 2);
     result.erase(0, result.find_first_not_of(' '));
     EXPECT_EQ(result, std::to_string(dx * dx + dy * dy));
     row += 2;
   }
-  const std::set<std::pair<int, int>> drawn = {{52, 75}, {52, 99}, {52, 123}, {83, 123}, {100, 147}};
+  const std::set<std::pair<int, int>> drawn = {
+      {52, 75}, {52, 99}, {52, 123}, {83, 123}, {100, 147}};
   const Screen plot = screen_of("I", 19, "page2");
   std::set<std::pair<int, int>> plotted;
   for (const auto& [name, point] : points) {
@@ -924,9 +1162,14 @@ TEST(QuantitativeSections, RadicandsAreTheItemsOwnRoots) {
   const std::string sum = load_section("I").at(12).field("column-a");
   ASSERT_TRUE(std::regex_match(sum, roots, std::regex(R"(\(sqrt\((\d)\) \+ sqrt\((\d)\)\)\^2)")));
   const int p = std::stoi(roots[1]), q = std::stoi(roots[2]);
-  const std::pair<Cell, int> square_roots[] = {{{5, 21}, p},      {{9, 10}, q},      {{12, 14}, p},
-                                               {{12, 21}, q},     {{16, 33}, p * q}, {{17, 29}, p * q},
-                                               {{19, 11}, p * q}, {{21, 20}, p * q}};
+  const std::pair<Cell, int> square_roots[] = {{{5, 21}, p},
+                                               {{9, 10}, q},
+                                               {{12, 14}, p},
+                                               {{12, 21}, q},
+                                               {{16, 33}, p * q},
+                                               {{17, 29}, p * q},
+                                               {{19, 11}, p * q},
+                                               {{21, 20}, p * q}};
   const Screen square = screen_of("I", 12, "explain");
   for (const auto& [cell, radicand] : square_roots)
     EXPECT_EQ(square.at(cell), '0' + radicand) << cell.row << "," << cell.col;
@@ -946,7 +1189,8 @@ TEST(QuantitativeSections, RadicandsAreTheItemsOwnRoots) {
   const Screen triangle = screen_of("V", 30, "explain");
   EXPECT_EQ(triangle.text(18, 28, 2), std::to_string(side2));
   EXPECT_EQ(triangle.at({18, 34}), '0' + c);
-  for (const Cell root : {Cell{18, 37}, Cell{20, 9}, Cell{20, 24}}) EXPECT_EQ(triangle.at(root), '0' + d);
+  for (const Cell root : {Cell{18, 37}, Cell{20, 9}, Cell{20, 24}})
+    EXPECT_EQ(triangle.at(root), '0' + d);
   // V 12: the triangle sign stands before the stem's triangle's name.
   std::smatch name;
   const std::string stem = load_section("V").at(12).field("stem");
@@ -957,10 +1201,13 @@ TEST(QuantitativeSections, RadicandsAreTheItemsOwnRoots) {
   std::string circles_stem = load_section("I").at(14).field("stem");
   std::replace(circles_stem.begin(), circles_stem.end(), '\n', ' ');
   std::smatch small, large;
-  ASSERT_TRUE(std::regex_search(circles_stem, small, std::regex("Circles ([A-Z]) and ([A-Z]) each have radius 3")));
-  ASSERT_TRUE(std::regex_search(circles_stem, large, std::regex("area of circle ([A-Z]) is equal to the sum")));
+  ASSERT_TRUE(std::regex_search(
+      circles_stem, small, std::regex("Circles ([A-Z]) and ([A-Z]) each have radius 3")));
+  ASSERT_TRUE(std::regex_search(
+      circles_stem, large, std::regex("area of circle ([A-Z]) is equal to the sum")));
   const Screen circles = screen_of("I", 14, "explain");
-  EXPECT_EQ(std::string(1, circles.at({3, 17})) + circles.at({3, 23}), small[1].str() + small[2].str());
+  EXPECT_EQ(std::string(1, circles.at({3, 17})) + circles.at({3, 23}),
+            small[1].str() + small[2].str());
   EXPECT_EQ(std::string(1, circles.at({14, 14})), large[1].str());
 }
 

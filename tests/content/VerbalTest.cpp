@@ -18,9 +18,9 @@
 
 namespace {
 
+using content_test::load_blocks;
 using content_test::SectionBlock;
 using content_test::SectionItem;
-using content_test::load_blocks;
 
 constexpr int kItems = 38;
 const std::string kLetters = "ABCDE";
@@ -37,7 +37,9 @@ const std::vector<VerbalSection> kSections = {
     {"VI", "SECTION VI -- VERBAL      (PG. 50-55)", {}, {26}},
 };
 
-void PrintTo(const VerbalSection& section, std::ostream* out) { *out << "section " << section.name; }
+void PrintTo(const VerbalSection& section, std::ostream* out) {
+  *out << "section " << section.name;
+}
 
 bool is_upper(char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; }
 bool is_lower(char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }
@@ -166,7 +168,9 @@ TEST_P(VerbalSectionTest, FramesFitTheirBoxesAndUsePlainText) {
   const VerbalSection& section = GetParam();
   for (auto& [i, item] : items) {
     const bool tall = section.tall_items.count(i) > 0;
-    const Box question = tall ? Box{71, 18} : section.row1_items.count(i) ? Box{71, 11} : Box{71, 10};
+    const Box question = tall                          ? Box{71, 18}
+                         : section.row1_items.count(i) ? Box{71, 11}
+                                                       : Box{71, 10};
     const Box choice = tall ? Box{72, 2} : Box{72, 7};
     std::vector<std::pair<std::string, Box>> frames = {{"explain", question}};
     for (const char letter : kLetters) frames.push_back({std::string("why-") + letter, choice});
@@ -177,8 +181,9 @@ TEST_P(VerbalSectionTest, FramesFitTheirBoxesAndUsePlainText) {
       EXPECT_LE(lines.size(), box.lines);
       for (const std::string& line : lines) {
         EXPECT_LE(cells(line), box.width) << line;
-        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) { return c >= ' ' && c <= '~'; }))
-            << line;
+        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) {
+          return c >= ' ' && c <= '~';
+        })) << line;
         EXPECT_EQ(line.find('@'), std::string::npos) << line;
         // Highlights open and close on the same line, never nested, and each brace takes the
         // place of a blank: an opening one after a blank, a closing one before a blank, the end
@@ -191,7 +196,8 @@ TEST_P(VerbalSectionTest, FramesFitTheirBoxesAndUsePlainText) {
           } else if (line[at] == '}') {
             --depth;
             EXPECT_TRUE(at + 1 == line.size() || line[at + 1] == ' ' ||
-                        std::string_view(")*+,-.:;<=>?").find(line[at + 1]) != std::string_view::npos)
+                        std::string_view(")*+,-.:;<=>?").find(line[at + 1]) !=
+                            std::string_view::npos)
                 << line;
           }
           EXPECT_TRUE(depth == 0 || depth == 1) << line;
@@ -211,7 +217,8 @@ TEST_P(VerbalSectionTest, EachReadingItemHasExactlyOnePassage) {
     SCOPED_TRACE("passage " + block.name);
     int first = 0, last = 0;
     char dash = 0;
-    std::istringstream(block.fields.count("items") ? block.fields.at("items") : "") >> first >> dash >> last;
+    std::istringstream(block.fields.count("items") ? block.fields.at("items") : "") >> first >>
+        dash >> last;
     EXPECT_EQ(dash, '-');
     EXPECT_LE(first, last);
     EXPECT_GE(lines_of(block.fields.count("text") ? block.fields.at("text") : "").size(), 5u);

@@ -22,7 +22,9 @@ struct Case {
   std::vector<Rating> ratings;
 };
 
-std::string blank(int section) { return std::string(static_cast<std::size_t>(item_count(section)), ' '); }
+std::string blank(int section) {
+  return std::string(static_cast<std::size_t>(item_count(section)), ' ');
+}
 
 // Runs the analysis over the responses and keeps the three pages as they wait for ENTER.
 std::vector<pc::Video> run_analysis(CourseRun& run, const std::map<int, std::string>& responses) {
@@ -63,8 +65,12 @@ TEST(Analysis, RatesEachTypeAgainstItsThresholds) {
        {{"ASUB1", 83}, {"ASUB2", 15}},
        {{2, 6, "10", "above"}, {2, 9, "6", "below"}}},
       {"every item right",
-       {{1, default_key(1)}, {2, default_key(2)}, {3, default_key(3)},
-        {4, default_key(4)}, {5, default_key(5)}, {6, default_key(6)}},
+       {{1, default_key(1)},
+        {2, default_key(2)},
+        {3, default_key(3)},
+        {4, default_key(4)},
+        {5, default_key(5)},
+        {6, default_key(6)}},
        {{"VSUB1", 100}, {"VSUB4", 100}, {"QSUB2", 100}, {"ASUB1", 100}, {"ASUB2", 100}},
        {{0, 15, "22", "above"}, {1, 12, "10", "above"}, {2, 9, "38", "above"}}},
   };
@@ -91,7 +97,8 @@ TEST(Analysis, ShowsThreePagesWithTheirHeadings) {
   CourseRun run;
   const std::vector<pc::Video> pages = run_analysis(run, {});
   ASSERT_EQ(pages.size(), 3u);
-  const char* subtitles[] = {"             Verbal", "           Quantitative", "            Analytical"};
+  const char* subtitles[] = {
+      "             Verbal", "           Quantitative", "            Analytical"};
   for (std::size_t page = 0; page < 3; ++page) {
     EXPECT_EQ(CourseRun::row_text(pages[page], 1),
               std::string(20, ' ') + "Analysis of Strengths and Weaknesses");

@@ -1,7 +1,6 @@
 // The test sequence and the timed answer-sheet entry.
 #include <gtest/gtest.h>
 
-
 #include "course/CourseFixture.h"
 
 namespace course_test {
@@ -18,12 +17,12 @@ TEST(AnswerSheet, AWholeTestLeavesEverySectionAtItsPlaceInRespar) {
   CourseRun run;
   auto& keys = run.pc.keys;
   keys.type("2\r");
-  keys.type("A\rB\r").function_key(4);       // I: items 1 and 2
-  keys.type("\rC\r").function_key(4);        // II: item 1 passed over, item 2
-  keys.type("EXTRA\r").function_key(4);      // III: a line starting with E records E
-  keys.function_key(4);                      // V: nothing
-  keys.type("3\rD\r").function_key(4);       // VI: jump to item 3
-  keys.type("25\rA\r").function_key(4);      // VII: jump to item 25 on page 2
+  keys.type("A\rB\r").function_key(4);   // I: items 1 and 2
+  keys.type("\rC\r").function_key(4);    // II: item 1 passed over, item 2
+  keys.type("EXTRA\r").function_key(4);  // III: a line starting with E records E
+  keys.function_key(4);                  // V: nothing
+  keys.type("3\rD\r").function_key(4);   // VI: jump to item 3
+  keys.type("25\rA\r").function_key(4);  // VII: jump to item 25 on page 2
   keys.type("0\r0\r");
   EXPECT_EQ(run.run(), 1);
   const std::string zero(1, '\0');
@@ -88,9 +87,9 @@ TEST(AnswerSheet, ChangingAResponseEmptiesTheOldBubbleAndFillsTheNewOne) {
     if (c.emptied_letter != 0) {
       // The emptied bubble keeps its outline and shows its letter again.
       const BubbleCentre centre = bubble_centre(1, c.emptied_letter);
-      EXPECT_GT(dots_in(sheet, centre.row - 5, centre.column - 14, centre.row + 5,
-                        centre.column - 12),
-                0);
+      EXPECT_GT(
+          dots_in(sheet, centre.row - 5, centre.column - 14, centre.row + 5, centre.column - 12),
+          0);
       EXPECT_EQ(CourseRun::row_text(sheet, 5).substr(7 + 4 * (c.emptied_letter - 1), 1),
                 std::string(1, static_cast<char>('A' + c.emptied_letter - 1)));
     }
@@ -154,8 +153,16 @@ TEST(AnswerSheet, TheTimerCountsDownTheMinutesLeft) {
     std::int32_t remain;
   };
   const Case cases[] = {
-      {0, 30},     {6000, 30},  {6100, 29},  {60000, 21},  {150000, 6},
-      {150100, 5}, {179900, 1}, {179999, 1}, {180000, 0},  {186000, 0},
+      {0, 30},
+      {6000, 30},
+      {6100, 29},
+      {60000, 21},
+      {150000, 6},
+      {150100, 5},
+      {179900, 1},
+      {179999, 1},
+      {180000, 0},
+      {186000, 0},
   };
   for (const Case& c : cases) {
     // One timer step alone, with the time display on, at a chosen time after the start.

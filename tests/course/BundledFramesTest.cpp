@@ -6,8 +6,8 @@
 
 #include "course/BundledCourse.h"
 #include "course/Course.h"
-#include "runtime/core/Runtime.h"
 #include "pc/Machine.h"
+#include "runtime/core/Runtime.h"
 
 namespace course_test {
 namespace {
@@ -74,9 +74,12 @@ TEST(BundledFrames, EveryExplanationAndTableEntryIsThere) {
     int highest_raw_score;
   };
   const Table tables[] = {
-      {"VERRIT", "DUM2,[VERRIT]705", 76}, {"QANRIT", "DUM2,[QANRIT]706", 60},
-      {"ANARIT", "DUM2,[ANARIT]707", 50}, {"VERRIT", "DUM2,[VERRIT]708", 76},
-      {"QANRIT", "DUM2,[QANRIT]709", 60}, {"ANARIT", "DUM2,[ANARIT]710", 50},
+      {"VERRIT", "DUM2,[VERRIT]705", 76},
+      {"QANRIT", "DUM2,[QANRIT]706", 60},
+      {"ANARIT", "DUM2,[ANARIT]707", 50},
+      {"VERRIT", "DUM2,[VERRIT]708", 76},
+      {"QANRIT", "DUM2,[QANRIT]709", 60},
+      {"ANARIT", "DUM2,[ANARIT]710", 50},
   };
   for (const Table& table : tables) {
     for (int raw = 0; raw <= table.highest_raw_score; ++raw) {

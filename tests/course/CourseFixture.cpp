@@ -17,24 +17,24 @@ constexpr std::array<int, 6> kKeyFrames = {39, 685, 325, 375, 687, 680};
 constexpr std::array<int, 6> kItemCounts = {30, 38, 25, 30, 38, 25};
 
 // Conversion tables: frame, letter put before the raw score to make the converted value.
-constexpr std::pair<int, char> kTables[] = {{705, 'V'}, {706, 'Q'}, {707, 'A'},
-                                            {708, 'v'}, {709, 'q'}, {710, 'a'}};
+constexpr std::pair<int, char> kTables[] = {
+    {705, 'V'}, {706, 'Q'}, {707, 'A'}, {708, 'v'}, {709, 'q'}, {710, 'a'}};
 constexpr std::array<int, 3> kTableEntries = {77, 61, 51};
 
 std::string settings_record() {
   std::string record;
-  record += 'C';         // colour display
-  record += "      ";    // spare text
-  record += "OUT";       // output extension
-  record += "  0";       // input pause
-  record += " 13";       // continue key: Enter
-  record += " 32";       // alternate key
-  record += '~';         // highlight character
-  record += ' ';         // key mode: plain
-  record += ' ';         // not read
-  record += "  0";       // hot key 12
-  record += "   ";       // not read
-  record += "  0";       // hot key 11
+  record += 'C';                   // colour display
+  record += "      ";              // spare text
+  record += "OUT";                 // output extension
+  record += "  0";                 // input pause
+  record += " 13";                 // continue key: Enter
+  record += " 32";                 // alternate key
+  record += '~';                   // highlight character
+  record += ' ';                   // key mode: plain
+  record += ' ';                   // not read
+  record += "  0";                 // hot key 12
+  record += "   ";                 // not read
+  record += "  0";                 // hot key 11
   record += "218196191179192217";  // box characters
   record += ' ';                   // keep typed-ahead keys
   record += FixtureCourse::kFrameEnd;
@@ -49,13 +49,13 @@ std::string answer_sheet_picture() {
   for (int place = 1; place <= 21; ++place) {
     for (int letter = 1; letter <= 5; ++letter) {
       const BubbleCentre centre = bubble_centre(place, letter);
-      rt.execute("CIRCLE", std::to_string(centre.row) + "," + std::to_string(centre.column) +
-                               ",14,7");
+      rt.execute("CIRCLE",
+                 std::to_string(centre.row) + "," + std::to_string(centre.column) + ",14,7");
       const int text_row = (centre.row - 3) / 8;
       const int text_column = (centre.column - 3) / 8;
-      rt.execute("DSPLAY", std::to_string(text_row) + "," + std::to_string(text_column) +
-                               ",7,0,H,1,\"" + std::string(1, static_cast<char>('A' + letter - 1)) +
-                               "\"");
+      rt.execute("DSPLAY",
+                 std::to_string(text_row) + "," + std::to_string(text_column) + ",7,0,H,1,\"" +
+                     std::string(1, static_cast<char>('A' + letter - 1)) + "\"");
     }
   }
   const auto& memory = machine.machine.video().memory();
@@ -101,7 +101,8 @@ std::string default_key(int section) {
 std::string correct_at(int section, std::initializer_list<int> items) {
   const std::string key = default_key(section);
   std::string responses(key.size(), ' ');
-  for (int item : items) responses[static_cast<std::size_t>(item - 1)] = key[static_cast<std::size_t>(item - 1)];
+  for (int item : items)
+    responses[static_cast<std::size_t>(item - 1)] = key[static_cast<std::size_t>(item - 1)];
   return responses;
 }
 
@@ -149,8 +150,8 @@ int dots_in(const pc::Video& video, int top, int left, int bottom, int right) {
 
 int first_frame(int section, int item) {
   static const std::map<int, int> kSectionIII = {{8, 281}, {9, 286}, {10, 291}, {25, 318}};
-  static const std::map<int, int> kSectionVII = {{6, 619},  {7, 624},  {15, 641}, {21, 653},
-                                                 {22, 656}, {23, 657}, {24, 662}, {25, 667}};
+  static const std::map<int, int> kSectionVII = {
+      {6, 619}, {7, 624}, {15, 641}, {21, 653}, {22, 656}, {23, 657}, {24, 662}, {25, 667}};
   switch (section) {
     case 1: {
       int frame = item;
@@ -190,7 +191,9 @@ FixtureCourse::FixtureCourse() {
   }
 }
 
-void FixtureCourse::set_key(int section, std::string keys) { frames[key_frame(section)] = std::move(keys); }
+void FixtureCourse::set_key(int section, std::string keys) {
+  frames[key_frame(section)] = std::move(keys);
+}
 
 void FixtureCourse::write(const std::filesystem::path& folder) const {
   write_file(folder / "FIX.CFG", settings_record());
@@ -212,8 +215,7 @@ void FixtureCourse::write(const std::filesystem::path& folder) const {
   write_file(folder / "PAGE2.PIC", picture);
 }
 
-CourseRun::CourseRun(const FixtureCourse& fixture)
-    : folder(prepared_folder(fixture)), pc(folder) {
+CourseRun::CourseRun(const FixtureCourse& fixture) : folder(prepared_folder(fixture)), pc(folder) {
   pc.machine.set_front_end(&screen);
 }
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "course/Course.h"
-#include "runtime/core/Runtime.h"
 #include "pc/Machine.h"
+#include "runtime/core/Runtime.h"
 
 namespace course_test {
 

@@ -25,9 +25,10 @@ Outcome run_program(const std::string& name, const std::string& keys,
                     const std::string& words = "VUR4") {
   const auto folder = copy_of_bundled_course(name);
   std::ofstream(folder / "keys.bin", std::ios::binary) << keys;
-  const std::string command = "cd '" + folder.string() + "' && '" BUBBLESHEET_BINARY_DIR
-                              "/bubblesheet' --display=none --clock=virtual " + words +
-                              " < keys.bin > stdout.txt 2> stderr.txt";
+  const std::string command = "cd '" + folder.string() +
+                              "' && '" BUBBLESHEET_BINARY_DIR
+                              "/bubblesheet' --display=none --clock=virtual " +
+                              words + " < keys.bin > stdout.txt 2> stderr.txt";
   const int status = std::system(command.c_str());
   std::stringstream output;
   output << std::ifstream(folder / "stdout.txt").rdbuf();
@@ -50,7 +51,8 @@ TEST(EndToEnd, TheProgramEndsWithTheExitCodeOfEachWayOut) {
       {"keys end", "", 3},
       {"practice and back", "1\r0\r0\r", 1},
       {"a test skipped, the analysis and back",
-       "2\r" + f(4) + f(4) + f(4) + f(4) + f(4) + f(4) + "2\r\r\r\r0\r0\r", 1},
+       "2\r" + f(4) + f(4) + f(4) + f(4) + f(4) + f(4) + "2\r\r\r\r0\r0\r",
+       1},
   };
   for (const Case& c : cases) {
     const Outcome outcome = run_program(c.name, c.keys);
@@ -74,8 +76,8 @@ std::pair<std::uint32_t, std::uint32_t> png_size(const std::filesystem::path& fi
 
 TEST(EndToEnd, HeadlessSnapshotsShowEachScreenThatWaitsForAKey) {
   if (bundled_course_folder().empty()) GTEST_SKIP() << "the bundled course is not built";
-  const auto snapshots = std::filesystem::temp_directory_path() /
-                         ("bs_snapshots_" + std::to_string(::getpid()));
+  const auto snapshots =
+      std::filesystem::temp_directory_path() / ("bs_snapshots_" + std::to_string(::getpid()));
   std::filesystem::remove_all(snapshots);
   // Every key read is a wait: the main menu before 2, the menu with 2 typed before ENTER,
   // then the answer sheet of section I, where the keys run out.

@@ -27,7 +27,9 @@ course::Course& prepared(CourseRun& run, const ItemState& state) {
   return course;
 }
 
-std::string at(int column, const std::string& text) { return std::string(static_cast<std::size_t>(column), ' ') + text; }
+std::string at(int column, const std::string& text) {
+  return std::string(static_cast<std::size_t>(column), ' ') + text;
+}
 
 TEST(SectionIExplanation, ShowsItsPagesAndWaitsAsTheItemAsks) {
   struct Case {
@@ -111,7 +113,8 @@ TEST(Explanations, DrawTheDiagramsOfTheirItems) {
     } else {
       course.explain_section_i();
     }
-    const pc::Video& screen = std::string(c.keys).empty() ? run.pc.machine.video() : run.screen.last();
+    const pc::Video& screen =
+        std::string(c.keys).empty() ? run.pc.machine.video() : run.screen.last();
     EXPECT_EQ(screen.read_dot(c.row, c.column), c.colour) << c.name;
   }
 }
@@ -129,17 +132,44 @@ TEST(VerbalExplanation, ShowsTheChosenAnswerThenTheCorrectOne) {
     const char* last_line;
   };
   const Case cases[] = {
-      {"wrong answer in test mode", {2, 1, "B", "D", "T"}, "\r", 2, "F40", "F42", 15, "F44",
+      {"wrong answer in test mode",
+       {2, 1, "B", "D", "T"},
+       "\r",
+       2,
+       "F40",
+       "F42",
+       15,
+       "F44",
        "    Your response was B."},
-      {"omitted", {2, 1, " ", "D", "T"}, "", 2, "F40", nullptr, 15, "F44",
+      {"omitted",
+       {2, 1, " ", "D", "T"},
+       "",
+       2,
+       "F40",
+       nullptr,
+       15,
+       "F44",
        "    You omitted this item."},
       {"practice mode", {2, 1, "B", "D", "P"}, "", 2, "F40", nullptr, 15, "F44", ""},
-      {"tall layout of section II", {2, 19, "A", "C", "P"}, "", 1, "F148", nullptr, 20, "F151",
+      {"tall layout of section II", {2, 19, "A", "C", "P"}, "", 1, "F148", nullptr, 20, "F151", ""},
+      {"section VI item 19 keeps the standard layout",
+       {5, 19, "A", "C", "P"},
+       "",
+       2,
+       "F489",
+       nullptr,
+       15,
+       "F492",
        ""},
-      {"section VI item 19 keeps the standard layout", {5, 19, "A", "C", "P"}, "", 2, "F489",
-       nullptr, 15, "F492", ""},
-      {"section VI item 26 starts a row higher", {5, 26, "A", "A", "P"}, "", 1, "F531", nullptr,
-       15, "F532", ""},
+      {"section VI item 26 starts a row higher",
+       {5, 26, "A", "A", "P"},
+       "",
+       1,
+       "F531",
+       nullptr,
+       15,
+       "F532",
+       ""},
   };
   for (const Case& c : cases) {
     CourseRun run;
@@ -160,8 +190,7 @@ TEST(VerbalExplanation, ShowsTheChosenAnswerThenTheCorrectOne) {
     ASSERT_EQ(waits.size(), c.chosen != nullptr ? 1u : 0u) << c.name;
     if (c.chosen != nullptr) {
       EXPECT_EQ(CourseRun::row_text(waits[0], 15).substr(5, 3), c.chosen) << c.name;
-      EXPECT_EQ(CourseRun::row_text(waits[0], 22),
-                at(40, "Press ENTER for the correct response."))
+      EXPECT_EQ(CourseRun::row_text(waits[0], 22), at(40, "Press ENTER for the correct response."))
           << c.name;
     }
   }

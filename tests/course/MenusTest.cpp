@@ -78,7 +78,8 @@ TEST(CourseMenus, EachMenuShowsTheTitleAndItsFrame) {
     CourseRun run;
     run.pc.keys.type(c.keys);
     run.run();
-    EXPECT_EQ(run.screen_row(1), std::string(15, ' ') + "Practicing to Take the VUR General Test - No. 4")
+    EXPECT_EQ(run.screen_row(1),
+              std::string(15, ' ') + "Practicing to Take the VUR General Test - No. 4")
         << c.keys;
     EXPECT_EQ(run.screen_row(2), std::string(30, ' ') + "Test Form TQ51 - 1") << c.keys;
     EXPECT_EQ(run.screen_row(c.frame_row), std::string(c.frame_column, ' ') + c.frame) << c.keys;

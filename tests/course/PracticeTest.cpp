@@ -1,7 +1,6 @@
 // Practice mode: the one-question form, marking, retry, jumps and the closing report.
 #include <gtest/gtest.h>
 
-
 #include "course/CourseFixture.h"
 
 namespace course_test {
@@ -24,8 +23,13 @@ TEST(PracticeLoop, MarksAnswersAndMovesOn) {
       {"wrong, retry with the correct letter", "B\r A\r\r", 2, "A" + blanks(37), true, true, 0},
       {"a retry that is no letter beeps", "B\r X\rC\r\r\r", 2, "C" + blanks(37), false, true, 1},
       {"a number at the feedback jumps", "B\r5\r", 5, "B" + blanks(37), false, true, 0},
-      {"a number out of range at the feedback beeps", "B\r31\r\r", 1, "B" + blanks(37), false,
-       true, 1},
+      {"a number out of range at the feedback beeps",
+       "B\r31\r\r",
+       1,
+       "B" + blanks(37),
+       false,
+       true,
+       1},
       {"a number after the explanation jumps", "A\r7\r", 7, "A" + blanks(37), true, false, 0},
       {"0 after the explanation beeps", "A\r0\r", 1, "A" + blanks(37), true, false, 1},
       {"the caret's letter with ENTER", "  \r\r\r", 2, "B" + blanks(37), false, true, 0},
@@ -107,11 +111,17 @@ TEST(PracticeLoop, EachKindOfSectionHasItsPrompt) {
   };
   const Case cases[] = {
       {"1\r4\rA\r", 23, 1, "  Press ENTER or a new question number."},
-      {"1\r2\rB\r\r", 22, 4,
+      {"1\r2\rB\r\r",
+       22,
+       4,
        "Press ENTER or press a question number to jump to a different question."},
-      {"1\r3\rA\r", 22, 1,
+      {"1\r3\rA\r",
+       22,
+       1,
        "Press ENTER to continue, or a question number to jump to a different question."},
-      {"1\r6\rA\r", 22, 1,
+      {"1\r6\rA\r",
+       22,
+       1,
        "Press ENTER to continue, or a question number to jump to a different question."},
   };
   for (const Case& c : cases) {

@@ -6,8 +6,8 @@
 
 #include "course/BundledCourse.h"
 #include "course/Course.h"
-#include "runtime/core/Runtime.h"
 #include "pc/Machine.h"
+#include "runtime/core/Runtime.h"
 
 namespace course_test {
 namespace {
@@ -56,7 +56,8 @@ TEST(RandomWalk, TheBundledCourseSurvivesLongRandomKeyStreams) {
       } catch (const runtime::ExitRequest& request) {
         code = request.code;
       }
-      ASSERT_TRUE(code == 0 || code == 1 || code == runtime::kExitKeysEnded) << seed << ": " << code;
+      ASSERT_TRUE(code == 0 || code == 1 || code == runtime::kExitKeysEnded)
+          << seed << ": " << code;
     }
     EXPECT_GT(starts, 1) << seed;
     // No diagnostic at all: no missing frame, variable or file, and no statement error.

@@ -57,8 +57,9 @@ TEST(ScoreReport, SectionReportListsEveryItemInThreeColumnsWithItsCounts) {
     const auto [row, column] = report_place(item);
     const char response = responses[static_cast<std::size_t>(item - 1)];
     const std::string line = report_line(item, response, key[static_cast<std::size_t>(item - 1)]);
-    EXPECT_EQ(CourseRun::row_text(report, row).substr(static_cast<std::size_t>(column), line.size()),
-              line)
+    EXPECT_EQ(
+        CourseRun::row_text(report, row).substr(static_cast<std::size_t>(column), line.size()),
+        line)
         << "item " << item;
   }
   EXPECT_EQ(CourseRun::row_text(report, 20),
@@ -82,9 +83,9 @@ TEST(ScoreReport, ScoreScreenShowsTheTableEntriesOfTheRawScores) {
   const pc::Video& scores = run.pc.machine.video();
   EXPECT_EQ(CourseRun::row_text(scores, 3),
             std::string(30, ' ') + "Scaled Score        Percentile Rank");
-  EXPECT_EQ(CourseRun::row_text(scores, 7), std::string(10, ' ') + "Verbal" +
-                                                std::string(19, ' ') + "V5" +
-                                                std::string(20, ' ') + "v5");
+  EXPECT_EQ(
+      CourseRun::row_text(scores, 7),
+      std::string(10, ' ') + "Verbal" + std::string(19, ' ') + "V5" + std::string(20, ' ') + "v5");
   EXPECT_EQ(CourseRun::row_text(scores, 9).substr(35), "Q40" + std::string(19, ' ') + "q40");
   EXPECT_EQ(CourseRun::row_text(scores, 11).substr(35), "A25" + std::string(19, ' ') + "a25");
   EXPECT_EQ(run.pc.printer.text(), "");
@@ -105,14 +106,15 @@ TEST(ScoreReport, ABlankTestReadsEntryZeroAndAPerfectTestTheLastEntries) {
     CourseRun run;
     auto& course = run.started_course();
     for (int section = 1; section <= 6; ++section) {
-      run.store_responses(section, c.perfect ? default_key(section)
-                                             : std::string(static_cast<std::size_t>(item_count(section)), ' '));
+      run.store_responses(section,
+                          c.perfect
+                              ? default_key(section)
+                              : std::string(static_cast<std::size_t>(item_count(section)), ' '));
     }
     run.pc.keys.type("\r\r\r\r\r\r\r");
     course.score_report();
     const pc::Video& scores = run.pc.machine.video();
-    EXPECT_EQ(CourseRun::row_text(scores, 7).substr(35, std::string(c.verbal).size()),
-              c.verbal);
+    EXPECT_EQ(CourseRun::row_text(scores, 7).substr(35, std::string(c.verbal).size()), c.verbal);
     EXPECT_EQ(CourseRun::row_text(scores, 9).substr(35, std::string(c.quantitative).size()),
               c.quantitative);
     EXPECT_EQ(CourseRun::row_text(scores, 11).substr(35, std::string(c.analytical).size()),
@@ -129,8 +131,8 @@ TEST(ScoreReport, PrintsOnRequest) {
   };
   const Case cases[] = {
       {"\r", "\r", false, false},
-      {"P\r", " ", true, true},      // any line prints a section report; the space bar the scores
-      {"\r", "P\r", false, false},   // only the space bar prints the score screen
+      {"P\r", " ", true, true},     // any line prints a section report; the space bar the scores
+      {"\r", "P\r", false, false},  // only the space bar prints the score screen
   };
   for (const Case& c : cases) {
     CourseRun run;

@@ -1,7 +1,6 @@
-#include "frontends/terminal/CellPicture.h"
-
 #include <gtest/gtest.h>
 
+#include "frontends/terminal/CellPicture.h"
 #include "pc/Video.h"
 
 namespace {
@@ -14,7 +13,7 @@ TEST(CellPicture, GlyphCellsReadAsTheirCharacters) {
   EXPECT_EQ(frontends::picture_of_cell(video, 5, 7).character, U'A');
   EXPECT_FALSE(frontends::picture_of_cell(video, 5, 7).reverse);
   video.set_cursor(5, 8);
-  video.write_cell(0xDB, 1, 1);  // full block
+  video.write_cell(0xDB, 1, 1);    // full block
   video.write_cell('B', 0x81, 1);  // combined by exclusive or: an inverted B
   const auto inverted = frontends::picture_of_cell(video, 5, 8);
   EXPECT_EQ(inverted.character, U'B');

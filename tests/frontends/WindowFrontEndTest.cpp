@@ -1,9 +1,8 @@
-#include "frontends/window/WindowFrontEnd.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "frontends/window/WindowFrontEnd.h"
 #include "pc/Video.h"
 #include "render/Render.h"
 

@@ -33,7 +33,8 @@ TEST(RenderTest, TwoColourGraphics) {
 TEST(RenderTest, FourColourGraphicsInBothPalettes) {
   pc::Video video;
   video.set_mode(4);
-  for (int colour = 0; colour < 4; ++colour) video.write_dot(10, colour, static_cast<std::uint8_t>(colour));
+  for (int colour = 0; colour < 4; ++colour)
+    video.write_dot(10, colour, static_cast<std::uint8_t>(colour));
   const struct {
     std::uint8_t palette;
     int colours[4];

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/core/Runtime.h"
 #include "pc/MemoryFile.h"
 #include "pc/VideoText.h"
+#include "runtime/core/Runtime.h"
 
 namespace testing_support {
 
@@ -61,18 +61,22 @@ struct RuntimeFixture : ::testing::Test {
   }
   std::vector<int> attributes(int row, int column, int count) const {
     std::vector<int> values;
-    for (int c = column; c < column + count; ++c) values.push_back(pc.machine.video().attribute_at(row, c));
+    for (int c = column; c < column + count; ++c)
+      values.push_back(pc.machine.video().attribute_at(row, c));
     return values;
   }
   int beeps() {
     int count = 0;
-    for (const pc::Tone& tone : pc.machine.speaker().take_log()) count += tone == pc::Tone{50, 1000};
+    for (const pc::Tone& tone : pc.machine.speaker().take_log())
+      count += tone == pc::Tone{50, 1000};
     return count;
   }
   std::int32_t value_of(std::string_view name) {
     return rt.symbols.entries[static_cast<std::size_t>(rt.find_variable(name))].value;
   }
-  std::string text_of(std::string_view name) { return std::string(rt.string_text(rt.find_variable(name))); }
+  std::string text_of(std::string_view name) {
+    return std::string(rt.string_text(rt.find_variable(name)));
+  }
 };
 
 }  // namespace testing_support

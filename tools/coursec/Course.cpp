@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 // The frames the course shows or reads besides the sections' own: the menus, the score
 // tables, the practice feedback and instructions, and the section report's texts.
-constexpr std::array<int, 14> kCourseFrames{701, 702, 703, 704, 705, 706, 707,
-                                            708, 709, 710, 712, 713, 714, 715};
+constexpr std::array<int, 14> kCourseFrames{
+    701, 702, 703, 704, 705, 706, 707, 708, 709, 710, 712, 713, 714, 715};
 
 // Frame numbers stay small: the index holds a record for every number up to the highest.
 constexpr int kHighestFrame = 9999;
@@ -48,8 +48,9 @@ class CourseCompiler {
     }
     for (const int number : kCourseFrames) {
       if (!course_.frames.contains(number)) {
-        diagnostics_.error({name("frames"), 0}, "frame " + std::to_string(number) +
-                                                    ", which the course shows, is missing");
+        diagnostics_.error(
+            {name("frames"), 0},
+            "frame " + std::to_string(number) + ", which the course shows, is missing");
       }
     }
     return std::move(course_);
@@ -68,8 +69,10 @@ class CourseCompiler {
     std::sort(files.begin(), files.end());
     for (const fs::path& path : files) {
       const content::SourceFile file =
-          content::read_source(path, name(fs::path("frames") / path.filename()),
-                               content::SourceKind::kFrames, diagnostics_);
+          content::read_source(path,
+                               name(fs::path("frames") / path.filename()),
+                               content::SourceKind::kFrames,
+                               diagnostics_);
       for (const content::Block& block : file.blocks) frame_block(file, block);
     }
   }
@@ -89,8 +92,9 @@ class CourseCompiler {
         std::from_chars(block.name.data(), block.name.data() + block.name.size(), number);
     if (failure != std::errc() || end != block.name.data() + block.name.size() || number < 0 ||
         number > kHighestFrame) {
-      diagnostics_.error(file.place(block.line), "frame number `" + block.name + "` is not 0 to " +
-                                                     std::to_string(kHighestFrame));
+      diagnostics_.error(
+          file.place(block.line),
+          "frame number `" + block.name + "` is not 0 to " + std::to_string(kHighestFrame));
       return;
     }
     sources_.push_back({number, "frame " + block.name, file.place(block.line), block.body});
@@ -126,10 +130,10 @@ class CourseCompiler {
     }
     const auto [at, added] = course_.frames.emplace(frame.number, frame);
     if (!added) {
-      diagnostics_.error(frame.place, frame.what + ": frame " + std::to_string(frame.number) +
-                                          " is already given by " + at->second.what + " at " +
-                                          at->second.place.file + ":" +
-                                          std::to_string(at->second.place.line));
+      diagnostics_.error(frame.place,
+                         frame.what + ": frame " + std::to_string(frame.number) +
+                             " is already given by " + at->second.what + " at " +
+                             at->second.place.file + ":" + std::to_string(at->second.place.line));
     }
   }
 

@@ -10,8 +10,8 @@
 namespace coursec {
 namespace {
 
-constexpr std::array<std::string_view, 5> kMnemonics{"RADICL", "CIRCLE", "FILLRG", "DRLINE",
-                                                     "GRTEXT"};
+constexpr std::array<std::string_view, 5> kMnemonics{
+    "RADICL", "CIRCLE", "FILLRG", "DRLINE", "GRTEXT"};
 
 // The first three numbers of a RADICL text: row, column, cell count.
 std::optional<std::array<int, 3>> radical_cells(std::string_view fields) {
@@ -39,13 +39,16 @@ Diagrams Diagrams::read(const std::filesystem::path& path, const std::string& na
                         content::Diagnostics& diagnostics) {
   Diagrams diagrams;
   content::read_word_lines(
-      path, name, diagnostics,
+      path,
+      name,
+      diagnostics,
       [&](const std::vector<std::string>& words, const content::Place& place) {
         Diagram diagram{0, {}, {}, place};
         const auto [end, error] =
             std::from_chars(words[0].data(), words[0].data() + words[0].size(), diagram.frame);
-        const bool known = words.size() == 3 && std::find(kMnemonics.begin(), kMnemonics.end(),
-                                                          words[1]) != kMnemonics.end();
+        const bool known =
+            words.size() == 3 &&
+            std::find(kMnemonics.begin(), kMnemonics.end(), words[1]) != kMnemonics.end();
         if (error != std::errc() || end != words[0].data() + words[0].size() || !known) {
           diagnostics.error(place,
                             "a diagram reads `FRAME MNEMONIC FIELDS` with one of RADICL, "
@@ -90,22 +93,25 @@ void Diagrams::check(const CompiledFrame& frame, const Placement& placement,
     };
     for (int sign = column - 2; sign < column; ++sign) {
       if (cell_at(frame, placement, row, sign) != ' ') {
-        refuse(row, "draws its sign over column " + std::to_string(sign) + " of row " +
-                        std::to_string(row) + ", which must be blank");
+        refuse(row,
+               "draws its sign over column " + std::to_string(sign) + " of row " +
+                   std::to_string(row) + ", which must be blank");
       }
     }
     for (int under = column; under < column + cells; ++under) {
       if (cell_at(frame, placement, row, under) == ' ') {
-        refuse(row, "has nothing under its bar at column " + std::to_string(under) + " of row " +
-                        std::to_string(row));
+        refuse(row,
+               "has nothing under its bar at column " + std::to_string(under) + " of row " +
+                   std::to_string(row));
       }
     }
     // The bar runs along the lowest dot row of the row above, from the sign's top to the end
     // of the radicand: text there would be struck through.
     for (int over = column - 2; over < column + cells; ++over) {
       if (cell_at(frame, placement, row - 1, over) != ' ') {
-        refuse(row - 1, "runs its bar through column " + std::to_string(over) + " of row " +
-                            std::to_string(row - 1) + ", which must be blank");
+        refuse(row - 1,
+               "runs its bar through column " + std::to_string(over) + " of row " +
+                   std::to_string(row - 1) + ", which must be blank");
       }
     }
   }

@@ -119,9 +119,10 @@ CompiledFrame compile_frame(const FrameSource& source, const Markup& markup,
   }
   compiler.finish();
   if (frame.text.size() > kMaxFrameBytes) {
-    diagnostics.error(source.place, source.what + " holds " + std::to_string(frame.text.size()) +
-                                        " characters, more than the " +
-                                        std::to_string(kMaxFrameBytes) + " a frame may hold");
+    diagnostics.error(source.place,
+                      source.what + " holds " + std::to_string(frame.text.size()) +
+                          " characters, more than the " + std::to_string(kMaxFrameBytes) +
+                          " a frame may hold");
   }
   return frame;
 }

@@ -78,7 +78,9 @@ Placements Placements::read(const std::filesystem::path& path, const std::string
                             content::Diagnostics& diagnostics) {
   Placements placements;
   content::read_word_lines(
-      path, name, diagnostics,
+      path,
+      name,
+      diagnostics,
       [&](const std::vector<std::string>& words, const content::Place& place) {
         const std::optional<FrameSet> frames = parse_frame_set(words[0]);
         std::vector<int> values;
@@ -90,8 +92,17 @@ Placements Placements::read(const std::filesystem::path& path, const std::string
                             "a placement reads `FRAMES MODE ROW COLUMN WIDTH LINES FG BG HL`");
           return;
         }
-        Placement placement{values[0], values[1], values[2], values[3], values[4], values[5],
-                            values[6], values[7], {},        {},        place};
+        Placement placement{values[0],
+                            values[1],
+                            values[2],
+                            values[3],
+                            values[4],
+                            values[5],
+                            values[6],
+                            values[7],
+                            {},
+                            {},
+                            place};
         std::size_t description = 9;
         if (words.size() > 9 && words[9].rfind("box=", 0) == 0) {
           placement.box = parse_box(words[9].substr(4));

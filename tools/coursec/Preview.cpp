@@ -29,8 +29,9 @@ render::Image render_preview(const Course& course, int number, const std::filesy
     const auto [top, left, bottom, right] = *place->box;
     rt.execute("TXTBOX", text(top, left, bottom, right, place->background));
   }
-  rt.execute("DSPLAY", text(place->row, place->column, place->foreground, place->background) +
-                           ",H," + text(place->highlight, number));
+  rt.execute("DSPLAY",
+             text(place->row, place->column, place->foreground, place->background) + ",H," +
+                 text(place->highlight, number));
   for (const Diagram* diagram : course.diagrams.of(number)) {
     rt.execute(diagram->mnemonic, diagram->fields);
   }

@@ -51,8 +51,9 @@ CompiledFrame compile_score_table(const content::SourceFile& file, const content
     const std::vector<std::string> words = content::split_words(line.text);
     if (words.empty()) continue;
     if (words.size() != 2 || whole_number(words[0]) != raw) {
-      diagnostics.error(place, frame.what + ": expected `" + std::to_string(raw) +
-                                   " VALUE`, the entry of raw score " + std::to_string(raw));
+      diagnostics.error(place,
+                        frame.what + ": expected `" + std::to_string(raw) +
+                            " VALUE`, the entry of raw score " + std::to_string(raw));
       return frame;
     }
     const std::optional<int> value = whole_number(words[1]);
@@ -60,8 +61,9 @@ CompiledFrame compile_score_table(const content::SourceFile& file, const content
       diagnostics.error(
           place, frame.what + ": `" + words[1] + "` is not a number of at most 4 characters");
     } else if (previous && *value < *previous) {
-      diagnostics.error(place, frame.what + ": the value falls from " + std::to_string(*previous) +
-                                   " as the raw score rises");
+      diagnostics.error(place,
+                        frame.what + ": the value falls from " + std::to_string(*previous) +
+                            " as the raw score rises");
     }
     if (value) previous = value;
     if (raw == 0) frame.first_line = line.text;
@@ -71,9 +73,9 @@ CompiledFrame compile_score_table(const content::SourceFile& file, const content
     ++raw;
   }
   if (raw != *entries) {
-    diagnostics.error(frame.place, frame.what + " has " + std::to_string(raw) +
-                                       " entries; raw scores 0 to " + std::to_string(*entries - 1) +
-                                       " need " + std::to_string(*entries));
+    diagnostics.error(frame.place,
+                      frame.what + " has " + std::to_string(raw) + " entries; raw scores 0 to " +
+                          std::to_string(*entries - 1) + " need " + std::to_string(*entries));
   }
   return frame;
 }

@@ -40,8 +40,9 @@ class SectionChecker {
       if (block.kind == "section") {
         ++section_blocks;
         if (block.name != section_.name) {
-          error(block.line, "this file holds section " + std::string(section_.name) +
-                                ", not section " + block.name);
+          error(block.line,
+                "this file holds section " + std::string(section_.name) + ", not section " +
+                    block.name);
         }
       } else if (block.kind == "item") {
         add_item(block);
@@ -52,9 +53,9 @@ class SectionChecker {
     if (section_blocks != 1) error(0, "needs exactly one `=== section` block");
     for (int item = 1; item <= section_.items; ++item) {
       if (!items_.contains(item)) {
-        error(0, "item " + std::to_string(item) + " is missing: section " +
-                     std::string(section_.name) + " has " + std::to_string(section_.items) +
-                     " items");
+        error(0,
+              "item " + std::to_string(item) + " is missing: section " +
+                  std::string(section_.name) + " has " + std::to_string(section_.items) + " items");
       }
     }
     for (const auto& [number, block] : items_) check_item(number, *block);
@@ -76,12 +77,14 @@ class SectionChecker {
         std::from_chars(block.name.data(), block.name.data() + block.name.size(), number);
     if (failure != std::errc() || end != block.name.data() + block.name.size() || number < 1 ||
         number > section_.items) {
-      return error(block.line, "item number `" + block.name + "` is not 1 to " +
-                                   std::to_string(section_.items));
+      return error(
+          block.line,
+          "item number `" + block.name + "` is not 1 to " + std::to_string(section_.items));
     }
     if (const auto [at, added] = items_.emplace(number, &block); !added) {
-      error(block.line, "item " + block.name + " is written twice (first at line " +
-                            std::to_string(at->second->line) + ")");
+      error(block.line,
+            "item " + block.name + " is written twice (first at line " +
+                std::to_string(at->second->line) + ")");
     }
   }
 
@@ -89,9 +92,9 @@ class SectionChecker {
     const std::string_view type = content::item_type(section_, number);
     const content::Field* type_field = item.field("type");
     if (type_field == nullptr || type_field->argument != type) {
-      error(type_field ? type_field->line : item.line, item_name(number) + " must be of @type " +
-                                                           std::string(type) +
-                                                           " (the analysis counts it as one)");
+      error(type_field ? type_field->line : item.line,
+            item_name(number) + " must be of @type " + std::string(type) +
+                " (the analysis counts it as one)");
     }
     const char key = check_key(number, item, type == "qc");
     if (key == 0) return;
@@ -147,8 +150,9 @@ class SectionChecker {
   void check_page_count(int number, const std::vector<const content::Field*>& pages) {
     const std::size_t wanted = number == 14 ? 1 : 2;
     if (pages.size() > wanted) {
-      error(pages[wanted]->line, item_name(number) + " has room for " + std::to_string(wanted) +
-                                     " @why page" + (wanted == 1 ? "" : "s") + " only");
+      error(pages[wanted]->line,
+            item_name(number) + " has room for " + std::to_string(wanted) + " @why page" +
+                (wanted == 1 ? "" : "s") + " only");
     }
   }
 

@@ -64,8 +64,9 @@ class SettingsCompiler {
     if (equals == std::string::npos) return error(number, "a settings line reads `name = value`");
     const std::string key = trim(text.substr(0, equals));
     const std::string value = trim(text.substr(equals + 1));
-    const auto layout = std::find_if(kLayout.begin(), kLayout.end(),
-                                     [&](const FieldLayout& field) { return field.name == key; });
+    const auto layout = std::find_if(kLayout.begin(), kLayout.end(), [&](const FieldLayout& field) {
+      return field.name == key;
+    });
     if (layout == kLayout.end()) return error(number, "unknown setting `" + key + "`");
     if (!given_.emplace(layout->name, number).second) {
       return error(number, "setting `" + key + "` given twice");
@@ -124,16 +125,18 @@ class SettingsCompiler {
     }
     const std::optional<int> code = parse_int(value);
     if (!code || *code < 1 || *code > 255) {
-      return error(number, std::string(field.name) +
-                               " takes a quoted character ('C') or a character code 1 to 255");
+      return error(
+          number,
+          std::string(field.name) + " takes a quoted character ('C') or a character code 1 to 255");
     }
     record_.bytes[field.offset] = static_cast<std::uint8_t>(*code);
   }
 
   void store_text(int number, const FieldLayout& field, const std::string& value) {
     if (value.size() > field.width) {
-      return error(number, std::string(field.name) + " holds at most " +
-                               std::to_string(field.width) + " characters");
+      return error(number,
+                   std::string(field.name) + " holds at most " + std::to_string(field.width) +
+                       " characters");
     }
     std::copy(value.begin(), value.end(), record_.bytes.begin() + field.offset);
   }
@@ -151,8 +154,9 @@ class SettingsCompiler {
 
   void check_consistency() {
     std::string extension(record_.bytes.begin() + 7, record_.bytes.begin() + 10);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
+      return static_cast<char>(std::toupper(c));
+    });
     // The output stream is opened for writing at start-up: one of the course's own extensions
     // would empty that course file.
     if (extension == "CFG" || extension == "FRM" || extension == "IND") {

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   app.add_flag("--strict", options.strict, "a section source that is missing is an error");
   int preview_frame = -1;
   std::string preview_file;
-  app.add_option("--preview", preview_frame,
+  app.add_option("--preview",
+                 preview_frame,
                  "after writing the course, render frame N as the course shows it")
       ->check(CLI::NonNegativeNumber);
   app.add_option("preview_png", preview_file, "the PNG file of --preview");

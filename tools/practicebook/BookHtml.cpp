@@ -19,9 +19,7 @@ constexpr const char* kComparisonChoices[] = {
     "Cannot be determined",
 };
 
-std::string letter(std::size_t index) {
-  return std::string(1, static_cast<char>('A' + index));
-}
+std::string letter(std::size_t index) { return std::string(1, static_cast<char>('A' + index)); }
 
 std::string choices_html(const std::vector<std::string>& choices, const char* layout) {
   std::string out = "<div class=\"choices " + std::string(layout) + "\">\n";

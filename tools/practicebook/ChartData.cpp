@@ -12,9 +12,7 @@ namespace {
 // bound keeps every printed number short.
 constexpr double kLargestValue = 1e9;
 
-bool is_digit(char c) {
-  return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
+bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // A plain decimal: optional sign, digits with at most one point, at least one digit.
 std::optional<double> parse_decimal(const std::string& word) {

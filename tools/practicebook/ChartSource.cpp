@@ -63,9 +63,10 @@ class ChartReader {
         check_pie_value(chart, *row, line.number);
         chart.rows.push_back(std::move(*row));
       } else {
-        error(line.number, reason + (chart.legend.empty() ? "; several values a line need a "
-                                                            "@legend naming the series"
-                                                          : ", one per @legend name"));
+        error(line.number,
+              reason + (chart.legend.empty() ? "; several values a line need a "
+                                               "@legend naming the series"
+                                             : ", one per @legend name"));
       }
     }
     if (chart.rows.empty()) error(fields.chart->line, "the chart has no data lines");

@@ -14,16 +14,12 @@ namespace {
 constexpr double kWidth = 600;
 
 // Greys that stay apart on a black-and-white printer, in series order.
-constexpr std::array<const char*, 5> kSeriesFills = {"#404040", "#b0b0b0", "#ffffff", "#787878",
-                                                     "#e0e0e0"};
+constexpr std::array<const char*, 5> kSeriesFills = {
+    "#404040", "#b0b0b0", "#ffffff", "#787878", "#e0e0e0"};
 
-const char* series_fill(std::size_t series) {
-  return kSeriesFills[series % kSeriesFills.size()];
-}
+const char* series_fill(std::size_t series) { return kSeriesFills[series % kSeriesFills.size()]; }
 
-std::string coordinate(double value) {
-  return format_number(std::round(value * 10) / 10);
-}
+std::string coordinate(double value) { return format_number(std::round(value * 10) / 10); }
 
 std::string text_element(double x, double y, const char* anchor, const std::string& text,
                          const std::string& extra = "") {
@@ -81,7 +77,10 @@ std::string axes_svg(const Chart& chart, const Plot& plot) {
   }
   if (!chart.axis.empty()) {
     const double middle = (plot.top + plot.bottom) / 2;
-    out += text_element(16, middle, "middle", chart.axis,
+    out += text_element(16,
+                        middle,
+                        "middle",
+                        chart.axis,
                         " transform=\"rotate(-90 16 " + coordinate(middle) + ")\"");
   }
   return out + "</g>\n";
@@ -179,7 +178,9 @@ std::string pie_svg(const Chart& chart) {
     const double across = std::sin(2 * std::numbers::pi * middle);
     const char* anchor = across > 0.2 ? "start" : across < -0.2 ? "end" : "middle";
     out +=
-        text_element(x, y + 4, anchor,
+        text_element(x,
+                     y + 4,
+                     anchor,
                      chart.rows[row].label + ": " + format_number(chart.rows[row].values.front()),
                      " class=\"value\"");
     start = end;

@@ -9,8 +9,8 @@ namespace practicebook {
 namespace {
 
 // Fields of a passage or set block; everything else there is a typing error the book would hide.
-const std::set<std::string> kPassageFields = {"items",  "text", "chart",
-                                              "legend", "axis", "checker"};
+const std::set<std::string> kPassageFields = {
+    "items", "text", "chart", "legend", "axis", "checker"};
 
 constexpr std::size_t kChoices = 5;
 
@@ -50,7 +50,8 @@ class SectionReader {
     if (items == nullptr || items->argument.empty()) {
       error(block.line, "a " + block.kind + " names the items it serves: `@items 17-22`");
     }
-    return {field_text(items), field_text(block.field("text")),
+    return {field_text(items),
+            field_text(block.field("text")),
             passage_charts(file_, block, diagnostics_)};
   }
 
@@ -98,14 +99,16 @@ class SectionReader {
       } else if (!choices.empty() && text > 0) {
         choices.back() += " " + line.text.substr(text);
       } else {
-        error(line.number, choices.size() < kChoices
-                               ? "expected choice `" + opening + "...` or an indented continuation"
-                               : "an item has five choices, (A) to (E)");
+        error(line.number,
+              choices.size() < kChoices
+                  ? "expected choice `" + opening + "...` or an indented continuation"
+                  : "an item has five choices, (A) to (E)");
       }
     }
     if (choices.size() != kChoices) {
-      error(field->line, "item " + block.name + " has " + std::to_string(choices.size()) +
-                             " choices; it needs five, (A) to (E)");
+      error(field->line,
+            "item " + block.name + " has " + std::to_string(choices.size()) +
+                " choices; it needs five, (A) to (E)");
     }
     return choices;
   }

@@ -36,13 +36,15 @@ pc::Video::Memory draw_page(int page) {
     display(rt, at.row, at.number_column, two_digits(item_number(page, quest)));
     for (int n = 1; n <= kLetters; ++n) {
       display(rt, at.row, at.letter_column(n), std::string(1, static_cast<char>('A' + n - 1)));
-      rt.execute("CIRCLE", std::to_string(at.centre_row()) + "," +
-                               std::to_string(at.centre_column(n)) + "," +
-                               std::to_string(kBubbleRadius) + ",7");
+      rt.execute("CIRCLE",
+                 std::to_string(at.centre_row()) + "," + std::to_string(at.centre_column(n)) + "," +
+                     std::to_string(kBubbleRadius) + ",7");
     }
   }
   const int first = item_number(page, 1);
-  display(rt, 24, 3,
+  display(rt,
+          24,
+          3,
           "ANSWER SHEET, PAGE " + std::to_string(page) + ": QUESTIONS " + std::to_string(first) +
               " TO " + std::to_string(first + kPlaces - 1));
   return pc.machine.video().memory();

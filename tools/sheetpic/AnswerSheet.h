@@ -24,9 +24,7 @@ struct Place {
 Place place(int quest);
 
 // The item shown at a place: 1 to 21 on page 1, 22 to 42 on page 2.
-inline int item_number(int page, int quest) {
-  return (page - 1) * kPlaces + quest;
-}
+inline int item_number(int page, int quest) { return (page - 1) * kPlaces + quest; }
 
 // Draws page 1 or 2 of the answer sheet with the run time's own statements on a fresh machine
 // in mode 6 and returns the screen memory: for each place its two-digit item number and five

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/core/Runtime.h"
 #include "pc/Machine.h"
+#include "runtime/core/Runtime.h"
 
 namespace stmtrun {
 

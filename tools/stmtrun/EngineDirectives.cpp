@@ -52,8 +52,7 @@ void pool(RunContext& context, std::string_view arguments) {
 
 void add_engine_directives(DirectiveRegistry& registry) {
   registry.add(".show", "NAME...  prints NAME=value or NAME=\"text\" for each variable", show);
-  registry.add(".pool", "NAME...  prints a string variable's whole space, zero bytes as \\0",
-               pool);
+  registry.add(".pool", "NAME...  prints a string variable's whole space, zero bytes as \\0", pool);
 }
 
 }  // namespace stmtrun

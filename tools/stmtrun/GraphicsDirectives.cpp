@@ -42,7 +42,8 @@ void png(RunContext& context, std::string_view arguments) {
 }  // namespace
 
 void add_graphics_directives(DirectiveRegistry& registry) {
-  registry.add(".dots", "R0 C0 R1 C1  prints a rectangle of graphics dots ('.' for colour 0)", dots);
+  registry.add(
+      ".dots", "R0 C0 R1 C1  prints a rectangle of graphics dots ('.' for colour 0)", dots);
   registry.add(".png", "FILE  writes the screen as a PNG", png);
 }
 

@@ -12,8 +12,16 @@ void clock(RunContext& context, std::string_view arguments) {
   const std::string text(arguments);
   int fields[7];
   char end = 0;
-  const int read = std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d.%d%c", &fields[0], &fields[1],
-                               &fields[2], &fields[3], &fields[4], &fields[5], &fields[6], &end);
+  const int read = std::sscanf(text.c_str(),
+                               "%d-%d-%d %d:%d:%d.%d%c",
+                               &fields[0],
+                               &fields[1],
+                               &fields[2],
+                               &fields[3],
+                               &fields[4],
+                               &fields[5],
+                               &fields[6],
+                               &end);
   if (read != 7 || fields[0] < 1980 || fields[0] > 2099 || fields[1] < 1 || fields[1] > 12 ||
       fields[2] < 1 || fields[2] > 31 || fields[3] < 0 || fields[3] > 23 || fields[4] < 0 ||
       fields[4] > 59 || fields[5] < 0 || fields[5] > 59 || fields[6] < 0 || fields[6] > 99) {
@@ -59,7 +67,8 @@ void printer(RunContext& context, std::string_view arguments) {
 void add_machine_directives(DirectiveRegistry& registry) {
   registry.add(".clock", "YYYY-MM-DD HH:MM:SS.hh  sets the clock", clock);
   registry.add(".advance", "N  moves the clock on N hundredths", advance);
-  registry.add(".speaker", " prints and clears the tones sounded, one \"tone H C\" a line", speaker);
+  registry.add(
+      ".speaker", " prints and clears the tones sounded, one \"tone H C\" a line", speaker);
   registry.add(".printer", " prints and clears what the printer received", printer);
 }
 

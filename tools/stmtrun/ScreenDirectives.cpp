@@ -38,7 +38,8 @@ void attr(RunContext& context, std::string_view arguments) {
   std::string line;
   for (long i = 0; i < cells[2]; ++i) {
     if (i > 0) line += ' ';
-    line += std::to_string(video.attribute_at(static_cast<int>(cells[0]), static_cast<int>(cells[1] + i)));
+    line += std::to_string(
+        video.attribute_at(static_cast<int>(cells[0]), static_cast<int>(cells[1] + i)));
   }
   context.out.write(line + "\n");
 }
@@ -48,18 +49,18 @@ void cursor(RunContext& context, std::string_view arguments) {
   expect_no_arguments(arguments);
   const pc::Video& video = context.machine.video();
   context.out.write("cursor=" + std::to_string(video.cursor_row()) + "," +
-                    std::to_string(video.cursor_column()) + " shape=" +
-                    std::to_string(video.cursor_start()) + "," + std::to_string(video.cursor_end()) +
-                    "\n");
+                    std::to_string(video.cursor_column()) +
+                    " shape=" + std::to_string(video.cursor_start()) + "," +
+                    std::to_string(video.cursor_end()) + "\n");
 }
 
 // mode=N kind=K aspect=A/B
 void mode(RunContext& context, std::string_view arguments) {
   expect_no_arguments(arguments);
   const runtime::ScreenState& state = context.rt.screen;
-  context.out.write("mode=" + std::to_string(context.machine.video().video_mode()) + " kind=" +
-                    std::string(1, state.displayKind) + " aspect=" +
-                    std::to_string(state.circleAspect.numerator) + "/" +
+  context.out.write("mode=" + std::to_string(context.machine.video().video_mode()) +
+                    " kind=" + std::string(1, state.displayKind) +
+                    " aspect=" + std::to_string(state.circleAspect.numerator) + "/" +
                     std::to_string(state.circleAspect.denominator) + "\n");
 }
 

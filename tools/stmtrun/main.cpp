@@ -15,8 +15,7 @@ namespace {
 // Colour, output to PRN, continue key Enter, alternate key Esc, highlight '^', plain key
 // mode, F1 and F2 as the settings hot keys, single-line box characters, typed-ahead keys
 // discarded, frames ended by '~'.
-constexpr std::string_view kBuiltInSettings =
-    "C      LPT050013027^  059   060218196191179192217N~";
+constexpr std::string_view kBuiltInSettings = "C      LPT050013027^  059   060218196191179192217N~";
 static_assert(kBuiltInSettings.size() == 51);
 
 constexpr int kExitUsage = 64;

@@ -1,7 +1,6 @@
 #include "app/host/HostOptions.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -17,8 +16,15 @@ std::optional<pc::LocalTime> parse_time(const std::string& text) {
   pc::LocalTime t;
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   char tail = 0;
-  if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &year, &month, &day, &hour, &minute,
-                  &second, &tail) != 6) {
+  if (std::sscanf(text.c_str(),
+                  "%d-%d-%dT%d:%d:%d%c",
+                  &year,
+                  &month,
+                  &day,
+                  &hour,
+                  &minute,
+                  &second,
+                  &tail) != 6) {
     return std::nullopt;
   }
   if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 ||
@@ -63,15 +69,18 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
   cli.add_option("--display", display, "auto (the default), window, terminal or none")
       ->check(CLI::IsMember({"auto", "window", "terminal", "none"}))
       ->option_text("MODE");
-  cli.add_option("--snapshots", snapshots,
+  cli.add_option("--snapshots",
+                 snapshots,
                  "write the screen as DIR/NNNN.png (and .txt in text modes) at every key wait")
       ->option_text("DIR");
   cli.add_option("--drive", drives, "map a DOS drive letter to a folder (repeatable)")
       ->option_text("X=DIR");
-  cli.add_option("--printer", options.printer,
+  cli.add_option("--printer",
+                 options.printer,
                  "append printouts to FILE (default PRINTOUT.TXT), or pipe each page to COMMAND")
       ->option_text("FILE|'|COMMAND'");
-  cli.add_option("--clock", clock,
+  cli.add_option("--clock",
+                 clock,
                  "real (the default), or a virtual clock that jumps over every wait, starting at\n"
                  "the given time")
       ->option_text("real|virtual[:YYYY-MM-DDTHH:MM:SS]");
@@ -91,18 +100,21 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
                                             : Display::kAuto;
   if (!snapshots.empty()) options.snapshots = snapshots;
   for (const std::string& drive : drives) {
-    if (drive.size() < 3 || drive[1] != '=' || !std::isalpha(static_cast<unsigned char>(drive[0]))) {
+    if (drive.size() < 3 || drive[1] != '=' ||
+        !std::isalpha(static_cast<unsigned char>(drive[0]))) {
       return ParseExit{2, "bubblesheet: --drive wants X=DIR, not " + drive + "\n"};
     }
     options.drives.emplace_back(drive[0], drive.substr(2));
   }
   if (clock != "real") {
-    if (clock.rfind("virtual", 0) != 0) return ParseExit{2, "bubblesheet: --clock is real or virtual\n"};
+    if (clock.rfind("virtual", 0) != 0)
+      return ParseExit{2, "bubblesheet: --clock is real or virtual\n"};
     options.virtual_clock = true;
     if (clock.size() > 7) {
       const auto start = clock[7] == ':' ? parse_time(clock.substr(8)) : std::nullopt;
       if (!start) {
-        return ParseExit{2, "bubblesheet: --clock=virtual:YYYY-MM-DDTHH:MM:SS, not " + clock + "\n"};
+        return ParseExit{2,
+                         "bubblesheet: --clock=virtual:YYYY-MM-DDTHH:MM:SS, not " + clock + "\n"};
       }
       options.clock_start = *start;
     }
@@ -112,12 +124,14 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
   const std::vector<std::string> rest = cli.remaining();
   // A word in the place of the course name that looks like an option is a mistyped option.
   if (!rest.empty() && rest.front().size() > 1 && rest.front().front() == '-') {
-    return ParseExit{2, "bubblesheet: unknown option " + rest.front() +
-                            " (options come before the course name; see --help)\n"};
+    return ParseExit{2,
+                     "bubblesheet: unknown option " + rest.front() +
+                         " (options come before the course name; see --help)\n"};
   }
   std::vector<const char*> words{"bubblesheet"};
   for (const std::string& word : rest) words.push_back(word.c_str());
-  options.course_name = runtime::course_name_from_args(static_cast<int>(words.size()), words.data());
+  options.course_name =
+      runtime::course_name_from_args(static_cast<int>(words.size()), words.data());
   return options;
 }
 

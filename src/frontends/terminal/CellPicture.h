@@ -10,8 +10,8 @@ namespace frontends {
 // How one 8x8 cell of a graphics screen is shown as one terminal cell.
 struct CellPicture {
   char32_t character = U' ';
-  bool reverse = false;       // the cell is a ROM-font glyph drawn inverted
-  std::uint8_t colour = 0;    // the most frequent non-zero dot colour (0: none set)
+  bool reverse = false;     // the cell is a ROM-font glyph drawn inverted
+  std::uint8_t colour = 0;  // the most frequent non-zero dot colour (0: none set)
 };
 
 // A cell whose dots are exactly a ROM-font glyph (or its inverse) is that character; any other

@@ -15,8 +15,14 @@ namespace frontends {
 namespace {
 
 // The CGA colour numbers in curses' order: black, blue, green, cyan, red, magenta, brown, grey.
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr short kCursesColour[8] = {COLOR_BLACK,
+                                    COLOR_BLUE,
+                                    COLOR_GREEN,
+                                    COLOR_CYAN,
+                                    COLOR_RED,
+                                    COLOR_MAGENTA,
+                                    COLOR_YELLOW,
+                                    COLOR_WHITE};
 
 // Mode-4 dot colours of the two palettes, as CGA colour numbers (colour 0 is black).
 constexpr int kPaletteColour[2][4] = {{0, 2, 4, 6}, {0, 3, 5, 15}};
@@ -54,25 +60,41 @@ DosKey dos_key_of(int curses_result, std::uint32_t key) {
   auto extended = [](int scan) { return DosKey{0, static_cast<std::uint8_t>(scan), true}; };
   auto plain = [](int code) { return DosKey{static_cast<std::uint8_t>(code), std::nullopt, true}; };
   if (curses_result == KEY_CODE_YES) {
-    if (key >= static_cast<std::uint32_t>(KEY_F(1)) && key <= static_cast<std::uint32_t>(KEY_F(10))) {
+    if (key >= static_cast<std::uint32_t>(KEY_F(1)) &&
+        key <= static_cast<std::uint32_t>(KEY_F(10))) {
       return extended(59 + static_cast<int>(key - KEY_F(1)));
     }
     switch (key) {
-      case KEY_F(11): return extended(133);
-      case KEY_F(12): return extended(134);
-      case KEY_UP: return extended(72);
-      case KEY_DOWN: return extended(80);
-      case KEY_LEFT: return extended(75);
-      case KEY_RIGHT: return extended(77);
-      case KEY_HOME: return extended(71);
-      case KEY_END: return extended(79);
-      case KEY_PPAGE: return extended(73);
-      case KEY_NPAGE: return extended(81);
-      case KEY_IC: return extended(82);
-      case KEY_DC: return extended(83);
-      case KEY_ENTER: return plain(13);
-      case KEY_BACKSPACE: return plain(8);
-      default: return {};
+      case KEY_F(11):
+        return extended(133);
+      case KEY_F(12):
+        return extended(134);
+      case KEY_UP:
+        return extended(72);
+      case KEY_DOWN:
+        return extended(80);
+      case KEY_LEFT:
+        return extended(75);
+      case KEY_RIGHT:
+        return extended(77);
+      case KEY_HOME:
+        return extended(71);
+      case KEY_END:
+        return extended(79);
+      case KEY_PPAGE:
+        return extended(73);
+      case KEY_NPAGE:
+        return extended(81);
+      case KEY_IC:
+        return extended(82);
+      case KEY_DC:
+        return extended(83);
+      case KEY_ENTER:
+        return plain(13);
+      case KEY_BACKSPACE:
+        return plain(8);
+      default:
+        return {};
     }
   }
   if (key == '\n' || key == '\r') return plain(13);
@@ -119,8 +141,10 @@ int TerminalFrontEnd::pair_for(int foreground, int background) {
 void TerminalFrontEnd::draw_too_small() {
   erase();
   char message[128];
-  std::snprintf(message, sizeof message,
-                "bubblesheet needs a terminal of at least 80 x 25; this one is %d x %d.", COLS,
+  std::snprintf(message,
+                sizeof message,
+                "bubblesheet needs a terminal of at least 80 x 25; this one is %d x %d.",
+                COLS,
                 LINES);
   mvaddnstr(0, 0, message, COLS);
   mvaddnstr(1, 0, "Please make the window larger.", COLS);

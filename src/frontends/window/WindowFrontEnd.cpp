@@ -20,19 +20,32 @@ constexpr int kWindowHeight = 720;
 std::optional<int> scan_code_of(SDL_Keycode key) {
   if (key >= SDLK_F1 && key <= SDLK_F10) return 59 + (key - SDLK_F1);
   switch (key) {
-    case SDLK_F11: return 133;
-    case SDLK_F12: return 134;
-    case SDLK_UP: return 72;
-    case SDLK_DOWN: return 80;
-    case SDLK_LEFT: return 75;
-    case SDLK_RIGHT: return 77;
-    case SDLK_HOME: return 71;
-    case SDLK_END: return 79;
-    case SDLK_PAGEUP: return 73;
-    case SDLK_PAGEDOWN: return 81;
-    case SDLK_INSERT: return 82;
-    case SDLK_DELETE: return 83;
-    default: return std::nullopt;
+    case SDLK_F11:
+      return 133;
+    case SDLK_F12:
+      return 134;
+    case SDLK_UP:
+      return 72;
+    case SDLK_DOWN:
+      return 80;
+    case SDLK_LEFT:
+      return 75;
+    case SDLK_RIGHT:
+      return 77;
+    case SDLK_HOME:
+      return 71;
+    case SDLK_END:
+      return 79;
+    case SDLK_PAGEUP:
+      return 73;
+    case SDLK_PAGEDOWN:
+      return 81;
+    case SDLK_INSERT:
+      return 82;
+    case SDLK_DELETE:
+      return 83;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -41,14 +54,18 @@ std::optional<int> scan_code_of(SDL_Keycode key) {
 WindowFrontEnd::WindowFrontEnd() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  window_ = SDL_CreateWindow("bubblesheet", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kWindowWidth, kWindowHeight, SDL_WINDOW_RESIZABLE);
+  window_ = SDL_CreateWindow("bubblesheet",
+                             SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED,
+                             kWindowWidth,
+                             kWindowHeight,
+                             SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) return;
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) return;
   SDL_RenderSetLogicalSize(renderer_, kWindowWidth, kWindowHeight);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
-                               kWidth, kHeight);
+  texture_ = SDL_CreateTexture(
+      renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
   SDL_StartTextInput();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     SDL_AudioSpec want{};
@@ -93,9 +110,9 @@ void WindowFrontEnd::present(const pc::Video& video, bool) {
 void WindowFrontEnd::sound(const pc::Tone& tone) {
   if (audio_device_ == 0 || tone.half_period_loops == 0) return;
   // The square wave the busy loops made: half a period off, half a period on.
-  const double half_period_samples =
-      static_cast<double>(audio_rate_) * static_cast<double>(pc::kLoopMicroseconds) *
-      tone.half_period_loops / 1e6;
+  const double half_period_samples = static_cast<double>(audio_rate_) *
+                                     static_cast<double>(pc::kLoopMicroseconds) *
+                                     tone.half_period_loops / 1e6;
   const auto total = static_cast<std::size_t>(2.0 * half_period_samples * tone.cycles);
   std::vector<std::int16_t> samples(total);
   for (std::size_t i = 0; i < total; ++i) {
@@ -176,7 +193,8 @@ bool WindowFrontEnd::read_pixels(int& width, int& height, std::vector<std::uint8
   if (renderer_ == nullptr) return false;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
   rgb.assign(static_cast<std::size_t>(width) * height * 3, 0);
-  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3) == 0;
+  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3) ==
+         0;
 }
 
 }  // namespace frontends

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <deque>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "pc/FrontEnd.h"
 #include "pc/Keyboard.h"

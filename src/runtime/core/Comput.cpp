@@ -19,11 +19,16 @@ std::int32_t apply(char operation, std::int32_t a, std::int32_t b) {
   const auto ua = static_cast<std::uint32_t>(a);
   const auto ub = static_cast<std::uint32_t>(b);
   switch (operation) {
-    case '+': return static_cast<std::int32_t>(ua + ub);
-    case '-': return static_cast<std::int32_t>(ua - ub);
-    case '*': return static_cast<std::int32_t>(ua * ub);
-    case '/': return with_sign(magnitude_of(a) / magnitude_of(b), (a < 0) != (b < 0));
-    default: return with_sign(magnitude_of(a) % magnitude_of(b), a < 0);
+    case '+':
+      return static_cast<std::int32_t>(ua + ub);
+    case '-':
+      return static_cast<std::int32_t>(ua - ub);
+    case '*':
+      return static_cast<std::int32_t>(ua * ub);
+    case '/':
+      return with_sign(magnitude_of(a) / magnitude_of(b), (a < 0) != (b < 0));
+    default:
+      return with_sign(magnitude_of(a) % magnitude_of(b), a < 0);
   }
 }
 
@@ -76,7 +81,8 @@ void Runtime::comput() {
   const std::int32_t result = longStack.values[static_cast<std::size_t>(longStack.depth - 1)];
   const SymbolEntry& entry = symbols.entries[static_cast<std::size_t>(target)];
   if (result < entry.minimum || result > entry.maximum) {
-    diagnostic("\nCOMPUT ERROR, illegal value, %s =%ld", std::string(field_text(0)).c_str(),
+    diagnostic("\nCOMPUT ERROR, illegal value, %s =%ld",
+               std::string(field_text(0)).c_str(),
                static_cast<long>(result));
     return;
   }

@@ -9,7 +9,8 @@ namespace {
 
 // Cuts an array field at its '[' (in the statement text) and returns the element count.
 std::int16_t cut_element_count(StatementBuffer& statement, int field) {
-  char* text = statement.statementText.data() + statement.fieldStart[static_cast<std::size_t>(field)];
+  char* text =
+      statement.statementText.data() + statement.fieldStart[static_cast<std::size_t>(field)];
   char* open = std::strchr(text, '[');
   if (open == nullptr) return 1;
   *open = '\0';
@@ -49,8 +50,8 @@ void Runtime::dclnum(std::int16_t maxsyms) {
 
 void Runtime::dclstr(std::int16_t maxsyms, std::int16_t strsize) {
   // A negative length is taken as 0: the space is then just the terminator.
-  const auto length = static_cast<std::int16_t>(std::max<std::int32_t>(
-      static_cast<std::int16_t>(field_value(0)), 0));
+  const auto length = static_cast<std::int16_t>(
+      std::max<std::int32_t>(static_cast<std::int16_t>(field_value(0)), 0));
   if (strsize > 0 && pool.bytes.size() < static_cast<std::size_t>(strsize)) {
     pool.bytes.resize(static_cast<std::size_t>(strsize), 0);
   }

@@ -23,8 +23,8 @@ std::pair<std::size_t, std::size_t> space_of(const SymbolTable& symbols, const S
   if (entry.kind != 'S' || entry.value < 0) return {0, 0};
   const auto start = static_cast<std::size_t>(entry.value);
   if (start >= pool.bytes.size()) return {0, 0};
-  const std::size_t length = std::min(static_cast<std::size_t>(std::max(entry.maximum, 0)) + 1,
-                                      pool.bytes.size() - start);
+  const std::size_t length =
+      std::min(static_cast<std::size_t>(std::max(entry.maximum, 0)) + 1, pool.bytes.size() - start);
   return {start, length};
 }
 
@@ -47,7 +47,8 @@ std::int32_t Runtime::decimal_value(std::string_view text) {
 void Runtime::set_statement(std::string_view text) {
   auto& buffer = statement.statementText;
   const std::size_t length =
-      std::min({text.size(), static_cast<std::size_t>(StatementBuffer::kTextBytes - 1),
+      std::min({text.size(),
+                static_cast<std::size_t>(StatementBuffer::kTextBytes - 1),
                 text.find('\0') == std::string_view::npos ? text.size() : text.find('\0')});
   std::copy_n(text.data(), length, buffer.data());
   buffer[length] = '\0';
@@ -63,7 +64,8 @@ void Runtime::set_statement(std::string_view text) {
       buffer[i] = '\0';
       // Fields beyond the thirtieth are split off but not recorded: nothing reaches them.
       if (next_field < StatementBuffer::kFields) {
-        statement.fieldStart[static_cast<std::size_t>(next_field)] = static_cast<std::int16_t>(i + 1);
+        statement.fieldStart[static_cast<std::size_t>(next_field)] =
+            static_cast<std::int16_t>(i + 1);
       }
       ++next_field;
     }

@@ -8,8 +8,8 @@ Runtime::Runtime(pc::Machine& machine) : machine_(machine) {}
 
 std::optional<std::int32_t> Runtime::execute(std::string_view mnemonic, std::string_view text,
                                              const StatementOptions& options) {
-  const std::array tables = {engine_statements(), screen_statements(), frame_statements(),
-                             graphics_statements()};
+  const std::array tables = {
+      engine_statements(), screen_statements(), frame_statements(), graphics_statements()};
   for (const auto& table : tables) {
     for (const StatementEntry& entry : table) {
       if (entry.mnemonic != mnemonic) continue;

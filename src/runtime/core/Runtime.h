@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "pc/Machine.h"
 #include "runtime/core/Records.h"
 #include "runtime/frames/FrameStore.h"
 #include "runtime/graphics/GraphicsState.h"
-#include "pc/Machine.h"
 #include "runtime/screen/ScreenState.h"
 
 namespace runtime {
@@ -143,10 +143,10 @@ class Runtime {
   // ---- Graphics ----
   void write_dot(std::int16_t row, std::int16_t column, std::uint8_t colour);
   std::uint16_t read_dot(std::int16_t row, std::int16_t column);
-  void draw_line(std::int16_t row1, std::int16_t column1, std::int16_t row2,
-                 std::int16_t column2, std::uint8_t colour, std::int16_t gap);
-  void draw_rectangle(std::int16_t top, std::int16_t left, std::int16_t bottom,
-                      std::int16_t right, std::uint8_t colour);
+  void draw_line(std::int16_t row1, std::int16_t column1, std::int16_t row2, std::int16_t column2,
+                 std::uint8_t colour, std::int16_t gap);
+  void draw_rectangle(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
+                      std::uint8_t colour);
   void drline();
   void boxcel();
   void barlin();

@@ -33,8 +33,8 @@ CourseSettings Runtime::decode_settings(std::span<const std::uint8_t> bytes,
     settings.outputName = "PRN";
   } else {
     // The name is a zero-terminated text: a zero byte in the extension ends it there.
-    settings.outputName = std::string(courseName) + "." +
-                          std::string(extension.substr(0, extension.find('\0')));
+    settings.outputName =
+        std::string(courseName) + "." + std::string(extension.substr(0, extension.find('\0')));
   }
   settings.inputPause = decimal_field(record, 10);
   settings.continueKey = decimal_field(record, 13);

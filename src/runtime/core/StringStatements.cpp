@@ -55,7 +55,8 @@ void Runtime::substr() {
   const auto count = static_cast<std::size_t>(length);
   std::vector<std::uint8_t> copied(count, 0);
   for (std::size_t k = 0; k < count; ++k) {
-    const std::int64_t position = static_cast<std::int64_t>(start) - 1 + static_cast<std::int64_t>(k);
+    const std::int64_t position =
+        static_cast<std::int64_t>(start) - 1 + static_cast<std::int64_t>(k);
     if (position < 0 || position >= static_cast<std::int64_t>(source.size())) break;
     const std::uint8_t byte = source[static_cast<std::size_t>(position)];
     if (byte == 0) break;
@@ -76,7 +77,8 @@ void Runtime::putstr() {
   const std::size_t length = std::strlen(text.data());
   for (std::size_t k = 0; k < length; ++k) {
     const std::int64_t at = static_cast<std::int64_t>(position) - 1 + static_cast<std::int64_t>(k);
-    if (at >= 0 && at < limit) target[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(text[k]);
+    if (at >= 0 && at < limit)
+      target[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(text[k]);
   }
 }
 

@@ -34,8 +34,8 @@ int Runtime::read_table_entry(std::string_view reference) {
   if (frame) read_frame(*frame);
 
   char* text = screen.textBuffer.bytes.data();
-  const int length = static_cast<int>(
-      std::find(text, text + runtime::TextBuffer::kBytes - 1, '\0') - text);
+  const int length =
+      static_cast<int>(std::find(text, text + runtime::TextBuffer::kBytes - 1, '\0') - text);
   // A negative index never reaches its count and selects the empty entry at the end.
   const std::int32_t target = 2 * static_cast<std::int16_t>(index.value_or(0)) + 1;
   int start = length;

@@ -16,7 +16,8 @@ struct Boundary {
 
   bool at(std::int32_t row, std::int32_t column) const {
     if (!runtime::on_screen(rt, row, column)) return true;
-    const bool set = rt.read_dot(static_cast<std::int16_t>(row), static_cast<std::int16_t>(column)) != 0;
+    const bool set =
+        rt.read_dot(static_cast<std::int16_t>(row), static_cast<std::int16_t>(column)) != 0;
     return set == set_dots;
   }
   // Row of the first boundary dot above `row` in `column`.
@@ -40,7 +41,8 @@ struct Seed {
 };
 
 Seed read_seed(Runtime& rt) {
-  return {runtime::field16(rt, 0), runtime::field16(rt, 1),
+  return {runtime::field16(rt, 0),
+          runtime::field16(rt, 1),
           static_cast<std::uint8_t>(rt.field_value(2))};
 }
 
@@ -53,7 +55,8 @@ void Runtime::fillrg() {
   const Seed seed = read_seed(*this);
   const Boundary boundary{*this, true};
   for (std::int32_t row = boundary.up_from(seed.row, seed.column) + 1;
-       !boundary.at(row, seed.column); ++row) {
+       !boundary.at(row, seed.column);
+       ++row) {
     const std::int32_t left = boundary.across_from(row, seed.column, -1);
     const std::int32_t right = boundary.across_from(row, seed.column, +1);
     draw_line(dots16(row), dots16(left + 1), dots16(row), dots16(right - 1), seed.colour, 0);
@@ -66,7 +69,8 @@ void Runtime::emptrg() {
   // The top row of the blob in the seed column is skipped, and so is its last row: a row is
   // cleared only while the dot below it is set as well.
   for (std::int32_t row = boundary.up_from(seed.row, seed.column) + 2;
-       !boundary.at(row, seed.column) && !boundary.at(row + 1, seed.column); ++row) {
+       !boundary.at(row, seed.column) && !boundary.at(row + 1, seed.column);
+       ++row) {
     const std::int32_t left = boundary.across_from(row, seed.column, -1);
     const std::int32_t right = boundary.across_from(row, seed.column, +1);
     draw_line(dots16(row), dots16(left + 3), dots16(row), dots16(right - 3), seed.colour, 0);

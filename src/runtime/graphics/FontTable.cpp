@@ -29,8 +29,22 @@ consteval GlyphRecord mirrored(GlyphRecord record) {
   return record;
 }
 
-constexpr GlyphRecord kTallLeftParenthesis = glyph({{-9, 5, -5, 1}, {-9, 6, -3, 0}, {-9, 7, -2, 0}, {9, 5, 5, 1}, {9, 6, 3, 0}, {9, 7, 2, 0}, {-2, 1, 2, 1}, {-1, 0, 1, 0}});
-constexpr GlyphRecord kTallerLeftParenthesis = glyph({{-33, 5, -29, 1}, {-33, 6, -27, 0}, {-33, 7, -26, 0}, {33, 5, 29, 1}, {33, 6, 27, 0}, {33, 7, 26, 0}, {-26, 1, 26, 1}, {-25, 0, 25, 0}});
+constexpr GlyphRecord kTallLeftParenthesis = glyph({{-9, 5, -5, 1},
+                                                    {-9, 6, -3, 0},
+                                                    {-9, 7, -2, 0},
+                                                    {9, 5, 5, 1},
+                                                    {9, 6, 3, 0},
+                                                    {9, 7, 2, 0},
+                                                    {-2, 1, 2, 1},
+                                                    {-1, 0, 1, 0}});
+constexpr GlyphRecord kTallerLeftParenthesis = glyph({{-33, 5, -29, 1},
+                                                      {-33, 6, -27, 0},
+                                                      {-33, 7, -26, 0},
+                                                      {33, 5, 29, 1},
+                                                      {33, 6, 27, 0},
+                                                      {33, 7, 26, 0},
+                                                      {-26, 1, 26, 1},
+                                                      {-25, 0, 25, 0}});
 
 // clang-format off
 constexpr std::array<GlyphRecord, 128> kFontTable = {{

@@ -35,19 +35,22 @@ void Runtime::draw_line(std::int16_t row1, std::int16_t column1, std::int16_t ro
   // 16-bit range ends instead of wrapping.
   const std::int32_t step = std::max<std::int32_t>(gap, 0) + 1;
   if (d_row == 0) {
-    straight_run(column1, column2, d_column > 0 ? step : -step,
-                 [&](std::int32_t column) { runtime::plot(*this, row1, column, colour); });
+    straight_run(column1, column2, d_column > 0 ? step : -step, [&](std::int32_t column) {
+      runtime::plot(*this, row1, column, colour);
+    });
     return;
   }
   if (d_column == 0) {
-    straight_run(row1, row2, d_row > 0 ? step : -step,
-                 [&](std::int32_t row) { runtime::plot(*this, row, column1, colour); });
+    straight_run(row1, row2, d_row > 0 ? step : -step, [&](std::int32_t row) {
+      runtime::plot(*this, row, column1, colour);
+    });
     return;
   }
   // Sloped lines advance one row per step whatever the slope, so a line running more across
   // than down is drawn as separate dots.
   const std::int32_t step_row = d_row > 0 ? 1 : -1;
-  const double slope = static_cast<double>(d_column) / static_cast<double>(d_row > 0 ? d_row : -d_row);
+  const double slope =
+      static_cast<double>(d_column) / static_cast<double>(d_row > 0 ? d_row : -d_row);
   double running_column = column1;
   std::int32_t row = row1;
   write_dot(row1, column1, colour);
@@ -68,8 +71,12 @@ void Runtime::draw_rectangle(std::int16_t top, std::int16_t left, std::int16_t b
 
 void Runtime::drline() {
   using runtime::field16;
-  draw_line(field16(*this, 0), field16(*this, 1), field16(*this, 2), field16(*this, 3),
-            static_cast<std::uint8_t>(field_value(4)), field16(*this, 5));
+  draw_line(field16(*this, 0),
+            field16(*this, 1),
+            field16(*this, 2),
+            field16(*this, 3),
+            static_cast<std::uint8_t>(field_value(4)),
+            field16(*this, 5));
 }
 
 }  // namespace runtime

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <span>
 
-#include "runtime/core/Runtime.h"
 #include "pc/DosFiles.h"
+#include "runtime/core/Runtime.h"
 
 namespace runtime {
 namespace {
@@ -46,8 +46,8 @@ void load_from(pc::File& file, std::size_t offset, Buffer& buffer) {
 
 // The file's length as the 16-bit DOS length word gave it.
 std::size_t length_word(pc::File& file) {
-  return static_cast<std::size_t>(static_cast<std::uint64_t>(std::max<std::int64_t>(file.size(), 0)) %
-                                  65536u);
+  return static_cast<std::size_t>(
+      static_cast<std::uint64_t>(std::max<std::int64_t>(file.size(), 0)) % 65536u);
 }
 
 // Decodes (value, count) pairs into the buffer from its start. Counts are signed bytes: 1 to
@@ -121,15 +121,16 @@ void put_window(const Buffer& buffer, const Window& window, char kind, pc::Video
   }
   // In graphics each text row is 8 dot rows; the columns count bytes of a dot row.
   const bool enhanced = kind == 'E';
-  const std::span<std::uint8_t> memory =
-      enhanced ? std::span<std::uint8_t>(video.enhanced_memory()) : std::span<std::uint8_t>(video.memory());
+  const std::span<std::uint8_t> memory = enhanced ? std::span<std::uint8_t>(video.enhanced_memory())
+                                                  : std::span<std::uint8_t>(video.memory());
   const auto offset = [&](std::size_t r, std::size_t k) {
     return enhanced ? 640 * r + kRowBytes * k + left
                     : 320 * r + kRowBytes * (k / 2) + left + (k % 2) * kBank;
   };
   if (offset(bottom, 7) + width > memory.size()) return;
   for (std::size_t r = top; r <= bottom; ++r) {
-    for (std::size_t k = 0; k < 8; ++k, from += width) copy_cut(buffer, from, memory, offset(r, k), width);
+    for (std::size_t k = 0; k < 8; ++k, from += width)
+      copy_cut(buffer, from, memory, offset(r, k), width);
   }
 }
 
@@ -169,7 +170,8 @@ void Runtime::getpic() {
       auto& enhanced = video.enhanced_memory();
       for (std::size_t k = 0; k < 100; ++k) {
         std::memcpy(enhanced.data() + 160 * k, buffer.data() + kRowBytes * k, kRowBytes);
-        std::memcpy(enhanced.data() + 160 * k + kRowBytes, buffer.data() + kBank + kRowBytes * k,
+        std::memcpy(enhanced.data() + 160 * k + kRowBytes,
+                    buffer.data() + kBank + kRowBytes * k,
                     kRowBytes);
       }
       break;
@@ -203,8 +205,10 @@ void Runtime::getpic() {
       file->seek(0);
       read_up_to(*file, std::span(buffer).first(std::min(length, buffer.size())));
       // The window's numbers are read straight from the field texts: a name counts as 0.
-      const Window window{decimal_value(field_text(2)), decimal_value(field_text(3)),
-                          decimal_value(field_text(4)), decimal_value(field_text(5))};
+      const Window window{decimal_value(field_text(2)),
+                          decimal_value(field_text(3)),
+                          decimal_value(field_text(4)),
+                          decimal_value(field_text(5))};
       put_window(buffer, window, screen.displayKind, video);
       break;
     }

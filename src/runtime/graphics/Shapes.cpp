@@ -17,7 +17,9 @@ struct CellRun {
 };
 
 CellRun cell_run(Runtime& rt) {
-  return {runtime::field16(rt, 0), runtime::field16(rt, 1), runtime::field16(rt, 2),
+  return {runtime::field16(rt, 0),
+          runtime::field16(rt, 1),
+          runtime::field16(rt, 2),
           static_cast<std::uint8_t>(rt.field_value(3))};
 }
 
@@ -26,16 +28,19 @@ CellRun cell_run(Runtime& rt) {
 void Runtime::boxcel() {
   using runtime::cell_dots;
   const CellRun run = cell_run(*this);
-  draw_rectangle(cell_dots(run.row, -2), cell_dots(run.column, -2), cell_dots(run.row, 8),
-                 cell_dots(run.column + run.cells, 1), run.colour);
+  draw_rectangle(cell_dots(run.row, -2),
+                 cell_dots(run.column, -2),
+                 cell_dots(run.row, 8),
+                 cell_dots(run.column + run.cells, 1),
+                 run.colour);
 }
 
 void Runtime::barlin() {
   using runtime::cell_dots;
   const CellRun run = cell_run(*this);
   const std::int16_t row = cell_dots(run.row, 8);
-  draw_line(row, cell_dots(run.column, -2), row, cell_dots(run.column + run.cells, 0), run.colour,
-            0);
+  draw_line(
+      row, cell_dots(run.column, -2), row, cell_dots(run.column + run.cells, 0), run.colour, 0);
 }
 
 void Runtime::radicl() {
@@ -64,7 +69,8 @@ void Runtime::circle() {
   // no circle at all.
   const std::int32_t radius_squared = radius * radius;
   for (std::int32_t i = 0; i <= radius; ++i) {
-    const auto j = static_cast<std::int32_t>(std::sqrt(static_cast<double>(radius_squared - i * i)));
+    const auto j =
+        static_cast<std::int32_t>(std::sqrt(static_cast<double>(radius_squared - i * i)));
     const std::int32_t a = k * i / d;
     const std::int32_t b = k * j / d;
     runtime::plot(*this, y - a, x - j, colour);

@@ -42,12 +42,16 @@ void Runtime::grtext() {
   }
   // The font has characters 0 to 127 only; any other code draws nothing.
   const std::optional<std::int32_t> code = character_code(*this);
-  if (!code || *code < 0 || *code >= static_cast<std::int32_t>(runtime::font_table().size())) return;
+  if (!code || *code < 0 || *code >= static_cast<std::int32_t>(runtime::font_table().size()))
+    return;
   const runtime::GlyphRecord& record = runtime::font_table()[static_cast<std::size_t>(*code)];
   for (int i = 0; i < record.count; ++i) {
     const runtime::Segment& segment = record.segments[static_cast<std::size_t>(i)];
-    draw_line(dots16(origin_row + segment.row1), dots16(origin_column + segment.column1),
-              dots16(origin_row + segment.row2), dots16(origin_column + segment.column2), colour,
+    draw_line(dots16(origin_row + segment.row1),
+              dots16(origin_column + segment.column1),
+              dots16(origin_row + segment.row2),
+              dots16(origin_column + segment.column2),
+              colour,
               0);
   }
 }

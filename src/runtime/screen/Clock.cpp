@@ -8,11 +8,21 @@
 namespace runtime {
 namespace {
 
-constexpr std::array<const char*, 13> kMonthNames = {
-    "illegal month", "January", "February", "March",     "April",   "May",     "June",
-    "July",          "August",  "September", "October", "November", "December"};
-constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                  "Thursday", "Friday", "Saturday"};
+constexpr std::array<const char*, 13> kMonthNames = {"illegal month",
+                                                     "January",
+                                                     "February",
+                                                     "March",
+                                                     "April",
+                                                     "May",
+                                                     "June",
+                                                     "July",
+                                                     "August",
+                                                     "September",
+                                                     "October",
+                                                     "November",
+                                                     "December"};
+constexpr std::array<const char*, 7> kDayNames = {
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 constexpr std::array<int, 13> kMonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 constexpr std::int32_t kHundredthsPerDay = 24 * 360000;
@@ -46,7 +56,8 @@ TextTime text_time(std::string_view text) {
   return {number(16), number(19), number(22), number(25)};
 }
 std::uint32_t hundredths_of(const TextTime& t) {
-  return static_cast<std::uint32_t>(t.hour) * 360000u + static_cast<std::uint32_t>(t.minute) * 6000u +
+  return static_cast<std::uint32_t>(t.hour) * 360000u +
+         static_cast<std::uint32_t>(t.minute) * 6000u +
          static_cast<std::uint32_t>(t.second) * 100u + static_cast<std::uint32_t>(t.hundredths);
 }
 
@@ -71,9 +82,18 @@ void Runtime::read_clock() {
   // Formatted in a roomy buffer, then cut to the text's room: out-of-range clock values
   // cannot overflow it.
   std::array<char, 96> formatted{};
-  std::snprintf(formatted.data(), formatted.size(), "%3.3s %02d-%.3s-%2d - %02d:%02d:%02d.%02d%s",
-                day_name, r.day, month_name, r.year % 100, hour12, r.minute, r.second,
-                r.hundredths, afternoon ? "pm" : "am");
+  std::snprintf(formatted.data(),
+                formatted.size(),
+                "%3.3s %02d-%.3s-%2d - %02d:%02d:%02d.%02d%s",
+                day_name,
+                r.day,
+                month_name,
+                r.year % 100,
+                hour12,
+                r.minute,
+                r.second,
+                r.hundredths,
+                afternoon ? "pm" : "am");
   std::copy_n(formatted.data(), r.text.size() - 1, r.text.data());
   r.text.back() = '\0';
 }

@@ -50,8 +50,9 @@ void Runtime::dsplay() {
   } else if (first == '[') {
     const int start = read_table_entry(source);
     char* bytes = screen.textBuffer.bytes.data();
-    std::memmove(bytes, bytes + start, staged_text(screen.textBuffer).size() + 1 -
-                                           static_cast<std::size_t>(start));
+    std::memmove(bytes,
+                 bytes + start,
+                 staged_text(screen.textBuffer).size() + 1 - static_cast<std::size_t>(start));
     repeat = 1;
   } else if (static_cast<signed char>(first) > '9') {
     const std::int16_t index = find_variable(source);

@@ -1,4 +1,5 @@
-// GETKEY: a short text typed on the response line, optionally turned into capitals or small letters.
+// GETKEY: a short text typed on the response line, optionally turned into capitals or small
+// letters.
 #include "runtime/screen/InputSupport.h"
 
 namespace runtime {
@@ -36,8 +37,10 @@ std::int16_t Runtime::getkey() {
       beep();
       continue;
     }
-    if (letter_case == 'U' && code >= 'a' && code <= 'z') code = static_cast<std::uint8_t>(code - 'a' + 'A');
-    if (letter_case == 'L' && code >= 'A' && code <= 'Z') code = static_cast<std::uint8_t>(code - 'A' + 'a');
+    if (letter_case == 'U' && code >= 'a' && code <= 'z')
+      code = static_cast<std::uint8_t>(code - 'a' + 'A');
+    if (letter_case == 'L' && code >= 'A' && code <= 'Z')
+      code = static_cast<std::uint8_t>(code - 'A' + 'a');
     if (code < ' ' || code > 'z') {
       beep();
       continue;
@@ -54,7 +57,8 @@ std::int16_t Runtime::getkey() {
   const std::span<std::uint8_t> space = string_space(target);
   if (!space.empty()) {
     std::size_t copied = 0;
-    for (; copied + 1 < space.size() && buffer[copied] != 0; ++copied) space[copied] = buffer[copied];
+    for (; copied + 1 < space.size() && buffer[copied] != 0; ++copied)
+      space[copied] = buffer[copied];
     space[copied] = 0;
   }
   runtime::finish_entry(*this, echo, attribute);

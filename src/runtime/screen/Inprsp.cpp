@@ -64,8 +64,8 @@ std::int16_t Runtime::inprsp() {
       ++i;
     }
     buffer[static_cast<std::size_t>(i)] = 0;
-    const std::int16_t number = static_cast<std::int16_t>(decimal_value(
-        std::string_view(reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(i))));
+    const std::int16_t number = static_cast<std::int16_t>(decimal_value(std::string_view(
+        reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(i))));
     if (number < field_value(1) || number > field_value(2)) {
       for (std::size_t c = 0; c < kInvalidResponse.size(); ++c) {
         set_cursor(runtime::kResponseRow, static_cast<std::uint8_t>(kMessageColumn + c));

@@ -19,10 +19,13 @@ void show_cursor(runtime::Runtime& rt) { rt.set_cursor_shape(7, rt.screen.inputC
 void hide_cursor(runtime::Runtime& rt) { rt.set_cursor_shape(32, 13); }
 
 void closing_pause(runtime::Runtime& rt) {
-  if (rt.settings.keyMode == 'D') rt.pause_hundredths(static_cast<std::int16_t>(rt.settings.inputPause / 2));
+  if (rt.settings.keyMode == 'D')
+    rt.pause_hundredths(static_cast<std::int16_t>(rt.settings.inputPause / 2));
 }
 
-bool field_says_yes(runtime::Runtime& rt, int field) { return rt.field_text(field).starts_with('Y'); }
+bool field_says_yes(runtime::Runtime& rt, int field) {
+  return rt.field_text(field).starts_with('Y');
+}
 
 ResponseKey read_response_key(runtime::Runtime& rt, int position, bool hot_keys) {
   auto& slot = rt.screen.responseBuffer[static_cast<std::size_t>(position)];

@@ -24,8 +24,8 @@ bool field_says_yes(runtime::Runtime& rt, int field);
 // One key for a typed response, read at (23, position) into the response buffer.
 struct ResponseKey {
   enum class Kind { kCode, kStatus, kRejected } kind;
-  std::uint8_t code = 0;     // kCode: the code in the buffer (0 for an extended key)
-  std::int16_t status = 0;   // kStatus: the hot key's status, the cursor already hidden
+  std::uint8_t code = 0;    // kCode: the code in the buffer (0 for an extended key)
+  std::int16_t status = 0;  // kStatus: the hot key's status, the cursor already hidden
 };
 // With hot keys a negative hot_key result is a status (after the closing pause); otherwise the
 // code stays. Without them an extended key's scan code is read, beeped at and rejected.

@@ -5,8 +5,8 @@ namespace runtime {
 namespace {
 
 // Statuses of the fourteen scan-code slots, in the order the slots are compared.
-constexpr std::array<std::int16_t, 14> kSlotStatus = {-1,  -2,  -3,  -4,  -5,  -6,  -7,
-                                                      -8,  -9,  -10, -11, -12, -73, -81};
+constexpr std::array<std::int16_t, 14> kSlotStatus = {
+    -1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12, -73, -81};
 constexpr std::int16_t kOrdinaryKeyStatus = -27;
 
 // The slots of the two settings keys do not push the current position.
@@ -19,8 +19,9 @@ std::uint8_t Runtime::read_key() {
   if (!code) shutdown(std::to_string(kExitKeysEnded), "keyboard input ended");
   if (settings.keyMode == 'L') {
     // The record replays as standard input: a line feed goes out as carriage return and line feed.
-    machine_.console().write(*code == '\n' ? std::string_view("\r\n")
-                                           : std::string_view(reinterpret_cast<const char*>(&*code), 1));
+    machine_.console().write(*code == '\n'
+                                 ? std::string_view("\r\n")
+                                 : std::string_view(reinterpret_cast<const char*>(&*code), 1));
   } else if (settings.keyMode == 'D') {
     // A click, then a busy pause of 2000 empty loop iterations.
     tone(1350, 5);

@@ -1,6 +1,6 @@
 // Print-screen: the screen's text as one printed page.
-#include "runtime/core/Runtime.h"
 #include "pc/VideoText.h"
+#include "runtime/core/Runtime.h"
 
 namespace runtime {
 

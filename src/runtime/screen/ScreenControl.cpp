@@ -77,7 +77,8 @@ void Runtime::txtbox() {
   std::uint8_t fill = 0;
   std::uint8_t frame = low_byte(field_value(5));
   if (screen.displayKind == 'T') {
-    fill = settings.colourDisplay == 'C' ? runtime::colour_attribute(field_value(4), field_value(5)) : 7;
+    fill = settings.colourDisplay == 'C' ? runtime::colour_attribute(field_value(4), field_value(5))
+                                         : 7;
     frame = fill;
   }
   if (!field_present(6)) {

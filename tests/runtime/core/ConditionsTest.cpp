@@ -34,8 +34,14 @@ TEST_F(ConditionsTest, NumericComparisons) {
   set("INTANS", -1);
   set("X", 0);
   const std::pair<const char*, int> cases[] = {
-      {"INTANS,<,X", 1}, {"INTANS,>,X", 0}, {"INTANS,<=,-1", 1}, {"INTANS,>=,0", 0},
-      {"X,!=,0", 0},     {"X,=,0", 1},      {"X,>=,0", 1},       {"X,=>,0", 0},  // not an operator
+      {"INTANS,<,X", 1},
+      {"INTANS,>,X", 0},
+      {"INTANS,<=,-1", 1},
+      {"INTANS,>=,0", 0},
+      {"X,!=,0", 0},
+      {"X,=,0", 1},
+      {"X,>=,0", 1},
+      {"X,=>,0", 0},  // not an operator
   };
   for (const auto& [condition, expected] : cases) {
     EXPECT_EQ(rt.test_form2(condition), expected) << condition;
@@ -75,14 +81,14 @@ TEST_F(ConditionsTest, TextComparisons) {
   const Case cases[] = {
       {"a", R"(S,<,"A",|,S,>,"E")", 1},  // lower case is above 'E'
       {"C", R"(S,<,"A",|,S,>,"E")", 0},
-      {"", R"(S,<,"A",|,S,>,"E")", 1},   // the empty text is the smallest
+      {"", R"(S,<,"A",|,S,>,"E")", 1},  // the empty text is the smallest
       {" ", R"(S,=," ")", 1},
       {"", R"(S,=," ")", 0},
       {"", "S,=,NULL", 1},
       {"B", "S,=,NULL", 0},
       {"B", R"(S,<,"A",|,S,=,"B")", 1},
-      {"AB", R"(S,>,"A")", 1},          // the text that ends first is the smaller
-      {"\xC4", R"(S,>,"z")", 1},        // bytes compare unsigned
+      {"AB", R"(S,>,"A")", 1},    // the text that ends first is the smaller
+      {"\xC4", R"(S,>,"z")", 1},  // bytes compare unsigned
   };
   for (const Case& c : cases) {
     set_text(c.s);

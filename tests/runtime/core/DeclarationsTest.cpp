@@ -10,14 +10,16 @@ struct DeclarationsTest : ::testing::Test {
   pc::ScriptedMachine pc;
   runtime::Runtime rt{pc.machine};
 
-  const runtime::SymbolEntry& entry(std::size_t index) const { return rt.symbols.entries.at(index); }
+  const runtime::SymbolEntry& entry(std::size_t index) const {
+    return rt.symbols.entries.at(index);
+  }
   std::string name(std::size_t index) const { return entry(index).name.data(); }
 };
 
 TEST_F(DeclarationsTest, NumericEntriesShareTheRange) {
   rt.execute("DCLNUM", "-32000,32000,ITEM,FRANUM,INTANS,N,TIMESW,RIGHT,WRONG,QSUB1,QSUB2,QSUB3");
-  const char* names[] = {"ITEM", "FRANUM", "INTANS", "N",     "TIMESW",
-                         "RIGHT", "WRONG", "QSUB1", "QSUB2", "QSUB3"};
+  const char* names[] = {
+      "ITEM", "FRANUM", "INTANS", "N", "TIMESW", "RIGHT", "WRONG", "QSUB1", "QSUB2", "QSUB3"};
   ASSERT_EQ(rt.symbols.symbolCount(), 10);
   for (std::size_t i = 0; i < 10; ++i) {
     EXPECT_EQ(name(i), names[i]);
@@ -56,8 +58,12 @@ TEST_F(DeclarationsTest, ArraysTakeOneEntryPerElement) {
     std::int16_t count;
     std::int32_t value;
   };
-  const Expected expected[] = {{"ARR", 'N', 3, 0},  {"ARR", 'N', 3, 0}, {"ARR", 'N', 3, 0},
-                               {"ITEM", 'N', 1, 0}, {"PAIR", 'S', 2, 0}, {"PAIR", 'S', 2, 3},
+  const Expected expected[] = {{"ARR", 'N', 3, 0},
+                               {"ARR", 'N', 3, 0},
+                               {"ARR", 'N', 3, 0},
+                               {"ITEM", 'N', 1, 0},
+                               {"PAIR", 'S', 2, 0},
+                               {"PAIR", 'S', 2, 3},
                                {"T", 'S', 1, 6}};
   ASSERT_EQ(rt.symbols.entries.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {

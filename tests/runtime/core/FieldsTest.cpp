@@ -28,9 +28,13 @@ TEST_F(FieldsTest, SplitsAtCommasOutsideQuotes) {
 }
 
 TEST_F(FieldsTest, LiteralValues) {
-  const std::pair<const char*, std::int32_t> cases[] = {
-      {"-32000", -32000}, {"+7", 7}, {" 12", 12}, {"12abc", 12}, {"************", 0}, {"\"5\"", 0},
-      {"2147483648", -2147483647 - 1}};
+  const std::pair<const char*, std::int32_t> cases[] = {{"-32000", -32000},
+                                                        {"+7", 7},
+                                                        {" 12", 12},
+                                                        {"12abc", 12},
+                                                        {"************", 0},
+                                                        {"\"5\"", 0},
+                                                        {"2147483648", -2147483647 - 1}};
   for (const auto& [text, value] : cases) {
     rt.set_statement(text);
     EXPECT_EQ(rt.field_value(0), value) << text;
@@ -60,7 +64,7 @@ TEST_F(FieldsTest, SubscriptsNeverLeaveTheTable) {
       {"ARR[6]", -1},      // but never reach past the table
       {"ARR[-1]", -1},
       {"ARR[NONE]", -1},
-      {"ARR[65538]", 2},   // literal subscripts are 16-bit
+      {"ARR[65538]", 2},  // literal subscripts are 16-bit
   };
   for (const auto& [reference, index] : cases) {
     EXPECT_EQ(rt.find_variable(reference), index) << reference;

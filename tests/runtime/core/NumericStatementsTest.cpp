@@ -39,10 +39,10 @@ TEST_F(NumericStatementsTest, ComputEvaluatesPostfixExpressions) {
       {"T", 0, "T,0,7,-,2,/", "T", -3},
       {"T", 0, "T,0,7,-,2,%", "T", -1},
       {"T", 0, "T,7,0,2,-,%", "T", 1},
-      {"T", 0, "T,1,2", "T", 2},           // values left below the top are ignored
-      {"T", 0, "T,32000", "T", 32000},     // both bounds are inclusive
+      {"T", 0, "T,1,2", "T", 2},        // values left below the top are ignored
+      {"T", 0, "T,32000", "T", 32000},  // both bounds are inclusive
       {"T", 0, "T,0,32000,-", "T", -32000},
-      {"T", 5, "T,T,4,+abc", "T", 9},      // the rest of an operator field is ignored
+      {"T", 5, "T,T,4,+abc", "T", 9},  // the rest of an operator field is ignored
       {"A", 0, "A,2147483647,1,+", "A", INT_MIN},
       {"A", INT_MIN, "A,A,0,1,-,/", "A", INT_MIN},  // wraps, no overflow
       {"A", INT_MIN, "A,A,0,1,-,%", "A", 0},
@@ -66,7 +66,7 @@ TEST_F(NumericStatementsTest, ComputReportsAndKeepsTheTarget) {
       {"T,0,32001,-", "\nCOMPUT ERROR, illegal value, T =-32001"},
       {"T,5,0,/", "\nCOMPUT ERROR, division by zero, T"},
       {"T,5,0,%", "\nCOMPUT ERROR, division by zero, T"},
-      {"T", ""},                                                        // empty expression
+      {"T", ""},  // empty expression
       {"T,1,2,3,4,5,6,7,8,9,10,11", "\nERROR, Long Stack Overflow has occurred"},
       {"T,1,NOSUCH,+", " ERROR, NOSUCH VARIABLE NOT FOUND\n"},
   };
@@ -128,8 +128,11 @@ TEST_F(NumericStatementsTest, SetIncrementAndDecrement) {
 
 TEST_F(NumericStatementsTest, NumericStatementsLeaveStringVariablesAlone) {
   const std::int32_t position = value("S1");
-  for (const auto& [mnemonic, text] : {std::pair{"SETNUM", "3,S1"}, {"INCNUM", "S1"},
-                                       {"DECNUM", "S1"}, {"COMPUT", "S1,1"}, {"STRNUM", "S1,S"}}) {
+  for (const auto& [mnemonic, text] : {std::pair{"SETNUM", "3,S1"},
+                                       {"INCNUM", "S1"},
+                                       {"DECNUM", "S1"},
+                                       {"COMPUT", "S1,1"},
+                                       {"STRNUM", "S1,S"}}) {
     rt.execute(mnemonic, text);
     EXPECT_EQ(value("S1"), position) << mnemonic;
   }

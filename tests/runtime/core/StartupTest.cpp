@@ -14,9 +14,9 @@ constexpr std::string_view kRecord = "C      LPT050013027^  059   06021819619117
 
 // A fresh folder per test holding the course files it writes.
 struct StartupTest : ::testing::Test {
-  fs::path folder = fs::temp_directory_path() /
-                    ("bs-startup-" + std::to_string(getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path folder =
+      fs::temp_directory_path() / ("bs-startup-" + std::to_string(getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::unique_ptr<pc::ScriptedMachine> pc;
   std::unique_ptr<runtime::Runtime> rt;
 
@@ -211,8 +211,11 @@ TEST(SettingsTest, ShortRecordReadsAsBlanks) {
 }
 
 TEST(CommandLineTest, CourseNameIsTheFirstWord) {
-  const std::vector<std::vector<const char*>> inputs = {
-      {"prog"}, {"prog", "VUR4"}, {"prog", "B:TEST", "extra"}, {"prog", " \tVUR4 more"}, {"prog", "", "X"}};
+  const std::vector<std::vector<const char*>> inputs = {{"prog"},
+                                                        {"prog", "VUR4"},
+                                                        {"prog", "B:TEST", "extra"},
+                                                        {"prog", " \tVUR4 more"},
+                                                        {"prog", "", "X"}};
   const char* expected[] = {"", "VUR4", "B:TEST", "VUR4", "X"};
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     EXPECT_EQ(runtime::course_name_from_args(static_cast<int>(inputs[i].size()), inputs[i].data()),

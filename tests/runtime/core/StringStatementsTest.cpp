@@ -23,7 +23,10 @@ struct StringStatementsTest : ::testing::Test {
 
 TEST_F(StringStatementsTest, SetstrJoinsParts) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"(MODE,"P")", "P"}, {R"(MODE," ")", " "}, {R"(MODE,"",S)", ""}, {"MODE", ""},
+      {R"(MODE,"P")", "P"},
+      {R"(MODE," ")", " "},
+      {R"(MODE,"",S)", ""},
+      {"MODE", ""},
       {R"(MODE,"ABCD")", "ABCD"},  // exactly the declared length fits
   };
   for (const auto& [statement, expected] : cases) {
@@ -107,7 +110,10 @@ TEST_F(StringStatementsTest, PutstrOverwritesPositions) {
 TEST_F(StringStatementsTest, PutstrIsCutToTheDeclaredLength) {
   rt.execute("SETSTR", R"(AFTER,"NEXT")");
   rt.execute("PUTSTR", R"(MODE,"123456",2)");
-  EXPECT_EQ(space("MODE"), std::string("\0" "123\0", 5));
+  EXPECT_EQ(space("MODE"),
+            std::string("\0"
+                        "123\0",
+                        5));
   rt.execute("PUTSTR", R"(MODE,"XY",0)");  // position 0 lies before the space
   EXPECT_EQ(space("MODE"), std::string("Y123\0", 5));
   rt.execute("PUTSTR", R"(MODE,"Z",-32768)");
@@ -120,7 +126,8 @@ TEST_F(StringStatementsTest, ResponseRangesRoundTrip) {
   const int starts[] = {1, 31, 69, 99, 137, 176};
   const int items[] = {30, 38, 25, 30, 38, 25};
   for (int section = 0; section < 6; ++section) {
-    const std::string line(static_cast<std::size_t>(items[section]), static_cast<char>('A' + section));
+    const std::string line(static_cast<std::size_t>(items[section]),
+                           static_cast<char>('A' + section));
     rt.execute("SETSTR", "TEMPAR,\"" + line + "\"");
     rt.execute("PUTSTR", "RESPAR,TEMPAR," + std::to_string(starts[section]));
   }
@@ -128,9 +135,11 @@ TEST_F(StringStatementsTest, ResponseRangesRoundTrip) {
   EXPECT_EQ(text("RESPAR").size(), 93u);
   for (int section = 0; section < 6; ++section) {
     const int end = starts[section] + items[section] - 1;
-    rt.execute("SUBSTR", "TEMPAR,RESPAR," + std::to_string(starts[section]) + "," + std::to_string(end));
-    EXPECT_EQ(text("TEMPAR"), std::string(static_cast<std::size_t>(items[section]),
-                                          static_cast<char>('A' + section)));
+    rt.execute("SUBSTR",
+               "TEMPAR,RESPAR," + std::to_string(starts[section]) + "," + std::to_string(end));
+    EXPECT_EQ(
+        text("TEMPAR"),
+        std::string(static_cast<std::size_t>(items[section]), static_cast<char>('A' + section)));
   }
   rt.execute("SUBSTR", "TEMPAR,RESPAR,94,98");
   EXPECT_EQ(text("TEMPAR"), "");

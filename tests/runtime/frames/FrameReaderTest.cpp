@@ -46,7 +46,8 @@ TEST_F(FrameReaderTest, FrameNumbersAddressNineByteRecords) {
 }
 
 TEST_F(FrameReaderTest, OffsetRecordsInEveryLayout) {
-  const char* layouts[] = {"      5\r\n", "5      \r\n", "\t 5xyzw\r\n", "+5-----\r\n", "0000005ab"};
+  const char* layouts[] = {
+      "      5\r\n", "5      \r\n", "\t 5xyzw\r\n", "+5-----\r\n", "0000005ab"};
   for (const char* record : layouts) {
     use_store("skip~hello~", record);
     rt.read_frame(0);
@@ -67,8 +68,8 @@ TEST_F(FrameReaderTest, TextsKeepLineBreaksAndMayBeEmpty) {
 // Missing frames report themselves and leave the previous text in place.
 TEST_F(FrameReaderTest, MissingFramesKeepThePreviousText) {
   use_store("first~", "      0\r\n     -1\r\n     -5\r\n     9");
-  const std::int32_t missing[] = {1, 2, 3, 4, 1000, -1, 238609295 /* 9 x n wraps to 15 */,
-                                  -2147483647 - 1};
+  const std::int32_t missing[] = {
+      1, 2, 3, 4, 1000, -1, 238609295 /* 9 x n wraps to 15 */, -2147483647 - 1};
   for (const std::int32_t frame : missing) {
     rt.read_frame(0);
     pc.console.take();

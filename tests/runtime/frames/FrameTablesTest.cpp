@@ -5,7 +5,8 @@ namespace {
 // Frame 0: a score table, raw score, separator, converted score, separator, one pair a line.
 struct FrameTablesTest : testing_support::RuntimeFixture {
   FrameTablesTest() {
-    use_frames({"0@200@\r\n1@ 210 @\r\n2@230@\r\n", std::nullopt,
+    use_frames({"0@200@\r\n1@ 210 @\r\n2@230@\r\n",
+                std::nullopt,
                 "Line one of the key,\r\nline two of the key,\r\nline three runs on and on."});
     rt.execute("DCLNUM", "-32000,32000,IDX,FRA");
     rt.execute("DCLSTR", "47,DUM2");

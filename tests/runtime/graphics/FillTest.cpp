@@ -131,7 +131,10 @@ TEST_F(FillTest, EmptyRunWidths) {
     int width;
     std::vector<int> cleared;  // columns cleared by the span L + 3 to R - 3
   } cases[] = {
-      {5, {22}}, {4, {21, 22}}, {3, {20, 21, 22}}, {2, {19, 20, 21, 22}},
+      {5, {22}},
+      {4, {21, 22}},
+      {3, {20, 21, 22}},
+      {2, {19, 20, 21, 22}},
       {1, {18, 19, 20, 21, 22}},
   };
   select_mode(6);
@@ -139,8 +142,9 @@ TEST_F(FillTest, EmptyRunWidths) {
   run("DRLINE", "16,20,16,30,1,0");
   for (int i = 0; i < 5; ++i) {
     const int row = 11 + i;
-    run("DRLINE", std::to_string(row) + ",20," + std::to_string(row) + "," +
-                      std::to_string(20 + cases[i].width - 1) + ",1,0");
+    run("DRLINE",
+        std::to_string(row) + ",20," + std::to_string(row) + "," +
+            std::to_string(20 + cases[i].width - 1) + ",1,0");
   }
   // Rows beside the runs, to see boundary dots cleared: set dots at columns 15 to 19.
   for (int row = 11; row <= 15; ++row) {
@@ -155,8 +159,10 @@ TEST_F(FillTest, EmptyRunWidths) {
       EXPECT_TRUE(!after.count({row, column})) << "width " << cases[i].width << " col " << column;
     }
     Dots row_before, row_after;
-    for (const Dot& dot : before) if (dot.first == row) row_before.insert(dot);
-    for (const Dot& dot : after) if (dot.first == row) row_after.insert(dot);
+    for (const Dot& dot : before)
+      if (dot.first == row) row_before.insert(dot);
+    for (const Dot& dot : after)
+      if (dot.first == row) row_after.insert(dot);
     for (int column : cases[i].cleared) row_before.erase({row, column});
     EXPECT_EQ(row_after, row_before) << "width " << cases[i].width;
   }

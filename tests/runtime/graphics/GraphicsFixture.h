@@ -50,7 +50,8 @@ struct GraphicsTest : ::testing::Test {
   // The dots at the given offsets from an origin.
   static Dots offset_dots(Dot origin, std::initializer_list<Dot> offsets) {
     Dots dots;
-    for (const auto& [row, column] : offsets) dots.insert({origin.first + row, origin.second + column});
+    for (const auto& [row, column] : offsets)
+      dots.insert({origin.first + row, origin.second + column});
     return dots;
   }
 };

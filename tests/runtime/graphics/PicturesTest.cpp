@@ -27,7 +27,8 @@ struct PicturesTest : GraphicsTest {
 
   void write_file(const std::string& name, const Bytes& bytes) {
     std::ofstream out(folder / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
 
   Bytes screen() const {
@@ -119,7 +120,8 @@ TEST_F(PicturesTest, NameFromAStringVariable) {
 TEST_F(PicturesTest, RunLengthDecoding) {
   select_mode(6);
   rt.pictureBuffer.bytes.fill(0x33);
-  write_file("PACKED.PIC", {0xFF, 0x10, 0x00, 0x05, 0x77, 0x80, 0x77, 0x00, 0x77, 0xFF, 0x12, 0x02});
+  write_file("PACKED.PIC",
+             {0xFF, 0x10, 0x00, 0x05, 0x77, 0x80, 0x77, 0x00, 0x77, 0xFF, 0x12, 0x02});
   run("GETPIC", R"("PACKED.PIC",C,F)");
   const Bytes shown = screen();
   for (int i = 0; i < 16; ++i) EXPECT_EQ(shown[static_cast<std::size_t>(i)], 0xFF) << i;
@@ -207,8 +209,9 @@ TEST_F(PicturesTest, MemoryLoadAtAnOffset) {
   run("GETPIC", R"("DATA.BIN",M,16384)");
   run("GETPIC", R"("DATA.BIN",M,-1)");
   EXPECT_EQ(rt.pictureBuffer.bytes, before);
-  EXPECT_TRUE(std::all_of(screen().begin(), screen().end(), [](std::uint8_t b) { return b == 0x20 || b == 7; }))
-      << "nothing is shown";
+  EXPECT_TRUE(std::all_of(screen().begin(), screen().end(), [](std::uint8_t b) {
+    return b == 0x20 || b == 7;
+  })) << "nothing is shown";
 }
 
 TEST_F(PicturesTest, WholeFileLoadsTakeTheLengthModulo65536) {
@@ -249,7 +252,8 @@ TEST_F(PicturesTest, RowOrderedImage) {
   Bytes file(256, 0xEE);
   // Byte i of the rows holds its row number plus its place in the row.
   file.resize(256 + 16384);
-  for (std::size_t i = 0; i < 16384; ++i) file[256 + i] = static_cast<std::uint8_t>(i / 80 + i % 80);
+  for (std::size_t i = 0; i < 16384; ++i)
+    file[256 + i] = static_cast<std::uint8_t>(i / 80 + i % 80);
   write_file("ROWS.PIC", file);
   video().memory()[pc::Video::row_offset(10)] = 0x80;
   run("GETPIC", R"("ROWS.PIC",V)");
@@ -257,7 +261,8 @@ TEST_F(PicturesTest, RowOrderedImage) {
     for (int i = 0; i < 80; ++i) {
       std::uint8_t expected = static_cast<std::uint8_t>(row + i);
       if (row == 10 && i == 0) expected |= 0x80;
-      ASSERT_EQ(video().memory()[pc::Video::row_offset(row) + static_cast<std::size_t>(i)], expected)
+      ASSERT_EQ(video().memory()[pc::Video::row_offset(row) + static_cast<std::size_t>(i)],
+                expected)
           << row << "," << i;
     }
   }
@@ -307,8 +312,14 @@ TEST_F(PicturesTest, WindowPutInTextAndOnTheEnhancedDisplay) {
 
 TEST_F(PicturesTest, WindowsOutsideTheMemoryAreRejected) {
   write_file("WIN.PIC", pattern(16384, 5));
-  const char* windows[] = {"3,5,2,6",   "0,6,0,5",     "-1,0,0,0",   "0,-1,0,0",
-                           "0,0,200,0", "0,0,0,80000", "60,0,120,0", "0,0,0,2147483647"};
+  const char* windows[] = {"3,5,2,6",
+                           "0,6,0,5",
+                           "-1,0,0,0",
+                           "0,-1,0,0",
+                           "0,0,200,0",
+                           "0,0,0,80000",
+                           "60,0,120,0",
+                           "0,0,0,2147483647"};
   for (char kind : {'T', 'H', 'E'}) {
     select_mode(kind == 'H' ? 6 : 3);
     rt.screen.displayKind = kind;
@@ -318,7 +329,8 @@ TEST_F(PicturesTest, WindowsOutsideTheMemoryAreRejected) {
       run("GETPIC", std::string(R"("WIN.PIC",W,)") + window);
       EXPECT_EQ(screen(), before) << kind << " " << window;
     }
-    EXPECT_TRUE(std::all_of(video().enhanced_memory().begin(), video().enhanced_memory().end(),
+    EXPECT_TRUE(std::all_of(video().enhanced_memory().begin(),
+                            video().enhanced_memory().end(),
                             [](std::uint8_t b) { return b == 0; }));
   }
 }

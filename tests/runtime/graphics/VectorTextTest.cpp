@@ -6,8 +6,8 @@ namespace {
 
 using VectorTextTest = GraphicsTest;
 
-const Dots kCaret = {{0, 3}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 2},
-                     {2, 4}, {2, 5}, {3, 0}, {3, 1}, {3, 5}, {3, 6}};
+const Dots kCaret = {
+    {0, 3}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 2}, {2, 4}, {2, 5}, {3, 0}, {3, 1}, {3, 5}, {3, 6}};
 
 TEST_F(VectorTextTest, CaretDrawnAndErased) {
   select_mode(6);
@@ -43,13 +43,18 @@ TEST_F(VectorTextTest, PlacementLetters) {
   const struct {
     const char* placement;
     Dot origin;
-  } cases[] = {{"U", {8 * 6 - 5, 8 * 10}}, {"D", {8 * 6 + 5, 8 * 10}}, {"X", {6, 10}},
-               {"u", {6, 10}},          {"d", {6, 10}},          {"", {6, 10}}};
+  } cases[] = {{"U", {8 * 6 - 5, 8 * 10}},
+               {"D", {8 * 6 + 5, 8 * 10}},
+               {"X", {6, 10}},
+               {"u", {6, 10}},
+               {"d", {6, 10}},
+               {"", {6, 10}}};
   for (const auto& c : cases) {
     select_mode(6);
     run("GRTEXT", std::string(R"("^",6,10,)") + c.placement + ",1");
     Dots expected;
-    for (const auto& [row, column] : kCaret) expected.insert({c.origin.first + row, c.origin.second + column});
+    for (const auto& [row, column] : kCaret)
+      expected.insert({c.origin.first + row, c.origin.second + column});
     EXPECT_EQ(set_dots(), expected) << c.placement;
   }
   select_mode(6);
@@ -58,8 +63,13 @@ TEST_F(VectorTextTest, PlacementLetters) {
 }
 
 TEST_F(VectorTextTest, CodesWithoutStrokesDrawNothing) {
-  for (const char* text : {"32,20,20,X,1", R"(" ",20,20,X,1)", "128,20,20,X,1", "-1,20,20,X,1",
-                           "\"\xC4\",20,20,X,1",  "12,20,20,X,1", "127,20,20,X,1"}) {
+  for (const char* text : {"32,20,20,X,1",
+                           R"(" ",20,20,X,1)",
+                           "128,20,20,X,1",
+                           "-1,20,20,X,1",
+                           "\"\xC4\",20,20,X,1",
+                           "12,20,20,X,1",
+                           "127,20,20,X,1"}) {
     select_mode(6);
     run("GRTEXT", text);
     EXPECT_TRUE(set_dots().empty()) << text;
@@ -76,9 +86,9 @@ TEST_F(VectorTextTest, EveryGlyphIsItsSegmentsDrawnFromTheOrigin) {
     const runtime::GlyphRecord& record = table[static_cast<std::size_t>(code)];
     for (int i = 0; i < record.count; ++i) {
       const runtime::Segment& s = record.segments[static_cast<std::size_t>(i)];
-      run("DRLINE", std::to_string(60 + s.row1) + "," + std::to_string(100 + s.column1) + "," +
-                        std::to_string(60 + s.row2) + "," + std::to_string(100 + s.column2) +
-                        ",1,0");
+      run("DRLINE",
+          std::to_string(60 + s.row1) + "," + std::to_string(100 + s.column1) + "," +
+              std::to_string(60 + s.row2) + "," + std::to_string(100 + s.column2) + ",1,0");
     }
     EXPECT_EQ(drawn, set_dots()) << code;
   }
@@ -95,12 +105,58 @@ TEST_F(VectorTextTest, FontTableListedRows) {
       {10, {{11, -2, 11, 5}, {11, 5, 4, 2}, {4, 2, 11, -2}}},
       {11, {{11, -2, 11, 5}, {11, -2, 4, 2}}},
       {0, {{1, 3, 1, 4}, {2, 5, 5, 5}, {6, 4, 6, 3}, {5, 2, 2, 2}}},
-      {65, {{0, 2, 0, 3}, {1, 1, 1, 4}, {2, 0, 6, 0}, {2, 1, 6, 1}, {4, 2, 4, 3}, {2, 4, 6, 4}, {2, 5, 6, 5}}},
-      {18, {{-9, 5, -5, 1}, {-9, 6, -3, 0}, {-9, 7, -2, 0}, {9, 5, 5, 1}, {9, 6, 3, 0}, {9, 7, 2, 0}, {-2, 1, 2, 1}, {-1, 0, 1, 0}}},
-      {19, {{-9, 2, -5, 6}, {-9, 1, -3, 7}, {-9, 0, -2, 7}, {9, 2, 5, 6}, {9, 1, 3, 7}, {9, 0, 2, 7}, {-2, 6, 2, 6}, {-1, 7, 1, 7}}},
-      {28, {{-33, 5, -29, 1}, {-33, 6, -27, 0}, {-33, 7, -26, 0}, {33, 5, 29, 1}, {33, 6, 27, 0}, {33, 7, 26, 0}, {-26, 1, 26, 1}, {-25, 0, 25, 0}}},
-      {29, {{-33, 2, -29, 6}, {-33, 1, -27, 7}, {-33, 0, -26, 7}, {33, 2, 29, 6}, {33, 1, 27, 7}, {33, 0, 26, 7}, {-26, 6, 26, 6}, {-25, 7, 25, 7}}},
-      {12, {}}, {13, {}}, {26, {}}, {27, {}}, {30, {}}, {31, {}}, {32, {}}, {127, {}},
+      {65,
+       {{0, 2, 0, 3},
+        {1, 1, 1, 4},
+        {2, 0, 6, 0},
+        {2, 1, 6, 1},
+        {4, 2, 4, 3},
+        {2, 4, 6, 4},
+        {2, 5, 6, 5}}},
+      {18,
+       {{-9, 5, -5, 1},
+        {-9, 6, -3, 0},
+        {-9, 7, -2, 0},
+        {9, 5, 5, 1},
+        {9, 6, 3, 0},
+        {9, 7, 2, 0},
+        {-2, 1, 2, 1},
+        {-1, 0, 1, 0}}},
+      {19,
+       {{-9, 2, -5, 6},
+        {-9, 1, -3, 7},
+        {-9, 0, -2, 7},
+        {9, 2, 5, 6},
+        {9, 1, 3, 7},
+        {9, 0, 2, 7},
+        {-2, 6, 2, 6},
+        {-1, 7, 1, 7}}},
+      {28,
+       {{-33, 5, -29, 1},
+        {-33, 6, -27, 0},
+        {-33, 7, -26, 0},
+        {33, 5, 29, 1},
+        {33, 6, 27, 0},
+        {33, 7, 26, 0},
+        {-26, 1, 26, 1},
+        {-25, 0, 25, 0}}},
+      {29,
+       {{-33, 2, -29, 6},
+        {-33, 1, -27, 7},
+        {-33, 0, -26, 7},
+        {33, 2, 29, 6},
+        {33, 1, 27, 7},
+        {33, 0, 26, 7},
+        {-26, 6, 26, 6},
+        {-25, 7, 25, 7}}},
+      {12, {}},
+      {13, {}},
+      {26, {}},
+      {27, {}},
+      {30, {}},
+      {31, {}},
+      {32, {}},
+      {127, {}},
   };
   for (const auto& c : cases) {
     const runtime::GlyphRecord& record = table[static_cast<std::size_t>(c.code)];
@@ -137,7 +193,9 @@ TEST_F(VectorTextTest, FontTableShape) {
     const int top = code <= 9 ? 1 : 0;
     const int bottom = code <= 9 ? 6 : low_row.find(ch) != std::string_view::npos ? 7 : 6;
     const int left = code <= 9 ? 2 : 0;
-    const int right = code <= 9 ? (code == 4 ? 6 : 5) : wide.find(ch) != std::string_view::npos ? 7 : 6;
+    const int right = code <= 9                                 ? (code == 4 ? 6 : 5)
+                      : wide.find(ch) != std::string_view::npos ? 7
+                                                                : 6;
     int lowest = top, rightmost = left;
     for (int i = 0; i < record.count; ++i) {
       const runtime::Segment& s = record.segments[static_cast<std::size_t>(i)];

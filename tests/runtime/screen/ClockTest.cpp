@@ -61,9 +61,9 @@ TEST_F(ClockTest, PausesWaitTheirLength) {
   const std::tuple<pc::LocalTime, const char*, std::int64_t> cases[] = {
       {{1987, 1, 5, 13, 5, 9, 30}, "1", 100},
       {{1987, 1, 5, 13, 5, 9, 30}, "2", 200},
-      {{1987, 1, 5, 13, 5, 59, 50}, "1", 100},   // across a minute
-      {{1987, 1, 5, 23, 59, 59, 0}, "3", 300},   // across midnight
-      {{1987, 1, 5, 13, 5, 0, 0}, "300", 30000}, // five minutes: measured across minutes
+      {{1987, 1, 5, 13, 5, 59, 50}, "1", 100},    // across a minute
+      {{1987, 1, 5, 23, 59, 59, 0}, "3", 300},    // across midnight
+      {{1987, 1, 5, 13, 5, 0, 0}, "300", 30000},  // five minutes: measured across minutes
       {{1987, 1, 5, 13, 5, 0, 0}, "0", 0},
       {{1987, 1, 5, 13, 5, 0, 0}, "-4", 0},
   };

@@ -22,8 +22,7 @@ struct HorizontalCase {
 TEST_F(DisplayTest, HighlightingAroundPunctuationAndLetters) {
   const HorizontalCase cases[] = {
       // The closing mark before a full stop writes nothing: the stop follows the last letter.
-      {R"(1,0,7,0,H,14,"A ^big^. end")", 1, 0, "A  big. end",
-       {7, 7, 7, 14, 14, 14, 7, 7, 7, 7, 7}},
+      {R"(1,0,7,0,H,14,"A ^big^. end")", 1, 0, "A  big. end", {7, 7, 7, 14, 14, 14, 7, 7, 7, 7, 7}},
       // Before a letter the closing mark writes a blank in the normal attribute.
       {R"(2,0,7,0,H,14,"^ok^go")", 2, 0, " ok go", {7, 14, 14, 7, 7, 7}},
       // Before a slash or a digit too.

@@ -42,10 +42,10 @@ const std::string kCursorUp("\0\x48", 2);
 TEST_F(InputTest, InprspAcceptsRejectsAndRestarts) {
   const InputCase cases[] = {
       {"1,0,2,X,Y,7,0,Y", "2\r", 0, 2, 0},
-      {"1,0,2,X,Y,7,0,Y", "21\r", 0, 2, 1},            // one digit at most
-      {"1,0,2,X,Y,7,0,Y", "a\r1\r", 0, 1, 2},          // a letter, then Enter alone
-      {"1,0,2,X,Y,7,0,Y", "3\r1\r", 0, 1, 1},          // out of range: the entry starts again
-      {"1,0,2,X,Y,7,0,Y", "\b2\b1\r", 0, 1, 1},        // backspace at the start beeps
+      {"1,0,2,X,Y,7,0,Y", "21\r", 0, 2, 1},             // one digit at most
+      {"1,0,2,X,Y,7,0,Y", "a\r1\r", 0, 1, 2},           // a letter, then Enter alone
+      {"1,0,2,X,Y,7,0,Y", "3\r1\r", 0, 1, 1},           // out of range: the entry starts again
+      {"1,0,2,X,Y,7,0,Y", "\b2\b1\r", 0, 1, 1},         // backspace at the start beeps
       {"1,0,2,X,Y,7,0,Y", kCursorUp + "0\r", 0, 0, 1},  // an extended key that no slot names
       {"1,0,2,X,Y,7,0,N", kCursorUp + "0\r", 0, 0, 1},
       {"1,0,2,X,Y,7,0,Y", "1" + kF10, -10, -99, 0},
@@ -53,7 +53,7 @@ TEST_F(InputTest, InprspAcceptsRejectsAndRestarts) {
       {"1,0,2,X,Y,7,0,N", kF4 + "2\r", 0, 2, 1},       // without hot keys F4 is only a key
       {"6,0,32000,X,Y,7,0,Y", "012345", 0, 12345, 0},  // the sixth digit ends it
       {"9,-5,5,X,N,7,0,Y", "00004\r", 0, 4, 0},
-      {"0,1,3,X,N,7,0,Y", "0\r92", 0, 2, 3},           // single key: no Enter needed
+      {"0,1,3,X,N,7,0,Y", "0\r92", 0, 2, 3},  // single key: no Enter needed
   };
   expect_cases("INPRSP", cases);
 }
@@ -62,7 +62,8 @@ TEST_F(InputTest, InprspShowsInvalidResponseUntilTheNextKey) {
   // A hot key ends the entry before the next key blanks the row.
   type("7\r" + kF10);
   EXPECT_EQ(run("INPRSP", "1,0,2,X,Y,4,1,Y"), -10);
-  EXPECT_EQ(row_text(23, 0, 80), "7" + std::string(43, ' ') + "INVALID RESPONSE" + std::string(20, ' '));
+  EXPECT_EQ(row_text(23, 0, 80),
+            "7" + std::string(43, ' ') + "INVALID RESPONSE" + std::string(20, ' '));
   EXPECT_EQ(attributes(23, 44, 36), std::vector<int>(36, 0x14));
   EXPECT_EQ(beeps(), 1);
 
@@ -95,14 +96,19 @@ TEST_F(InputTest, GetkeyFoldsCaseAndKeepsToTheDeclaredLength) {
     int beeps;
   };
   const TextCase cases[] = {
-      {"S,Y,7,0,U,Y", " ", 0, " ", 0},                // a first blank ends at once
+      {"S,Y,7,0,U,Y", " ", 0, " ", 0},  // a first blank ends at once
       {"S,Y,7,0,U,Y", "abc\r", 0, "ABC", 0},
-      {"S,Y,7,0,U,Y", "abcde\r", 0, "ABCD", 1},       // a fifth character beeps
+      {"S,Y,7,0,U,Y", "abcde\r", 0, "ABCD", 1},  // a fifth character beeps
       {"S,Y,7,0,U,Y", "\r", 0, "", 0},
       {"S,Y,7,0,L,Y", "AbC\r", 0, "abc", 0},
       {"S,Y,7,0,N,Y", "Ab\r", 0, "Ab", 0},
-      {"S,Y,7,0,U,Y", "a b\r", 0, "A B", 0},          // a later blank is a character
-      {"S,Y,7,0,U,Y", "{|}~\x7f\x80\xff\x1f" "z\r", 0, "Z", 8},
+      {"S,Y,7,0,U,Y", "a b\r", 0, "A B", 0},  // a later blank is a character
+      {"S,Y,7,0,U,Y",
+       "{|}~\x7f\x80\xff\x1f"
+       "z\r",
+       0,
+       "Z",
+       8},
       {"S,Y,7,0,U,Y", "ab\b\bc\b\b\r", 0, "", 1},
       {"S,Y,7,0,U,Y", "a" + kF10, -10, "none", 0},
       {"S,Y,7,0,U,Y", kCursorUp + "q\r", 0, "Q", 1},
@@ -139,7 +145,7 @@ TEST_F(InputTest, GetkeyEchoesInTheInputAttribute) {
 
 TEST_F(InputTest, WaitkyModes) {
   const InputCase cases[] = {
-      {"0,X,Y", "a \r", 0, 0, 2},                // only the continue key (Enter)
+      {"0,X,Y", "a \r", 0, 0, 2},  // only the continue key (Enter)
       {"0,X,Y", kF10, -10, -99, 0},
       {"0,X,Y", kF4, -4, -99, 0},
       {"1,X,Y", "q", 0, -99, 0},
@@ -149,10 +155,10 @@ TEST_F(InputTest, WaitkyModes) {
       {"4,X,Y", "\r", 0, 0, 0},
       {"4,X,Y", "a\x1b", 0, 1, 1},
       {"5,X,Y", "\x1b", 0, 1, 0},
-      {"5,X,Y", "d\x44", 0, 0, 1},               // the letter D
-      {"5,X,N", kF10, 0, 0, 0},                  // F10's scan code without hot keys
+      {"5,X,Y", "d\x44", 0, 0, 1},  // the letter D
+      {"5,X,N", kF10, 0, 0, 0},     // F10's scan code without hot keys
       {"6,X,Y", "A", 0, 'A', 0},
-      {"6,X,Y", "\xc8", 0, -56, 0},              // signed 8 bits
+      {"6,X,Y", "\xc8", 0, -56, 0},  // signed 8 bits
       {"6,X,Y", kCursorUp, 0, 0x48, 0},
       {"6,X,N", kCursorUp, 0, 0x48, 0},
       {"9,X,Y", "z", 0, -99, 0},
@@ -212,7 +218,8 @@ TEST_F(InputTest, DemonstrationModePauses) {
     // Clicks shorter than the clock's hundredth add up: the total is off by less than one.
     const double clicks = static_cast<double>(c.keys.size()) * click / 10000.0;
     EXPECT_NEAR(static_cast<double>(pc.clock.hundredths_since_epoch() - before),
-                static_cast<double>(c.hundredths) + clicks, 1.0)
+                static_cast<double>(c.hundredths) + clicks,
+                1.0)
         << c.mnemonic << " " << c.statement;
   }
 }

@@ -11,14 +11,14 @@ TEST_F(KeyboardTest, HotKeyStatusesAndPushes) {
     int pushes;
   };
   const Case cases[] = {
-      {{0, 68}, -10, 1},   // F10: QUIT
-      {{0, 62}, -4, 1},    // F4: NXTSEC
-      {{0, 59}, -12, 0},   // F1: its own slot is unbound; the settings key of -12 names it
-      {{0, 60}, -11, 0},   // the settings key of -11 pushes nothing
-      {{0, 72}, 72, 0},    // a cursor key no slot names: its scan code
-      {{0, 0}, -1, 1},     // scan code 0 matches the unbound slot of F1
+      {{0, 68}, -10, 1},  // F10: QUIT
+      {{0, 62}, -4, 1},   // F4: NXTSEC
+      {{0, 59}, -12, 0},  // F1: its own slot is unbound; the settings key of -12 names it
+      {{0, 60}, -11, 0},  // the settings key of -11 pushes nothing
+      {{0, 72}, 72, 0},   // a cursor key no slot names: its scan code
+      {{0, 0}, -1, 1},    // scan code 0 matches the unbound slot of F1
       {{'a'}, 'a', 0},
-      {{200}, 200, 0},     // upper-half codes come back as themselves
+      {{200}, 200, 0},  // upper-half codes come back as themselves
   };
   for (const Case& c : cases) {
     for (const std::uint8_t key : c.keys) pc.keys.code(key);
@@ -115,10 +115,10 @@ TEST_F(KeyboardTest, BeepAndToneGoToTheSpeaker) {
 // Tones last 8 microseconds per cycle and loop count; lengths below a hundredth add up.
 TEST_F(KeyboardTest, TonesTakeTheirLengthOnTheClock) {
   const std::tuple<pc::Tone, int, std::int64_t> cases[] = {
-      {{50, 1000}, 1, 40},    // the beep: 0.4 s
-      {{1350, 5}, 1, 5},      // a click: 54 ms
-      {{1350, 5}, 10, 54},    // ten clicks: 540 ms
-      {{1, 1}, 2000, 1},      // 8 us each
+      {{50, 1000}, 1, 40},  // the beep: 0.4 s
+      {{1350, 5}, 1, 5},    // a click: 54 ms
+      {{1350, 5}, 10, 54},  // ten clicks: 540 ms
+      {{1, 1}, 2000, 1},    // 8 us each
       {{0, 1000}, 3, 0},
   };
   for (const auto& [tone, count, hundredths] : cases) {

@@ -13,9 +13,15 @@ TEST_F(ScreenControlTest, SetmodRecordsKindAndAspect) {
   };
   // The aspect changes only for modes 4 and 6, so each row keeps the one before it otherwise.
   const Case cases[] = {
-      {"3", 3, 'T', {0, 0}},  {"4", 4, 'M', {4, 5}}, {"5", 5, 'T', {4, 5}},
-      {"6", 6, 'H', {2, 5}},  {"13", 13, 'E', {2, 5}}, {"7", 7, 'E', {2, 5}},
-      {"-1", 255, 'T', {2, 5}}, {"4", 4, 'M', {4, 5}}, {"3", 3, 'T', {4, 5}},
+      {"3", 3, 'T', {0, 0}},
+      {"4", 4, 'M', {4, 5}},
+      {"5", 5, 'T', {4, 5}},
+      {"6", 6, 'H', {2, 5}},
+      {"13", 13, 'E', {2, 5}},
+      {"7", 7, 'E', {2, 5}},
+      {"-1", 255, 'T', {2, 5}},
+      {"4", 4, 'M', {4, 5}},
+      {"3", 3, 'T', {4, 5}},
   };
   for (const Case& c : cases) {
     pc.machine.video().set_cursor_shape(7, 7);

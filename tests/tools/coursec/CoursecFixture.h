@@ -15,9 +15,7 @@ namespace coursec_test {
 
 namespace fs = std::filesystem;
 
-inline fs::path bundled_content() {
-  return fs::path(BUBBLESHEET_SOURCE_DIR) / "content";
-}
+inline fs::path bundled_content() { return fs::path(BUBBLESHEET_SOURCE_DIR) / "content"; }
 
 class CoursecFixture : public ::testing::Test {
  protected:

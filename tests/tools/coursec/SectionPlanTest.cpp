@@ -61,12 +61,21 @@ TEST(CoursecSectionPlan, DialogueChoiceFramesFollowLetterOrderWithoutTheKey) {
 }
 
 TEST(CoursecSectionPlan, ItemTypesByPosition) {
-  const std::vector<std::tuple<std::string, int, std::string>> cases{
-      {"I", 15, "qc"},       {"I", 16, "discrete"},    {"V", 21, "data"},
-      {"V", 25, "data"},     {"V", 26, "discrete"},    {"II", 7, "completion"},
-      {"II", 8, "analogy"},  {"VI", 27, "reading"},    {"VI", 28, "antonym"},
-      {"III", 8, "logical"}, {"III", 5, "analytical"}, {"III", 23, "logical"},
-      {"VII", 5, "logical"}, {"VII", 8, "analytical"}, {"VII", 25, "logical"}};
+  const std::vector<std::tuple<std::string, int, std::string>> cases{{"I", 15, "qc"},
+                                                                     {"I", 16, "discrete"},
+                                                                     {"V", 21, "data"},
+                                                                     {"V", 25, "data"},
+                                                                     {"V", 26, "discrete"},
+                                                                     {"II", 7, "completion"},
+                                                                     {"II", 8, "analogy"},
+                                                                     {"VI", 27, "reading"},
+                                                                     {"VI", 28, "antonym"},
+                                                                     {"III", 8, "logical"},
+                                                                     {"III", 5, "analytical"},
+                                                                     {"III", 23, "logical"},
+                                                                     {"VII", 5, "logical"},
+                                                                     {"VII", 8, "analytical"},
+                                                                     {"VII", 25, "logical"}};
   for (const auto& [section, item, type] : cases) {
     EXPECT_EQ(content::item_type(plan_of(section), item), type) << section << " " << item;
   }

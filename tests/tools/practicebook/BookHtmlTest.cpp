@@ -35,8 +35,12 @@ const BookTexts kTexts{"# How to use <script>x</script>\n\nType `make run`.\n", 
 
 TEST(BookHtml, EscapesEveryTextOfTheSources) {
   const std::string html = book_html(small_book(), kTexts);
-  for (const char* escaped : {"x &lt; y &amp; y &gt; 0", "a &lt;= b", "a + &quot;1&quot;",
-                              "b&#39;s half", "What is &lt;b&gt;?", "&lt;5&gt;"}) {
+  for (const char* escaped : {"x &lt; y &amp; y &gt; 0",
+                              "a &lt;= b",
+                              "a + &quot;1&quot;",
+                              "b&#39;s half",
+                              "What is &lt;b&gt;?",
+                              "&lt;5&gt;"}) {
     EXPECT_NE(html.find(escaped), std::string::npos) << escaped;
   }
   EXPECT_EQ(html.find("<b>"), std::string::npos);
@@ -78,7 +82,8 @@ TEST(BookHtml, GivesEachSectionItsPageAndTheKeyItsLetters) {
     const std::regex letter("class=\"key-letter\">([A-E])<");
     std::string letters;
     for (auto it = std::sregex_iterator(key_table.begin(), key_table.end(), letter);
-         it != std::sregex_iterator(); ++it) {
+         it != std::sregex_iterator();
+         ++it) {
       letters += (*it)[1].str();
     }
     std::string keys;

@@ -67,9 +67,7 @@ struct Fault {
   std::string place;  // file and line the message must name
 };
 
-void PrintTo(const Fault& fault, std::ostream* out) {
-  *out << fault.name;
-}
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 
 class BookSourceFault : public ::testing::TestWithParam<Fault> {};
 
@@ -86,10 +84,12 @@ const std::string kItem = "=== item 1\n@type discrete\n@stem\nQ?\n@key A\n@choic
 INSTANTIATE_TEST_SUITE_P(
     Sources, BookSourceFault,
     ::testing::Values(
-        Fault{"TwoValuesWithoutLegend", "=== passage A\n@items 1-2\n@chart bar T\nX 1 2\n",
+        Fault{"TwoValuesWithoutLegend",
+              "=== passage A\n@items 1-2\n@chart bar T\nX 1 2\n",
               "S.txt:8"},
         Fault{"LegendOfTheWrongSize",
-              "=== passage A\n@items 1-2\n@chart line T\nX 1 2\n@legend\nOne\n", "S.txt:8"},
+              "=== passage A\n@items 1-2\n@chart line T\nX 1 2\n@legend\nOne\n",
+              "S.txt:8"},
         Fault{"LegendWithoutChart", "=== passage A\n@items 1-2\n@legend\nOne\n", "S.txt:7"},
         Fault{"UnknownKind", "=== passage A\n@items 1-2\n@chart bars T\nX 1\n", "S.txt:7"},
         Fault{"ChartWithoutData", "=== passage A\n@items 1-2\n@chart bar T\n", "S.txt:7"},

@@ -14,9 +14,7 @@ struct RowCase {
   std::vector<double> values;
 };
 
-void PrintTo(const RowCase& row, std::ostream* out) {
-  *out << '"' << row.line << '"';
-}
+void PrintTo(const RowCase& row, std::ostream* out) { *out << '"' << row.line << '"'; }
 
 class ChartRowParsing : public ::testing::TestWithParam<RowCase> {};
 

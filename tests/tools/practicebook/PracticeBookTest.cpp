@@ -114,7 +114,8 @@ TEST_F(PracticeBook, HoldsEveryItemWithItsStemAndEveryChoice) {
 TEST_F(PracticeBook, KeyTableHoldsEverySectionsKeysInItemOrder) {
   for (const SourceSection& section : sections_) {
     const std::string table =
-        between(book_, "<table class=\"key\" id=\"key-" + std::string(section.plan->name) + "\">",
+        between(book_,
+                "<table class=\"key\" id=\"key-" + std::string(section.plan->name) + "\">",
                 "</table>");
     ASSERT_FALSE(table.empty()) << section.plan->name;
     std::string printed;

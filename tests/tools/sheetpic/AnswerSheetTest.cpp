@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "runtime/core/Runtime.h"
 #include "pc/RomFont.h"
+#include "runtime/core/Runtime.h"
 
 namespace {
 
@@ -73,8 +73,12 @@ class AnswerSheetPicture : public ::testing::TestWithParam<int> {
     run("COMPUT", "COL,COL,INTANS,4,*,+");
     run("COMPUT", "CIRCOL,CIRCOL,INTANS,1,-,32,*,+");
     run("COMPUT", "CIRROW,BOXROW,1,+,8,*,5,-");
-    return {value("ROW"),    value("COL"),    value("BOXROW"),
-            value("BOXCOL"), value("CIRROW"), value("CIRCOL")};
+    return {value("ROW"),
+            value("COL"),
+            value("BOXROW"),
+            value("BOXCOL"),
+            value("CIRROW"),
+            value("CIRCOL")};
   }
 
   Dots set_dots() {
