@@ -1,8 +1,11 @@
 #include "pc/Keyboard.h"
 
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include "pc/Clock.h"
 
@@ -18,6 +21,16 @@ std::optional<std::uint8_t> StreamKeys::read() {
     ended_ = true;
     return std::nullopt;
   }
+}
+
+bool StreamKeys::wait_for_key(std::int64_t hundredths) {
+  if (ended_) return true;
+  pollfd watched{fd_, POLLIN, 0};
+  const auto milliseconds =
+      static_cast<int>(std::clamp<std::int64_t>(hundredths, 0, INT_MAX / 10) * 10);
+  // A signal (EINTR) answers false: the caller reads the clock and waits again.
+  const int ready = ::poll(&watched, 1, milliseconds);
+  return ready > 0;
 }
 
 void ScriptedKeys::run_advances() {
@@ -39,6 +52,27 @@ bool ScriptedKeys::waiting() {
   if (!report_waiting_) return false;
   run_advances();
   return !events_.empty();
+}
+
+bool ScriptedKeys::wait_for_key(std::int64_t hundredths) {
+  // Without a clock to move the advances mean nothing: the next key is there at once.
+  if (clock_ == nullptr) {
+    run_advances();
+    return true;
+  }
+  std::int64_t left = std::max<std::int64_t>(hundredths, 0);
+  while (!events_.empty() && !events_.front().is_key) {
+    Event& advance = events_.front();
+    if (advance.value > left) {
+      clock_->advance(left);
+      advance.value -= left;
+      return false;
+    }
+    clock_->advance(advance.value);
+    left -= advance.value;
+    events_.pop_front();
+  }
+  return true;
 }
 
 ScriptedKeys& ScriptedKeys::type(std::string_view text) {

@@ -16,6 +16,12 @@ class KeySource {
   virtual std::optional<std::uint8_t> read() = 0;
   // True when a code is waiting; never blocks.
   virtual bool waiting() = 0;
+  // Blocks until read() would return at once (a code has arrived, or the keys have ended), or
+  // until about `hundredths` hundredths of a second have passed, whichever comes first; true in
+  // the first case. It may also return false early (a signal, a redrawn window): a caller with a
+  // deadline reads the clock after every false and decides from that reading, so this is the
+  // one place a timed key wait blocks and the clock is the one judge of time. Never spins.
+  virtual bool wait_for_key(std::int64_t hundredths) = 0;
 };
 
 // Bytes of a file descriptor (the process's standard input when it is not a terminal).
@@ -26,6 +32,8 @@ class StreamKeys final : public KeySource {
   explicit StreamKeys(int fd = 0) : fd_(fd) {}
   std::optional<std::uint8_t> read() override;
   bool waiting() override { return false; }
+  // Polls the descriptor: a byte to read, or its end, answers true.
+  bool wait_for_key(std::int64_t hundredths) override;
 
  private:
   int fd_;
@@ -39,6 +47,10 @@ class ScriptedKeys final : public KeySource {
       : clock_(clock), report_waiting_(report_waiting) {}
   std::optional<std::uint8_t> read() override;
   bool waiting() override;
+  // Runs the advances before the next key while they fit in `hundredths`; an advance that does
+  // not fit moves the clock by what is left of the wait and keeps the rest for later, so a wait
+  // ends exactly when its time is up. True when a key (or the end of the script) is next.
+  bool wait_for_key(std::int64_t hundredths) override;
 
   // Queues every byte of `text` as a key code ("\r" is Enter).
   ScriptedKeys& type(std::string_view text);

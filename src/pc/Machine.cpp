@@ -13,6 +13,18 @@ std::optional<std::uint8_t> Machine::read_key() {
   return parts_.keys.read();
 }
 
+TimedKey Machine::read_key_until(std::int64_t deadline) {
+  present(true);
+  for (;;) {
+    const std::int64_t left = deadline - to_hundredths(parts_.clock.now());
+    if (left <= 0) return {TimedKey::Kind::kDeadlinePassed, 0};
+    if (parts_.keys.wait_for_key(left)) break;
+  }
+  const std::optional<std::uint8_t> code = parts_.keys.read();
+  if (!code) return {TimedKey::Kind::kEnded, 0};
+  return {TimedKey::Kind::kCode, *code};
+}
+
 void Machine::sleep_hundredths(std::int64_t hundredths) {
   present();
   parts_.clock.sleep_hundredths(hundredths);

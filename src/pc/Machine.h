@@ -13,6 +13,17 @@
 
 namespace pc {
 
+// What a key read with a deadline gave.
+struct TimedKey {
+  enum class Kind {
+    kCode,            // `code` was read
+    kEnded,           // the keys have ended for good
+    kDeadlinePassed,  // the clock reached the deadline before a code could be read
+  };
+  Kind kind = Kind::kCode;
+  std::uint8_t code = 0;
+};
+
 // The parts a machine is built from; the machine does not own them.
 struct MachineParts {
   KeySource& keys;
@@ -42,6 +53,12 @@ class Machine {
 
   // Blocks: shows the screen, then waits for the next key code; nothing once the keys ended.
   std::optional<std::uint8_t> read_key();
+  // Blocks like read_key(), but only until the clock reads `deadline` or later (hundredths as
+  // to_hundredths counts them). The decision is taken here from clock readings, between waits
+  // of the key source (KeySource::wait_for_key) for the time that is left, so a virtual clock
+  // with scripted keys, and a replayed journal of both, end the wait exactly where it ended.
+  // A deadline that has passed already gives kDeadlinePassed before any key is looked at.
+  TimedKey read_key_until(std::int64_t deadline);
   // Does not block.
   bool key_waiting() { return parts_.keys.waiting(); }
   // Blocks about `hundredths` hundredths of a second, the screen shown first.

@@ -2,6 +2,8 @@
 
 #include <curses.h>
 
+#include <algorithm>
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -208,43 +210,42 @@ void TerminalFrontEnd::present(const pc::Video& video, bool) {
 
 void TerminalFrontEnd::sound(const pc::Tone&) { beep(); }
 
-std::optional<std::uint8_t> TerminalFrontEnd::read() {
-  if (pending_scan_code_) {
-    const std::uint8_t scan = *pending_scan_code_;
-    pending_scan_code_.reset();
-    return scan;
-  }
-  for (;;) {
-    wint_t key = 0;
-    const int result = get_wch(&key);
-    if (result == ERR) continue;
-    if (result == KEY_CODE_YES && key == KEY_RESIZE) {
-      if (last_video_ != nullptr) {
-        clear();
-        draw(*last_video_);
-      }
-      continue;
+void TerminalFrontEnd::take_key(int milliseconds) {
+  timeout(milliseconds);
+  wint_t key = 0;
+  const int result = get_wch(&key);
+  timeout(-1);
+  if (result == ERR) return;
+  if (result == KEY_CODE_YES && key == KEY_RESIZE) {
+    if (last_video_ != nullptr) {
+      clear();
+      draw(*last_video_);
     }
-    const DosKey dos = dos_key_of(result, static_cast<std::uint32_t>(key));
-    if (!dos.valid) continue;
-    pending_scan_code_ = dos.scan_code;
-    return dos.first;
+    return;
   }
+  const DosKey dos = dos_key_of(result, static_cast<std::uint32_t>(key));
+  if (!dos.valid) return;
+  codes_.push_back(dos.first);
+  if (dos.scan_code) codes_.push_back(*dos.scan_code);
+}
+
+std::optional<std::uint8_t> TerminalFrontEnd::read() {
+  while (codes_.empty()) take_key(-1);
+  const std::uint8_t code = codes_.front();
+  codes_.pop_front();
+  return code;
 }
 
 bool TerminalFrontEnd::waiting() {
-  if (pending_scan_code_) return true;
-  nodelay(stdscr, TRUE);
-  wint_t key = 0;
-  const int result = get_wch(&key);
-  nodelay(stdscr, FALSE);
-  if (result == ERR) return false;
-  if (result == KEY_CODE_YES) {
-    ungetch(static_cast<int>(key));
-  } else {
-    unget_wch(static_cast<wchar_t>(key));
+  if (codes_.empty()) take_key(0);
+  return !codes_.empty();
+}
+
+bool TerminalFrontEnd::wait_for_key(std::int64_t hundredths) {
+  if (codes_.empty()) {
+    take_key(static_cast<int>(std::clamp<std::int64_t>(hundredths, 0, INT_MAX / 10) * 10));
   }
-  return true;
+  return !codes_.empty();
 }
 
 }  // namespace frontends

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 #include "pc/FrontEnd.h"
@@ -27,14 +28,18 @@ class TerminalFrontEnd final : public pc::FrontEnd, public pc::KeySource {
   // a resize redraws the screen meanwhile.
   std::optional<std::uint8_t> read() override;
   bool waiting() override;
+  bool wait_for_key(std::int64_t hundredths) override;
 
  private:
+  // Waits up to `milliseconds` (-1: for ever, 0: not at all) for a key and queues its DOS
+  // codes; a resize redraws the screen and ends the wait early.
+  void take_key(int milliseconds);
   void draw(const pc::Video& video);
   void draw_too_small();
   int pair_for(int foreground, int background);
 
   const pc::Video* last_video_ = nullptr;
-  std::optional<std::uint8_t> pending_scan_code_;
+  std::deque<std::uint8_t> codes_;
   bool many_colours_ = false;
 };
 

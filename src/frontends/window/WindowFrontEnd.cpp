@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "pc/Speaker.h"
@@ -104,7 +106,7 @@ void WindowFrontEnd::redraw() {
 void WindowFrontEnd::present(const pc::Video& video, bool) {
   last_video_ = &video;
   redraw();
-  pump(false);
+  pump(0);
 }
 
 void WindowFrontEnd::sound(const pc::Tone& tone) {
@@ -161,10 +163,10 @@ void WindowFrontEnd::handle_event(const void* raw) {
   }
 }
 
-void WindowFrontEnd::pump(bool block) {
+void WindowFrontEnd::pump(int milliseconds) {
   SDL_Event event;
-  if (block && codes_.empty() && !closed_) {
-    if (SDL_WaitEvent(&event)) handle_event(&event);
+  if (milliseconds != 0 && codes_.empty() && !closed_) {
+    if (SDL_WaitEventTimeout(&event, milliseconds)) handle_event(&event);
   }
   while (SDL_PollEvent(&event)) handle_event(&event);
 }
@@ -177,7 +179,7 @@ std::optional<std::uint8_t> WindowFrontEnd::read() {
       codes_.push_back(68);
       break;
     }
-    pump(true);
+    pump(-1);
   }
   const std::uint8_t code = codes_.front();
   codes_.pop_front();
@@ -185,8 +187,14 @@ std::optional<std::uint8_t> WindowFrontEnd::read() {
 }
 
 bool WindowFrontEnd::waiting() {
-  pump(false);
+  pump(0);
   return !codes_.empty();
+}
+
+// A closed window answers at once: read() then gives the QUIT key.
+bool WindowFrontEnd::wait_for_key(std::int64_t hundredths) {
+  pump(static_cast<int>(std::clamp<std::int64_t>(hundredths, 0, INT_MAX / 10) * 10));
+  return !codes_.empty() || closed_;
 }
 
 bool WindowFrontEnd::read_pixels(int& width, int& height, std::vector<std::uint8_t>& rgb) {

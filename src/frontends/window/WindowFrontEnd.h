@@ -31,13 +31,16 @@ class WindowFrontEnd final : public pc::FrontEnd, public pc::KeySource {
   void sound(const pc::Tone& tone) override;
   std::optional<std::uint8_t> read() override;
   bool waiting() override;
+  bool wait_for_key(std::int64_t hundredths) override;
 
   // The window's current picture as RGB bytes (for tests).
   bool read_pixels(int& width, int& height, std::vector<std::uint8_t>& rgb);
 
  private:
   void handle_event(const void* event);
-  void pump(bool block);
+  // Handles the events that are there; first waits up to `milliseconds` (-1: for ever) for
+  // one when no code is queued and the window is open.
+  void pump(int milliseconds);
   void redraw();
 
   SDL_Window* window_ = nullptr;
