@@ -1,7 +1,17 @@
 # The terminal and window front ends, built when their libraries are there, and the host side
 # of the program (options, the machine's parts, the choice of front end).
 bubblesheet_library(bs_host src/app/host)
-bubblesheet_link(bs_host bs_frontend_headless bs_runtime CLI11::CLI11)
+bubblesheet_link(bs_host bs_frontend_headless bs_runtime CLI11::CLI11 ${CMAKE_DL_LIBS})
+
+# The program looks for the window module in this folder, relative to its own, and then in its
+# own folder (the build folder keeps both side by side).
+set(BUBBLESHEET_MODULE_DIR "lib/bubblesheet"
+    CACHE STRING "Where the window module is installed, relative to the install prefix")
+set(BUBBLESHEET_BIN_DIR "bin" CACHE STRING "Where the program is installed, relative to the install prefix")
+file(RELATIVE_PATH module_dir_from_program ${CMAKE_INSTALL_PREFIX}/${BUBBLESHEET_BIN_DIR}
+     ${CMAKE_INSTALL_PREFIX}/${BUBBLESHEET_MODULE_DIR})
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/host/WindowLoader.cpp APPEND
+             PROPERTY COMPILE_DEFINITIONS BUBBLESHEET_MODULE_DIR="${module_dir_from_program}")
 
 if(CURSES_FOUND)
   bubblesheet_library(bs_frontend_terminal src/frontends/terminal)
@@ -12,13 +22,26 @@ if(CURSES_FOUND)
   target_compile_definitions(bs_host PUBLIC BUBBLESHEET_HAVE_TERMINAL=1)
 endif()
 
+# The window front end is a module of its own, with SDL2, that the program opens with dlopen
+# only when a window is asked for: runs in the terminal or without a display load no SDL, X11,
+# Wayland or sound library. The libraries it is made of are built position-independent, and
+# their symbols stay inside it; it exports its entry point alone.
 if(SDL2_FOUND)
   bubblesheet_library(bs_frontend_window src/frontends/window)
   bubblesheet_link(bs_frontend_window bs_pc bs_render SDL2::SDL2)
-  bubblesheet_link(bs_host bs_frontend_window)
+  set_target_properties(bs_pc bs_render bs_frontend_window PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  add_library(bubblesheet_window MODULE ${CMAKE_SOURCE_DIR}/src/frontends/window_module/WindowModule.cpp)
+  target_link_libraries(bubblesheet_window PRIVATE bs_frontend_window)
+  target_link_options(bubblesheet_window PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  set_target_properties(bubblesheet_window PROPERTIES
+    PREFIX "" OUTPUT_NAME bubblesheet-window LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_compile_definitions(bs_host PUBLIC BUBBLESHEET_HAVE_WINDOW=1)
 endif()
 
 if(TARGET bubblesheet)
   target_link_libraries(bubblesheet PRIVATE bs_host)
+  if(TARGET bubblesheet_window)
+    add_dependencies(bubblesheet bubblesheet_window)
+  endif()
 endif()

@@ -1,6 +1,7 @@
 // The program: bubblesheet [OPTIONS] COURSE runs the practice-test course named COURSE from the
 // working folder, shown by the front end the options choose.
 #include <iostream>
+#include <memory>
 #include <new>
 #include <variant>
 
@@ -24,14 +25,20 @@ int main(int argc, char** argv) {
   }
   const auto& options = std::get<app::HostOptions>(parsed);
 
-  app::Host host(options);
-  runtime::Runtime rt(host.machine());
+  std::unique_ptr<app::Host> host;
+  try {
+    host = std::make_unique<app::Host>(options);
+  } catch (const runtime::ExitRequest& failure) {
+    std::cerr << failure.message << '\n';
+    return failure.code;
+  }
+  runtime::Runtime rt(host->machine());
   try {
     rt.startup(options.course_name);
     course::run(rt);
   } catch (const runtime::ExitRequest& request) {
     // The front end goes first, so that the message reaches a restored terminal.
-    host.end();
+    host->end();
     if (!request.message.empty()) std::cerr << request.message << '\n';
     return request.code;
   }

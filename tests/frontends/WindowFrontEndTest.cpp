@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "frontends/window/WindowFrontEnd.h"
+#include "pc/Speaker.h"
 #include "pc/Video.h"
 #include "render/Render.h"
 
@@ -27,39 +29,92 @@ struct DriverAllocationsIgnored {
 #endif
 };
 
-// The window shows exactly the picture the headless renderer makes, scaled to 4:3.
-TEST(WindowFrontEnd, ShowsTheRenderedScreenScaled) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  [[maybe_unused]] const DriverAllocationsIgnored ignored;
-  frontends::WindowFrontEnd window;
-  ASSERT_TRUE(window.ok());
+// A picture whose neighbouring dots differ, so that a wrong edge shows.
+pc::Video striped_screen() {
   pc::Video video;
   video.set_mode(4);
   video.select_palette(0);
-  for (int x = 0; x < 320; ++x) video.write_dot(100, x, static_cast<std::uint8_t>(1 + x % 3));
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 320; ++x) video.write_dot(y, x, static_cast<std::uint8_t>((x + y) % 4));
+  }
   video.set_cursor(3, 2);
   video.write_cell('A', 3, 1);
+  return video;
+}
+
+struct OffscreenWindow {
+  OffscreenWindow(const char* audio_driver = "dummy") {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", audio_driver, 1);
+  }
+  ~OffscreenWindow() {
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+  }
+};
+
+// The window shows exactly the picture the headless renderer makes, on SDL's software
+// renderer, scaled to 4:3 with every window pixel taken from the picture's pixel below it.
+TEST(WindowFrontEnd, ShowsTheRenderedScreenScaledPixelForPixel) {
+  const OffscreenWindow offscreen;
+  [[maybe_unused]] const DriverAllocationsIgnored ignored;
+  frontends::WindowFrontEnd window;
+  ASSERT_TRUE(window.ok()) << window.failure();
+  EXPECT_EQ(window.renderer_name(), "software");
+  const pc::Video video = striped_screen();
   window.present(video, true);
   int width = 0, height = 0;
   std::vector<std::uint8_t> pixels;
   ASSERT_TRUE(window.read_pixels(width, height, pixels));
   ASSERT_EQ(width * 3, height * 4);
   const render::Image image = render::render_screen(video);
-  int compared = 0;
-  for (int y = 0; y < image.height; y += 3) {
-    for (int x = 0; x < image.width; x += 5) {
-      const int wx = static_cast<int>((x + 0.5) * width / image.width);
-      const int wy = static_cast<int>((y + 0.5) * height / image.height);
-      const std::size_t w = (static_cast<std::size_t>(wy) * width + wx) * 3;
-      const render::Rgb expected = image.at(x, y);
-      ASSERT_EQ(pixels[w], expected.red) << x << "," << y;
-      ASSERT_EQ(pixels[w + 1], expected.green) << x << "," << y;
-      ASSERT_EQ(pixels[w + 2], expected.blue) << x << "," << y;
-      ++compared;
+  int wrong = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const render::Rgb expected = image.at(x * image.width / width, y * image.height / height);
+      const std::size_t w = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                             static_cast<std::size_t>(x)) *
+                            3;
+      if (pixels[w] != expected.red || pixels[w + 1] != expected.green ||
+          pixels[w + 2] != expected.blue) {
+        ++wrong;
+      }
     }
   }
-  EXPECT_GT(compared, 1000);
+  EXPECT_EQ(wrong, 0);
+}
+
+// Without an audio device the window opens all the same, stays silent, and what the sound
+// library says about the missing device never reaches the screen.
+TEST(WindowFrontEnd, StaysSilentAndQuietWithoutSound) {
+  for (const char* driver : {"alsa", "nonesuch"}) {
+    const OffscreenWindow offscreen(driver);
+    [[maybe_unused]] const DriverAllocationsIgnored ignored;
+    testing::internal::CaptureStderr();
+    {
+      frontends::WindowFrontEnd window;
+      EXPECT_TRUE(window.ok()) << driver << ": " << window.failure();
+      window.sound(pc::Tone{50, 1000});
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << driver;
+  }
+}
+
+// The offscreen and dummy drivers show nothing to a person: they are taken only when asked
+// for, so without a display the window fails and says so.
+TEST(WindowFrontEnd, RefusesToOpenWithoutADisplay) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display == nullptr ? "" : display;
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  {
+    [[maybe_unused]] const DriverAllocationsIgnored ignored;
+    frontends::WindowFrontEnd window;
+    EXPECT_FALSE(window.ok());
+    EXPECT_EQ(window.failure(), "no display is available (DISPLAY is not set)");
+  }
+  if (display != nullptr) setenv("DISPLAY", saved.c_str(), 1);
 }
 
 }  // namespace

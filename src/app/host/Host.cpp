@@ -3,14 +3,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iostream>
 
+#include "app/host/WindowLoader.h"
 #include "frontends/headless/HeadlessFrontEnd.h"
 #include "pc/PipePrinter.h"
+#include "runtime/core/Records.h"
 #ifdef BUBBLESHEET_HAVE_TERMINAL
 #include "frontends/terminal/TerminalFrontEnd.h"
-#endif
-#ifdef BUBBLESHEET_HAVE_WINDOW
-#include "frontends/window/WindowFrontEnd.h"
 #endif
 
 namespace app {
@@ -22,6 +22,14 @@ bool have_display() {
   return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+// What `auto` shows when there is no window.
+Display without_window() {
+#ifdef BUBBLESHEET_HAVE_TERMINAL
+  if (isatty(0) && isatty(1)) return Display::kTerminal;
+#endif
+  return Display::kNone;
+}
+
 }  // namespace
 
 Display resolve_display(Display requested) {
@@ -31,10 +39,7 @@ Display resolve_display(Display requested) {
 #else
   (void)have_display;
 #endif
-#ifdef BUBBLESHEET_HAVE_TERMINAL
-  if (isatty(0) && isatty(1)) return Display::kTerminal;
-#endif
-  return Display::kNone;
+  return without_window();
 }
 
 Host::Host(const HostOptions& options) : display_(resolve_display(options.display)) {
@@ -54,17 +59,21 @@ Host::Host(const HostOptions& options) : display_(resolve_display(options.displa
 
   pc::KeySource* keys = nullptr;
   bool draws_on_stdout = false;
-#ifdef BUBBLESHEET_HAVE_WINDOW
   if (display_ == Display::kWindow) {
-    auto window = std::make_unique<frontends::WindowFrontEnd>();
-    if (window->ok()) {
-      keys = window.get();
-      front_end_ = std::move(window);
+    frontends::WindowOpening opening = open_window();
+    if (opening.window != nullptr) {
+      keys = opening.window.get();
+      front_end_ = std::move(opening.window);
+    } else if (options.display == Display::kWindow) {
+      throw runtime::ExitRequest{runtime::kExitNoWindow,
+                                 "bubblesheet: no window: " + opening.reason};
     } else {
-      display_ = Display::kNone;
+      display_ = without_window();
+      std::cerr << "bubblesheet: no window: " << opening.reason << "; "
+                << (display_ == Display::kTerminal ? "using the terminal" : "showing nothing")
+                << '\n';
     }
   }
-#endif
 #ifdef BUBBLESHEET_HAVE_TERMINAL
   if (display_ == Display::kTerminal) {
     auto terminal = std::make_unique<frontends::TerminalFrontEnd>();

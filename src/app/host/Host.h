@@ -8,7 +8,9 @@ namespace app {
 
 // The host side of the program: the machine's parts chosen by the options, and the front end.
 // The front end lives until end() or destruction, so the terminal is restored before anything
-// is written to standard error.
+// is written to standard error. A window asked for with --display=window that cannot be
+// opened throws runtime::ExitRequest (kExitNoWindow); under `auto` the terminal, or nothing,
+// takes its place after a line on standard error.
 class Host {
  public:
   explicit Host(const HostOptions& options);
@@ -33,8 +35,8 @@ class Host {
   std::unique_ptr<pc::Console> teletype_;
 };
 
-// The front end `auto` stands for: a window when there is a display and the window front end
-// was built in, else the terminal when standard input and output are one, else none.
+// The front end `auto` stands for: a window when there is a display and the window module
+// was built, else the terminal when standard input and output are one, else none.
 Display resolve_display(Display requested);
 
 }  // namespace app

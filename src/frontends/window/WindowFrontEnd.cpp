@@ -1,11 +1,16 @@
 #include "frontends/window/WindowFrontEnd.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
+#include "frontends/window/ScaledPicture.h"
 #include "pc/Speaker.h"
 #include "pc/Video.h"
 #include "render/Render.h"
@@ -13,8 +18,6 @@
 namespace frontends {
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 200;
 // The CGA screen is 4:3; 640 x 200 dots are shown as 640 x 480.
 constexpr int kWindowWidth = 960;
 constexpr int kWindowHeight = 720;
@@ -51,36 +54,109 @@ std::optional<int> scan_code_of(SDL_Keycode key) {
   }
 }
 
+// SDL's video drivers that show nothing to a person.
+bool shows_nothing(std::string_view driver) {
+  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+// Unless SDL_VIDEODRIVER chooses, SDL tries every driver it has, in its own order, but none
+// of those that show nothing.
+void keep_to_visible_drivers() {
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  if (chosen != nullptr && *chosen != '\0') return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view driver = SDL_GetVideoDriver(i);
+    if (shows_nothing(driver)) continue;
+    if (!drivers.empty()) drivers += ',';
+    drivers += driver;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+// Why SDL found no display, in the user's terms.
+std::string no_display_reason() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') {
+      return std::string("no display is available (") + name + "=" + value + " cannot be opened)";
+    }
+  }
+  return "no display is available (DISPLAY is not set)";
+}
+
+// Sends standard error to /dev/null for its lifetime: the X, Wayland and sound libraries
+// write their own complaints there while SDL tries them, and the program says in one line
+// what failed instead.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(dup(2)) {
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, 2);
+    if (null >= 0) close(null);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    dup2(saved_, 2);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
+void ignore_log(void*, int, SDL_LogPriority, const char*) {}
+
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd() {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_LogSetOutputFunction(ignore_log, nullptr);
+  const QuietStandardError quiet;
+  if (!open_window()) return;
+  SDL_StartTextInput();
+  open_audio();
+}
+
+bool WindowFrontEnd::open_window() {
+  keep_to_visible_drivers();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    failure_ = no_display_reason();
+    return false;
+  }
+  // The window's surface in plain memory, not a GL texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow("bubblesheet",
                              SDL_WINDOWPOS_CENTERED,
                              SDL_WINDOWPOS_CENTERED,
                              kWindowWidth,
                              kWindowHeight,
                              SDL_WINDOW_RESIZABLE);
-  if (window_ == nullptr) return;
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) return;
-  SDL_RenderSetLogicalSize(renderer_, kWindowWidth, kWindowHeight);
-  texture_ = SDL_CreateTexture(
-      renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
-  SDL_StartTextInput();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    SDL_AudioSpec want{};
-    SDL_AudioSpec have{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = 1024;
-    audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (audio_device_ != 0) {
-      audio_rate_ = have.freq;
-      SDL_PauseAudioDevice(audio_device_, 0);
-    }
+  if (window_ != nullptr) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  }
+  if (renderer_ == nullptr) {
+    failure_ = std::string("the window cannot be opened: ") + SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+// Without an audio device the window stays silent.
+void WindowFrontEnd::open_audio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec want{};
+  SDL_AudioSpec have{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 1024;
+  audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (audio_device_ != 0) {
+    audio_rate_ = have.freq;
+    SDL_PauseAudioDevice(audio_device_, 0);
   }
 }
 
@@ -92,14 +168,37 @@ WindowFrontEnd::~WindowFrontEnd() {
   SDL_Quit();
 }
 
+// The picture is scaled here and copied to the window pixel for pixel, so that it looks the
+// same whichever renderer SDL made.
 void WindowFrontEnd::redraw() {
   if (renderer_ == nullptr || last_video_ == nullptr) return;
-  const render::Image image = render::render_screen(*last_video_);
-  static_assert(sizeof(render::Rgb) == 3, "pixels are packed RGB bytes");
-  SDL_UpdateTexture(texture_, nullptr, image.pixels.data(), image.width * 3);
+  int area_width = 0;
+  int area_height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &area_width, &area_height) != 0) return;
+  const View view = view_in(area_width, area_height);
+  if (texture_ == nullptr || view.width != texture_width_ || view.height != texture_height_) {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    // 0x00RRGGBB words: the format of the window's own pixels, so copying needs no conversion.
+    texture_ = SDL_CreateTexture(
+        renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, view.width, view.height);
+    if (texture_ == nullptr) return;
+    texture_width_ = view.width;
+    texture_height_ = view.height;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  const auto words = static_cast<std::size_t>(pitch / 4) * static_cast<std::size_t>(view.height);
+  scale_nearest(render::render_screen(*last_video_),
+                view.width,
+                view.height,
+                {static_cast<std::uint32_t*>(pixels), words},
+                static_cast<std::size_t>(pitch / 4));
+  SDL_UnlockTexture(texture_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  const SDL_Rect target{view.x, view.y, view.width, view.height};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
 }
 
@@ -195,6 +294,12 @@ bool WindowFrontEnd::waiting() {
 bool WindowFrontEnd::wait_for_key(std::int64_t hundredths) {
   pump(static_cast<int>(std::clamp<std::int64_t>(hundredths, 0, INT_MAX / 10) * 10));
   return !codes_.empty() || closed_;
+}
+
+std::string WindowFrontEnd::renderer_name() const {
+  SDL_RendererInfo info{};
+  if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) return {};
+  return info.name;
 }
 
 bool WindowFrontEnd::read_pixels(int& width, int& height, std::vector<std::uint8_t>& rgb) {

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "pc/FrontEnd.h"
-#include "pc/Keyboard.h"
+#include "frontends/window/WindowModule.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -17,15 +17,22 @@ namespace frontends {
 // window with sharp pixels, the keyboard as DOS key codes, and the speaker's tones as square
 // waves (silent when no audio device opens). Closing the window ends the program as the QUIT
 // key does: from then on the keyboard gives F10 over and over.
-class WindowFrontEnd final : public pc::FrontEnd, public pc::KeySource {
+//
+// The picture is drawn on SDL's software path, which needs no GPU stack; an accelerated
+// renderer is taken only when the software one cannot be made. SDL's offscreen and dummy
+// video drivers show nothing to a person, so they are taken only when SDL_VIDEODRIVER names
+// them (as the tests do); without a display the window fails instead. What SDL and the sound
+// libraries write to standard error while they start is kept off the screen.
+class WindowFrontEnd final : public KeyboardFrontEnd {
  public:
   WindowFrontEnd();
   ~WindowFrontEnd() override;
   WindowFrontEnd(const WindowFrontEnd&) = delete;
   WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
-  // False when SDL could not open a window.
+  // False when SDL could not open a window; failure() then says why, in one line.
   bool ok() const { return renderer_ != nullptr; }
+  const std::string& failure() const { return failure_; }
 
   void present(const pc::Video& video, bool waiting_for_key) override;
   void sound(const pc::Tone& tone) override;
@@ -33,8 +40,9 @@ class WindowFrontEnd final : public pc::FrontEnd, public pc::KeySource {
   bool waiting() override;
   bool wait_for_key(std::int64_t hundredths) override;
 
-  // The window's current picture as RGB bytes (for tests).
+  // The window's current picture as RGB bytes, and the renderer's name (for tests).
   bool read_pixels(int& width, int& height, std::vector<std::uint8_t>& rgb);
+  std::string renderer_name() const;
 
  private:
   void handle_event(const void* event);
@@ -42,15 +50,20 @@ class WindowFrontEnd final : public pc::FrontEnd, public pc::KeySource {
   // one when no code is queued and the window is open.
   void pump(int milliseconds);
   void redraw();
+  bool open_window();
+  void open_audio();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  int texture_width_ = 0;
+  int texture_height_ = 0;
   std::uint32_t audio_device_ = 0;
   int audio_rate_ = 0;
   const pc::Video* last_video_ = nullptr;
   std::deque<std::uint8_t> codes_;
   bool closed_ = false;
+  std::string failure_;
 };
 
 }  // namespace frontends

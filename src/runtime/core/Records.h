@@ -78,6 +78,8 @@ inline constexpr int kExitNoSettings = 2;
 inline constexpr int kExitKeysEnded = 3;
 inline constexpr int kExitNoFrameFile = 4;
 inline constexpr int kExitNoIndex = 5;
+// --display=window, and the window cannot be opened: no display, no window module, no SDL2.
+inline constexpr int kExitNoWindow = 6;
 inline constexpr int kExitTooManyArgs = 200;
 
 }  // namespace runtime
