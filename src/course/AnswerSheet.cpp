@@ -2,6 +2,7 @@
 // mode 6, a boxed question number, a caret under the number or a bubble, and filled bubbles.
 #include "course/Course.h"
 #include "course/Sections.h"
+#include "course/SheetClock.h"
 
 namespace course {
 
@@ -62,11 +63,19 @@ void Course::answer_sheet_entry() {
   show_page_1();
   run("GETTIM", "STIME");
   move_caret();
+  SheetClock clock(*this, rt_);
   for (;;) {
     run("GRTEXT", R"("^",GRFROW,GRFCOL,X,7)");
-    timer_step();
+    clock.step();
+    // The time can run out while the sheet is busy (a page change): the section ends before
+    // another line is read.
+    if (jump_if("INPEND,REMAIN,=,0")) break;
     input("GETKEY", "S1,Y,7,0,U,Y");
-    if (jump_if("INPEND,JUMP,=,1") || jump_if("INPEND,REMAIN,=,0")) break;
+    if (jump_if("INPEND,JUMP,=,1")) {
+      // Time up while a line was typed: what was typed before the end belongs to this section.
+      if (test("REMAIN,=,0")) rt_.discard_type_ahead();
+      break;
+    }
     if (jump_if(R"(INP022,S1,=,"T")")) {
       if (toggle_time_display()) break;
       continue;

@@ -1,26 +1,30 @@
-// The section clock: minutes left, the five-minute warning and the time display.
-#include "course/Course.h"
+// The section clock: minutes left, the five-minute warning, the time display, and the live
+// clock that runs the timer step on the minute while the sheet waits for a line.
+#include <algorithm>
+
+#include "course/SheetClock.h"
 
 namespace course {
 
 namespace {
 
 constexpr int kWarningBeeps = 3;
+constexpr std::int32_t kHundredthsPerMinute = 6000;
+constexpr std::int32_t kSectionHundredths = 30 * kHundredthsPerMinute;
+constexpr std::int16_t kNextSectionStatus = -4;
 
 }  // namespace
 
 void Course::timer_step() {
   run("GETTIM", "TIME");
   run("DIFTIM", "STIME,TIME,X");
-  run("COMPUT", "REMAIN,1800,X,100,/,-,60,/,1,+");
+  // The minutes left, rounded up: 30 in the first minute, 5 from 25:00 on, 0 at 30:00.
+  run("COMPUT", "REMAIN,180000,X,-,5999,+,6000,/");
   if (test("REMAIN,<,0")) {
     run("SETNUM", "0,REMAIN");
-  } else if (test("REMAIN,=,31")) {
+  } else if (test("REMAIN,>,30")) {
     run("SETNUM", "30,REMAIN");
   }
-  // The minutes shown round up, so the count reaches 0 only a minute after the section's
-  // 30 minutes; the section's time is up at 30:00 elapsed all the same.
-  if (test("X,>=,180000")) run("SETNUM", "0,REMAIN");
   if (test("REMAIN,<=,5,&,BEEPED,=,0,|,REMAIN,=,0")) {
     for (int beep = 0; beep < kWarningBeeps; ++beep) rt_.beep();
     run("SETNUM", "1,BEEPED");
@@ -31,6 +35,28 @@ void Course::timer_step() {
     run("DSPLAY", "3,17,7,0,H,1,XMIN");
     run("BARLIN", "3,17,4,7");
   }
+}
+
+SheetClock::SheetClock(Course& course, runtime::Runtime& rt) : course_(course), rt_(rt) {
+  rt_.set_input_deadline(this);
+}
+
+SheetClock::~SheetClock() { rt_.set_input_deadline(nullptr); }
+
+void SheetClock::step() {
+  course_.timer_step();
+  // X is the time since the section began at the reading the step just took. A clock set back
+  // (X below 0) counts as the start.
+  const std::int32_t* x = rt_.numeric_value(rt_.find_variable("X"));
+  const std::int32_t elapsed = x == nullptr ? 0 : std::clamp(*x, 0, kSectionHundredths);
+  const std::int32_t next_minute =
+      std::min((elapsed / kHundredthsPerMinute + 1) * kHundredthsPerMinute, kSectionHundredths);
+  deadline_ = rt_.clock_reading_hundredths() + (next_minute - elapsed);
+}
+
+std::int16_t SheetClock::passed() {
+  step();
+  return course_.test("REMAIN,=,0") ? kNextSectionStatus : 0;
 }
 
 }  // namespace course

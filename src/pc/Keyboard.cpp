@@ -63,7 +63,8 @@ bool ScriptedKeys::wait_for_key(std::int64_t hundredths) {
   std::int64_t left = std::max<std::int64_t>(hundredths, 0);
   while (!events_.empty() && !events_.front().is_key) {
     Event& advance = events_.front();
-    if (advance.value > left) {
+    // A key after the advance comes when the wait's time is up: the time wins.
+    if (advance.value >= left) {
       clock_->advance(left);
       advance.value -= left;
       return false;

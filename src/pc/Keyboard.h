@@ -47,9 +47,10 @@ class ScriptedKeys final : public KeySource {
       : clock_(clock), report_waiting_(report_waiting) {}
   std::optional<std::uint8_t> read() override;
   bool waiting() override;
-  // Runs the advances before the next key while they fit in `hundredths`; an advance that does
-  // not fit moves the clock by what is left of the wait and keeps the rest for later, so a wait
-  // ends exactly when its time is up. True when a key (or the end of the script) is next.
+  // Runs the advances before the next key while they end within `hundredths`; an advance that
+  // reaches the end of the wait moves the clock by what is left of it and keeps the rest for
+  // later, so the wait ends exactly when its time is up (a key due at that very moment comes
+  // after). True when a key (or the end of the script) is next.
   bool wait_for_key(std::int64_t hundredths) override;
 
   // Queues every byte of `text` as a key code ("\r" is Enter).

@@ -1,6 +1,10 @@
 // The test sequence and the timed answer-sheet entry.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "course/CourseFixture.h"
 
 namespace course_test {
@@ -154,15 +158,15 @@ TEST(AnswerSheet, TheTimerCountsDownTheMinutesLeft) {
   };
   const Case cases[] = {
       {0, 30},
-      {6000, 30},
-      {6100, 29},
-      {60000, 21},
-      {150000, 6},
-      {150100, 5},
-      {179900, 1},
+      {5999, 30},
+      {6000, 29},
+      {60000, 20},
+      {149999, 6},
+      {150000, 5},
       {179999, 1},
       {180000, 0},
       {186000, 0},
+      {-6000, 30},  // a clock set back
   };
   for (const Case& c : cases) {
     // One timer step alone, with the time display on, at a chosen time after the start.
@@ -171,7 +175,8 @@ TEST(AnswerSheet, TheTimerCountsDownTheMinutesLeft) {
     run.rt.execute("SETMOD", "6");
     run.rt.execute("GETTIM", "STIME");
     run.rt.execute("SETNUM", "1,TIMESW");
-    run.pc.clock.advance(c.elapsed_hundredths);
+    run.pc.clock.set(
+        pc::from_hundredths(run.pc.clock.hundredths_since_epoch() + c.elapsed_hundredths));
     course.timer_step();
     EXPECT_EQ(run.number("X"), c.elapsed_hundredths);
     EXPECT_EQ(run.number("REMAIN"), c.remain) << c.elapsed_hundredths;
@@ -190,33 +195,68 @@ TEST(AnswerSheet, TSwitchesTheTimeDisplayOn) {
   run.run();
   EXPECT_EQ(run.number("TIMESW"), 1);
   EXPECT_EQ(CourseRun::row_text(run.screen.last(), 3).substr(0, 29),
-            " TIME REMAINING: 21   MINUTES");
+            " TIME REMAINING: 20   MINUTES");
 }
 
-TEST(AnswerSheet, TheFiveMinuteWarningSoundsOnceAndAgainAtNoTimeLeft) {
+// The sheet's clock runs while it waits for a line: the minutes shown change on the minute
+// without a key, the warning sounds at 25:00 once, and at 30:00 the section ends by itself.
+TEST(AnswerSheet, TheShownMinutesChangeWhileTheSheetWaits) {
   CourseRun run;
-  run.pc.keys.type("2\r").advance(150100).type("\r\r\r");
+  std::vector<std::string> shown;
+  run.screen.on_wait = [&shown](const pc::Video& video) {
+    shown.push_back(CourseRun::row_text(video, 3).substr(0, 29));
+  };
+  run.pc.keys.type("2\rT\r").advance(3 * 6000 + 50).type("B");
   run.run();
-  EXPECT_EQ(beeps(run), 3);
-  EXPECT_EQ(run.number("BEEPED"), 1);
+  const std::vector<std::string> expected = {
+      " TIME REMAINING: 30   MINUTES",
+      " TIME REMAINING: 29   MINUTES",
+      " TIME REMAINING: 28   MINUTES",
+      " TIME REMAINING: 27   MINUTES",
+      " TIME REMAINING: 27   MINUTES",  // B typed: the line goes on
+  };
+  ASSERT_GE(shown.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(shown.end() - 5, shown.end()), expected);
+  EXPECT_EQ(run.number("X"), 3 * 6000);
 }
 
-TEST(AnswerSheet, TimeIsUpAtThirtyMinutes) {
-  CourseRun run;
-  // The ENTER after the advance is taken; the next timer step finds no time left, beeps, and
-  // the line typed after it ends the section unused.
-  run.pc.keys.type("2\r").advance(180000).type("\rB\r");
-  run.run();
-  EXPECT_EQ(run.space("RESPAR", 1, 30), blanks(30));
-  EXPECT_EQ(run.number("MAXITM"), 38);  // section II has begun
-  EXPECT_EQ(run.number("REMAIN"), 30);
-  EXPECT_EQ(beeps(run), 3);
+TEST(AnswerSheet, TheFiveMinuteWarningSoundsAtTwentyFiveMinutesWithoutAKey) {
+  struct Case {
+    std::int64_t waited;
+    int beeps;
+  };
+  for (const Case c : {Case{149999, 0}, Case{150000, 3}, Case{170000, 3}}) {
+    CourseRun run;
+    run.pc.keys.type("2\r").advance(c.waited);
+    run.run();
+    EXPECT_EQ(beeps(run), c.beeps) << c.waited;
+    EXPECT_EQ(run.number("BEEPED"), c.beeps > 0 ? 1 : 0) << c.waited;
+    EXPECT_EQ(run.number("MAXITM"), 30) << c.waited;
+  }
+}
 
-  CourseRun shown;
-  // With no time left, switching the time display on ends the section at once.
-  shown.pc.keys.type("2\r").advance(180000).type("T\r");
-  shown.run();
-  EXPECT_EQ(shown.number("MAXITM"), 38);
+TEST(AnswerSheet, AtThirtyMinutesTheSectionEndsByItself) {
+  CourseRun run;
+  // A recorded answer counts; the line half typed at 30:00 does not.
+  run.pc.keys.type("2\rA\rB").advance(180000 - 50).type("\rC\r");
+  // The clock at the first wait of each section's sheet.
+  std::map<std::int32_t, std::int64_t> first_wait;
+  run.screen.on_wait = [&run, &first_wait](const pc::Video&) {
+    first_wait.emplace(run.number("MAXITM"), run.pc.clock.hundredths_since_epoch());
+  };
+  run.run();
+  EXPECT_EQ(run.space("RESPAR", 1, 30), "A" + blanks(29));
+  EXPECT_EQ(run.number("MAXITM"), 38);
+  EXPECT_EQ(run.number("JUMP"), 0);
+  EXPECT_EQ(beeps(run), 6);  // the warning at 25:00, and the end
+  EXPECT_EQ(run.number("BEEPED"), 0);
+  // The keys after the end are section II's: ENTER passes item 1, C answers item 2.
+  EXPECT_EQ(run.text("TEMPAR"), " C" + blanks(36));
+  // Section I's sheet waited from its start; section II's came 30 minutes later, after the
+  // beeps and the page's one-second pause.
+  const std::int64_t section_ii_after = first_wait.at(38) - first_wait.at(30);
+  EXPECT_GE(section_ii_after, 180000 + 100);
+  EXPECT_LT(section_ii_after, 180000 + 300);
 }
 
 TEST(AnswerSheet, TheTimeDisplaySwitchesOff) {

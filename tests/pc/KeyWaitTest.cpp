@@ -19,6 +19,9 @@ TEST_F(KeyWaitTest, DeadlineEndsTheWaitExactlyAndKeepsTheRestOfTheScriptedPause)
   pc.keys.advance(500).type("A");
   EXPECT_EQ(pc.machine.read_key_until(start + 300).kind, Kind::kDeadlinePassed);
   EXPECT_EQ(now(), start + 300);
+  // A key due when the time is up comes after: the deadline wins.
+  EXPECT_EQ(pc.machine.read_key_until(start + 500).kind, Kind::kDeadlinePassed);
+  EXPECT_EQ(now(), start + 500);
   // The key still comes 500 hundredths after the start, within the next wait.
   const pc::TimedKey key = pc.machine.read_key_until(start + 900);
   EXPECT_EQ(key.kind, Kind::kCode);

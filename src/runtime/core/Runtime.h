@@ -10,6 +10,7 @@
 #include "runtime/core/Records.h"
 #include "runtime/frames/FrameStore.h"
 #include "runtime/graphics/GraphicsState.h"
+#include "runtime/screen/InputDeadline.h"
 #include "runtime/screen/ScreenState.h"
 
 namespace runtime {
@@ -100,6 +101,12 @@ class Runtime {
   // Blocks for the next key code; when the keys have ended for good, shuts down with exit code
   // kExitKeysEnded.
   std::uint8_t read_key();
+  // The key read of INPRSP and GETKEY: read_key(), but while an input deadline is set the wait
+  // also ends when the clock reaches it. A code (0 to 255), or the deadline's negative status.
+  std::int16_t read_input_key();
+  // Sets the deadline for the key waits of INPRSP and GETKEY; nothing clears it. The run time
+  // does not own it.
+  void set_input_deadline(InputDeadline* deadline) { input_deadline_ = deadline; }
   bool key_waiting();
   void discard_type_ahead();
   void tone(std::uint16_t half_period_loops, std::uint16_t cycles);
@@ -130,6 +137,8 @@ class Runtime {
 
   // ---- Clock ----
   void read_clock();
+  // The time of the latest clock reading, as pc::to_hundredths counts it.
+  std::int64_t clock_reading_hundredths() const;
   void pause_hundredths(std::int16_t hundredths);
   void gettim();
   void diftim();
@@ -172,7 +181,14 @@ class Runtime {
   runtime::PictureBuffer pictureBuffer;
 
  private:
+  // The key-mode handling of every code read: recorded or clicked; the end of the keys shuts
+  // down.
+  std::uint8_t took_key(std::optional<std::uint8_t> code);
+  // Lets the input deadline act, keeping the waiting statement and the cursor.
+  std::int16_t input_deadline_passed();
+
   pc::Machine& machine_;
+  InputDeadline* input_deadline_ = nullptr;
 };
 
 // One entry of the statement table.

@@ -98,6 +98,11 @@ void Runtime::read_clock() {
   r.text.back() = '\0';
 }
 
+std::int64_t Runtime::clock_reading_hundredths() const {
+  const runtime::ClockReading& r = screen.clockReading;
+  return pc::to_hundredths({r.year, r.month, r.day, r.hour, r.minute, r.second, r.hundredths});
+}
+
 // The wait ends at the clock reading that reaches the target, as the polling did; between
 // readings the machine sleeps for what is left instead of spinning. Time is measured over the
 // whole time of day (across midnight once at most, the longest pause being about 5.5 minutes),

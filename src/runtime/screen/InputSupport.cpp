@@ -27,17 +27,25 @@ bool field_says_yes(runtime::Runtime& rt, int field) {
   return rt.field_text(field).starts_with('Y');
 }
 
+namespace {
+
+ResponseKey ended_with(runtime::Runtime& rt, std::int16_t status) {
+  hide_cursor(rt);
+  closing_pause(rt);
+  return {ResponseKey::Kind::kStatus, 0, status};
+}
+
+}  // namespace
+
 ResponseKey read_response_key(runtime::Runtime& rt, int position, bool hot_keys) {
   auto& slot = rt.screen.responseBuffer[static_cast<std::size_t>(position)];
   rt.set_cursor(kResponseRow, static_cast<std::uint8_t>(position));
-  slot = rt.read_key();
+  const std::int16_t read = rt.read_input_key();
+  if (read < 0) return ended_with(rt, read);
+  slot = static_cast<std::uint8_t>(read);
   if (hot_keys) {
     const std::int16_t result = rt.hot_key(slot);
-    if (result < 0) {
-      hide_cursor(rt);
-      closing_pause(rt);
-      return {ResponseKey::Kind::kStatus, 0, result};
-    }
+    if (result < 0) return ended_with(rt, result);
     return {ResponseKey::Kind::kCode, slot, 0};
   }
   if (slot == 0) {

@@ -27,8 +27,9 @@ struct ResponseKey {
   std::uint8_t code = 0;    // kCode: the code in the buffer (0 for an extended key)
   std::int16_t status = 0;  // kStatus: the hot key's status, the cursor already hidden
 };
-// With hot keys a negative hot_key result is a status (after the closing pause); otherwise the
-// code stays. Without them an extended key's scan code is read, beeped at and rejected.
+// With hot keys a negative hot_key result is a status (after the closing pause), and so is
+// the status of an input deadline that ended the wait; otherwise the code stays. Without them an
+// extended key's scan code is read, beeped at and rejected.
 ResponseKey read_response_key(runtime::Runtime& rt, int position, bool hot_keys);
 
 // Blanks `count` cells of the response line from `column` in the attribute.

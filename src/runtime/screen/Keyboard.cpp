@@ -14,8 +14,40 @@ bool pushes_position(std::size_t slot) { return slot != 10 && slot != 11; }
 
 }  // namespace
 
-std::uint8_t Runtime::read_key() {
-  const std::optional<std::uint8_t> code = machine_.read_key();
+std::uint8_t Runtime::read_key() { return took_key(machine_.read_key()); }
+
+std::int16_t Runtime::read_input_key() {
+  while (input_deadline_ != nullptr) {
+    const std::optional<std::int64_t> deadline = input_deadline_->deadline();
+    if (!deadline) break;
+    const pc::TimedKey key = machine_.read_key_until(*deadline);
+    switch (key.kind) {
+      case pc::TimedKey::Kind::kCode:
+        return took_key(key.code);
+      case pc::TimedKey::Kind::kEnded:
+        return took_key(std::nullopt);
+      case pc::TimedKey::Kind::kDeadlinePassed:
+        if (const std::int16_t status = input_deadline_passed(); status < 0) return status;
+        break;
+    }
+  }
+  return read_key();
+}
+
+std::int16_t Runtime::input_deadline_passed() {
+  const StatementBuffer waiting_statement = statement;
+  const std::string waiting_mnemonic = currentMnemonic;
+  const pc::Video& video = machine_.video();
+  const std::uint8_t row = video.cursor_row();
+  const std::uint8_t column = video.cursor_column();
+  const std::int16_t status = input_deadline_->passed();
+  statement = waiting_statement;
+  currentMnemonic = waiting_mnemonic;
+  set_cursor(row, column);
+  return status;
+}
+
+std::uint8_t Runtime::took_key(std::optional<std::uint8_t> code) {
   if (!code) shutdown(std::to_string(kExitKeysEnded), "keyboard input ended");
   if (settings.keyMode == 'L') {
     // The record replays as standard input: a line feed goes out as carriage return and line feed.

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "course/Course.h"
+#include "runtime/screen/InputDeadline.h"
+
+namespace course {
+
+// The answer sheet's live clock. While it lives, the sheet's typed lines are read with a
+// deadline at the next change of the minutes left, so the timer step runs on the minute while
+// the student is thinking or typing: the time shown changes, the five-minute warning sounds,
+// and when the time is up the line being typed ends as F4 would end it ("pencils down").
+class SheetClock final : public runtime::InputDeadline {
+ public:
+  SheetClock(Course& course, runtime::Runtime& rt);
+  ~SheetClock() override;
+  SheetClock(const SheetClock&) = delete;
+  SheetClock& operator=(const SheetClock&) = delete;
+
+  // The timer step, then the deadline of the next change of the minutes left.
+  void step();
+  std::optional<std::int64_t> deadline() override { return deadline_; }
+  // The timer step; with no time left, the status of F4, which ends the section.
+  std::int16_t passed() override;
+
+ private:
+  Course& course_;
+  runtime::Runtime& rt_;
+  std::int64_t deadline_ = 0;
+};
+
+}  // namespace course
