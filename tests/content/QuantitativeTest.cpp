@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/MathText.h"
 #include "content/SectionSource.h"
 #include "coursec/FrameText.h"
 
@@ -217,8 +218,10 @@ TEST(QuantitativeSections, ThirtyItemsOfTheTypesEachPositionTakes) {
 // ---------------------------------------------------------------------------------------------
 // The frames fit the explanation screen (mode 4, from row 1 column 1)
 
-// Cells a frame line takes: each brace is one cell, and the blank before `{` and after `}` go.
-int cell_width(const std::string& line) {
+// Cells a frame line takes on the screen, after the notation of mathematics: each brace is one
+// cell, and the blank before `{` and after `}` go.
+int cell_width(const std::string& source) {
+  const std::string line = content::math_screen_line(source);
   int width = static_cast<int>(line.size());
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '{' && i > 0 && line[i - 1] == ' ') --width;
@@ -508,7 +511,7 @@ const std::vector<Comparison>& comparisons() {
        }},
       {"V",
        8,
-       {"Parallel lines", "same side of t", "68 degrees", "110"},
+       {"Parallel lines", "same side of t", "68deg", "110"},
        [] {
          return Pairs{{180.0 - 68, 110.0}};
        }},  // same-side interior angles are supplementary
@@ -842,7 +845,7 @@ const std::vector<Worked>& worked_items() {
        }},
       {"V",
        29,
-       {"1,080 degrees", "sides"},
+       {"1,080deg", "sides"},
        [](const Context& c) {
          for (int n = 3; n < 100; ++n)
            if ((n - 2) * 180 == 1080) return choice_equal_to(c, n);
@@ -1079,13 +1082,15 @@ TEST(QuantitativeSections, DiagramFramesLeaveTheDrawnCellsFree) {
     // The cells stand where the source shows them: a highlight here takes a blank or nothing.
     ASSERT_EQ(screen.lines.size(), screen.source.size());
     for (std::size_t i = 0; i < screen.lines.size(); ++i)
-      EXPECT_EQ(screen.lines[i], without_braces(screen.source[i]));
+      EXPECT_EQ(screen.lines[i], content::math_screen_line(without_braces(screen.source[i])));
     for (const auto& [row, col, cells] : figure.radicals) {
       SCOPED_TRACE("radical at " + std::to_string(row) + "," + std::to_string(col));
       const std::string radicand = screen.text(row, col, cells);
       EXPECT_EQ(radicand.find(' '), std::string::npos) << radicand;
-      EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(radicand.front())) &&
-                  std::isalnum(static_cast<unsigned char>(radicand.back())))
+      // A radicand of several terms may stand in parentheses.
+      const bool grouped = radicand.front() == '(' && radicand.back() == ')';
+      EXPECT_TRUE(grouped || (std::isalnum(static_cast<unsigned char>(radicand.front())) &&
+                              std::isalnum(static_cast<unsigned char>(radicand.back()))))
           << radicand;
       EXPECT_EQ(screen.text(row, col - 2, 2), "  ");
       // The bar runs along the lowest dot row of the row above, from the sign to the radicand's
@@ -1124,7 +1129,9 @@ TEST(QuantitativeSections, DistancePageAndPlotFollowTheStem) {
     EXPECT_EQ(
         work.text(row, 1, 6),
         std::string(1, name) + "(" + std::to_string(point.x) + "," + std::to_string(point.y) + ")");
-    EXPECT_EQ(work.text(row, 25, 7), std::to_string(dx) + "^2+" + std::to_string(dy) + "^2");
+    EXPECT_EQ(
+        work.text(row, 25, 7),
+        content::math_screen_line("(" + std::to_string(dx) + "^2+" + std::to_string(dy) + "^2)"));
     std::string result = work.text(row, 36, 2);
     result.erase(0, result.find_first_not_of(' '));
     EXPECT_EQ(result, std::to_string(dx * dx + dy * dy));

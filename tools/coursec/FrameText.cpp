@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "content/MathText.h"
+
 namespace coursec {
 namespace {
 
@@ -18,15 +20,14 @@ class LineCompiler {
   // Compiles one line onto `out`; returns the line's cells as the screen shows them. The
   // highlight state runs on across lines, as it does on the screen.
   std::string line(const content::SourceLine& line, std::string& out) {
-    const std::string& text = line.text;
     std::string shown;
+    if (!plain_ascii(line)) return shown;
+    const std::string text = content::math_screen_line(line.text);
     for (std::size_t i = 0; i < text.size(); ++i) {
       const char c = text[i];
       if (c == '{' || c == '}') {
         brace(line, c, i + 1 < text.size() ? text[i + 1] : '\r', out, shown);
         if (c == '}' && i + 1 < text.size() && text[i + 1] == ' ') ++i;
-      } else if (refused(line, c)) {
-        continue;
       } else {
         out += c;
         shown += c;
@@ -66,22 +67,28 @@ class LineCompiler {
     highlighted_ = opening;
   }
 
-  bool refused(const content::SourceLine& line, char c) {
-    const auto code = static_cast<unsigned char>(c);
-    std::string why;
-    if (code == markup_.highlight) {
-      why = "the highlight character (write `{` and `}`)";
-    } else if (code == markup_.end) {
-      why = "the frame end character";
-    } else if (c == '@') {
-      why = "`@`, the separator of frame tables";
-    } else if (code < 32 || code > 126) {
-      why = "character code " + std::to_string(code) + ", which is not plain ASCII";
-    } else {
-      return false;
+  // The sources are plain ASCII without the markup bytes; the PC font's own signs come from
+  // the notation of mathematics. Reports the first character refused and drops the line.
+  bool plain_ascii(const content::SourceLine& line) {
+    for (const char c : line.text) {
+      const std::string why = refusal(c);
+      if (!why.empty()) {
+        diagnostics_.error({source_.place.file, line.number}, source_.what + " holds " + why);
+        return false;
+      }
     }
-    diagnostics_.error({source_.place.file, line.number}, source_.what + " holds " + why);
     return true;
+  }
+
+  std::string refusal(char c) const {
+    const auto code = static_cast<unsigned char>(c);
+    if (code == markup_.highlight) return "the highlight character (write `{` and `}`)";
+    if (code == markup_.end) return "the frame end character";
+    if (c == '@') return "`@`, the separator of frame tables";
+    if (code < 32 || code > 126) {
+      return "character code " + std::to_string(code) + ", which is not plain ASCII";
+    }
+    return {};
   }
 
   const FrameSource& source_;

@@ -39,10 +39,11 @@ struct CompiledFrame {
 // The most characters a frame may hold: the room of the run time's text buffer.
 inline constexpr std::size_t kMaxFrameBytes = 1920;
 
-// Compiles the markup of a frame: `{` and `}` become the highlight character, with one blank
-// dropped before `{` and one after `}` (the highlight character itself shows as that blank).
-// Refuses tabs, bytes outside printable ASCII, '@', the settings' two markup bytes, unpaired
-// braces and frames longer than the text buffer. Widths count cells exactly as the display
+// Compiles the markup of a frame: the notation of mathematics becomes the PC font's signs
+// (content/MathText.h), and `{` and `}` become the highlight character, with one blank dropped
+// before `{` and one after `}` (the highlight character itself shows as that blank). Refuses
+// tabs, bytes outside printable ASCII, '@', the settings' two markup bytes, unpaired braces and
+// frames longer than the text buffer. Widths count cells exactly as the display
 // statement writes them: a closing highlight before one of ) * + , - . : ; < = > ? takes none.
 CompiledFrame compile_frame(const FrameSource& source, const Markup& markup,
                             content::Diagnostics& diagnostics);

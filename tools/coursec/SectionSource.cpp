@@ -144,7 +144,24 @@ class SectionChecker {
       check_page_count(number, pages);
     }
     const content::Field& field = *pages[static_cast<std::size_t>(expected.page)];
-    frames_.push_back({expected.number, label, file_.place(field.line), field.text()});
+    const std::vector<content::SourceLine> lines = field.text();
+    if (expected.field == "explain") check_heading(number, field, lines, label);
+    frames_.push_back({expected.number, label, file_.place(field.line), lines});
+  }
+
+  // A reviewer sees which question an explanation is about: its first page opens with the
+  // section and question number.
+  void check_heading(int number, const content::Field& field,
+                     const std::vector<content::SourceLine>& lines, const std::string& label) {
+    const std::string heading =
+        "SECTION " + std::string(section_.name) + ", QUESTION " + std::to_string(number);
+    // Leading blanks may set it clear of a diagram drawn over the frame's first row.
+    const std::string& first = lines.empty() ? heading : lines.front().text;
+    if (lines.empty() ||
+        first.substr(std::min(first.find_first_not_of(' '), first.size())) != heading) {
+      error(lines.empty() ? field.line : lines.front().number,
+            label + " must open with the line `" + heading + "`");
+    }
   }
 
   void check_page_count(int number, const std::vector<const content::Field*>& pages) {

@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "never shows @why-Z"},
         SectionFault{"EmptyFrame",
                      "I",
-                     "@explain\nFrame 1 explains {item} 1.\n",
+                     "@explain\nSECTION I, QUESTION 1\nFrame 1 explains {item} 1.\n",
                      "@explain\n",
                      "I.txt:\\d+: section I item 1 @explain \\(frame 1\\) has no text"},
         SectionFault{"PageTwoNeverShown",
@@ -319,8 +319,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "II",
                      "Frame 40 explains {item} 1.",
                      std::string(72, 'w'),
-                     "II.txt:\\d+: section II item 1 @explain \\(frame 40\\): line 1 takes 72 "
+                     "II.txt:\\d+: section II item 1 @explain \\(frame 40\\): line 2 takes 72 "
                      "cells; at most 71 fit"},
+        SectionFault{"ExplanationWithoutItsQuestion",
+                     "II",
+                     "@explain\nSECTION II, QUESTION 4\n",
+                     "@explain\nSection II, question 4\n",
+                     "II.txt:\\d+: section II item 4 @explain \\(frame 58\\) must open with the "
+                     "line `SECTION II, QUESTION 4`"},
         SectionFault{"WrongSection",
                      "I",
                      "=== section I\n",

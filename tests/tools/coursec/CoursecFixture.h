@@ -78,6 +78,10 @@ inline std::string valid_section(const content::SectionPlan& section) {
       } else {
         text += "@" + frame.field + "\n";
       }
+      if (frame.field == "explain") {
+        text +=
+            "SECTION " + std::string(section.name) + ", QUESTION " + std::to_string(item) + "\n";
+      }
       text += "Frame " + std::to_string(frame.number) + " explains {item} " + std::to_string(item) +
               ".\n";
     }
