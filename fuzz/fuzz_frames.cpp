@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rt.execute("DCLSTR", "0,NONE");
   rt.execute("DCLSTR", "47,KEY");
   rt.execute("DCLSTR", "200,WIDE");
-  rt.frames.frameFile = std::make_unique<pc::MemoryFile>(frames);
-  rt.frames.indexFile = std::make_unique<pc::MemoryFile>(index);
+  rt.frames.frame_file = std::make_unique<pc::MemoryFile>(frames);
+  rt.frames.index_file = std::make_unique<pc::MemoryFile>(index);
 
   // One record past the end of the index, and a negative number, are read too.
   const auto last = static_cast<std::int32_t>(std::min<std::size_t>(index_size / 9 + 1, 64));
@@ -38,6 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       rt.execute("GETFRM", "WIDE,[K]N");
     }
   }
-  if (rt.screen.textBuffer.bytes.back() != '\0') __builtin_trap();
+  if (rt.screen.text_buffer.bytes.back() != '\0') __builtin_trap();
   return 0;
 }

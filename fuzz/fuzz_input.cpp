@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const InputStatement& statement = kStatements[turn % kStatements.size()];
       const std::int32_t status = *rt.execute(statement.mnemonic, statement.text);
       if (status > 0) __builtin_trap();
-      if (status < 0) rt.screen.positionStack.depth = 0;
+      if (status < 0) rt.screen.position_stack.depth = 0;
     }
   } catch (const runtime::ExitRequest& request) {
     if (request.code != runtime::kExitKeysEnded) __builtin_trap();

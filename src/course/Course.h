@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/CourseSurface.h"
 
 namespace course {
 
@@ -95,6 +95,9 @@ class Course {
  private:
   enum class PracticeStep { kQuestion, kRetry, kExplanation, kEndOfSection, kLeave };
 
+  // TESTIF of the given form (0 a labelled jump, 1 a labelled call, 2 a condition alone).
+  bool testif(std::int16_t form, std::string_view text);
+
   // Answer-sheet entry pieces.
   bool toggle_time_display();
   void move_caret_right();
@@ -115,7 +118,7 @@ class Course {
   void show_first_analytical_frame(void (Course::*first_frame)());
   void show_frame_in_blue_box(std::string_view frame_display);
 
-  runtime::Runtime& rt_;
+  runtime::CourseSurface rt_;
 };
 
 }  // namespace course

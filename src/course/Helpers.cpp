@@ -6,9 +6,10 @@ namespace course {
 
 namespace {
 
-// Where a condition begins: after the label of a labelled test, or at field 0.
+// The forms of TESTIF: a labelled jump, a labelled call, a condition alone.
 constexpr std::int16_t kLabelledJump = 0;
 constexpr std::int16_t kLabelledCall = 1;
+constexpr std::int16_t kCondition = 2;
 
 }  // namespace
 
@@ -19,38 +20,32 @@ void Course::run_all(std::span<const Statement> statements) {
 }
 
 std::int32_t Course::input(std::string_view mnemonic, std::string_view text) {
-  const std::int32_t status = rt_.execute(mnemonic, text).value_or(0);
+  const std::int32_t status = rt_.execute(mnemonic, text);
   status_check(status);
   return status;
 }
 
 void Course::status_check(std::int32_t status) {
   if (status >= 0) return;
-  rt_.screen.positionStack.depth = 0;
+  rt_.clear_position_stack();
   if (status == -10) rt_.shutdown("************");
   if (status == -4) run("SETNUM", "1,JUMP");
 }
 
-bool Course::test(std::string_view condition) { return rt_.test_form2(condition) != 0; }
+bool Course::test(std::string_view condition) { return testif(kCondition, condition); }
 
 bool Course::jump_if(std::string_view labelled_condition) {
-  runtime::StatementOptions options;
-  options.form = kLabelledJump;
-  return rt_.execute("TESTIF", labelled_condition, options).value_or(0) != 0;
+  return testif(kLabelledJump, labelled_condition);
 }
 
 bool Course::call_if(std::string_view labelled_condition) {
-  runtime::StatementOptions options;
-  options.form = kLabelledCall;
-  return rt_.execute("TESTIF", labelled_condition, options).value_or(0) != 0;
+  return testif(kLabelledCall, labelled_condition);
 }
 
-int Course::branch(std::string_view text) {
-  rt_.set_statement(text);
-  int labels = 0;
-  while (labels + 1 < runtime::StatementBuffer::kFields && rt_.field_present(labels + 1)) ++labels;
-  const std::int32_t n = rt_.field_value(0);
-  return n >= 1 && n <= labels ? static_cast<int>(n) : 0;
+bool Course::testif(std::int16_t form, std::string_view text) {
+  return rt_.execute("TESTIF", text, {.form = form}) != 0;
 }
+
+int Course::branch(std::string_view text) { return rt_.branch_choice(text); }
 
 }  // namespace course

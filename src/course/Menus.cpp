@@ -36,9 +36,7 @@ void run(runtime::Runtime& rt) {
 }
 
 void Course::declare_variables() {
-  runtime::StatementOptions options;
-  options.maxsyms = kMaxSymbols;
-  options.strsize = kStringPoolBytes;
+  const runtime::StatementOptions options{.maxsyms = kMaxSymbols, .strsize = kStringPoolBytes};
   for (std::string_view text : kNumericDeclarations) rt_.execute("DCLNUM", text, options);
   for (std::string_view text : kStringDeclarations) rt_.execute("DCLSTR", text, options);
 }

@@ -58,7 +58,7 @@ TEST(CourseMenus, EveryPathEndsWithItsExitCode) {
     // Both ends restore text mode 3 and the normal cursor.
     EXPECT_EQ(run.pc.machine.video().video_mode(), 3) << c.path;
     EXPECT_EQ(run.pc.machine.video().cursor_start(), 7) << c.path;
-    EXPECT_EQ(run.rt.screen.positionStack.depth, 0) << c.path;
+    EXPECT_EQ(run.rt.screen.position_stack.depth, 0) << c.path;
   }
 }
 

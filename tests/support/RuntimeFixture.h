@@ -28,7 +28,7 @@ struct RuntimeFixture : ::testing::Test {
   void use_settings(std::string_view record) {
     const std::vector<std::uint8_t> bytes(record.begin(), record.end());
     rt.settings = runtime::Runtime::decode_settings(bytes, "TEST");
-    rt.screen.hotKeys = {};
+    rt.screen.hot_keys = {};
     rt.bind_course_hot_keys();
   }
 
@@ -46,11 +46,11 @@ struct RuntimeFixture : ::testing::Test {
     use_store(frames, index);
   }
   void use_store(std::string_view frames, std::string_view index) {
-    rt.frames.frameFile = std::make_unique<pc::MemoryFile>(frames);
-    rt.frames.indexFile = std::make_unique<pc::MemoryFile>(index);
+    rt.frames.frame_file = std::make_unique<pc::MemoryFile>(frames);
+    rt.frames.index_file = std::make_unique<pc::MemoryFile>(index);
   }
 
-  std::string buffer_text() const { return rt.screen.textBuffer.bytes.data(); }
+  std::string buffer_text() const { return rt.screen.text_buffer.bytes.data(); }
   // Characters of one screen row from a column, as the screen shows them.
   std::string row_text(int row, int column = 0, int count = 80) const {
     std::string text;

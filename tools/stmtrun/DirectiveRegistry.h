@@ -35,7 +35,7 @@ struct RunContext {
   pc::MemoryPrinter& printer;
   pc::Console& out;
   // Folder of the script, for directives that name files.
-  std::filesystem::path scriptFolder;
+  std::filesystem::path script_folder;
 };
 
 // A script line the runner cannot carry out; the runner reports it with the line number.

@@ -59,9 +59,9 @@ void mode(RunContext& context, std::string_view arguments) {
   expect_no_arguments(arguments);
   const runtime::ScreenState& state = context.rt.screen;
   context.out.write("mode=" + std::to_string(context.machine.video().video_mode()) +
-                    " kind=" + std::string(1, state.displayKind) +
-                    " aspect=" + std::to_string(state.circleAspect.numerator) + "/" +
-                    std::to_string(state.circleAspect.denominator) + "\n");
+                    " kind=" + std::string(1, state.display_kind) +
+                    " aspect=" + std::to_string(state.circle_aspect.numerator) + "/" +
+                    std::to_string(state.circle_aspect.denominator) + "\n");
 }
 
 // Opens BASE.FRM and BASE.IND as the course's frame store, as start-up does.
@@ -72,8 +72,8 @@ void frames(RunContext& context, std::string_view arguments) {
   auto frame_file = context.machine.files().open_read(base + ".FRM");
   auto index_file = context.machine.files().open_read(base + ".IND");
   if (!frame_file || !index_file) throw ScriptError("cannot open " + base + ".FRM and .IND");
-  context.rt.frames.frameFile = std::move(frame_file);
-  context.rt.frames.indexFile = std::move(index_file);
+  context.rt.frames.frame_file = std::move(frame_file);
+  context.rt.frames.index_file = std::move(index_file);
 }
 
 }  // namespace

@@ -37,23 +37,23 @@ bool is_operator(char c) { return c == '+' || c == '-' || c == '*' || c == '/' |
 }  // namespace
 
 void Runtime::long_push(std::int32_t value) {
-  if (longStack.depth >= LongStack::kEntries) {
+  if (long_stack.depth >= LongStack::kEntries) {
     diagnostic("\nERROR, Long Stack Overflow has occurred");
-    longStack.depth = 0;
+    long_stack.depth = 0;
     return;
   }
-  longStack.values[static_cast<std::size_t>(longStack.depth++)] = value;
+  long_stack.values[static_cast<std::size_t>(long_stack.depth++)] = value;
 }
 
 // An operator that finds the stack empty takes 0 for the missing value.
 std::int32_t Runtime::long_pop() {
-  if (longStack.depth <= 0) return 0;
-  return longStack.values[static_cast<std::size_t>(--longStack.depth)];
+  if (long_stack.depth <= 0) return 0;
+  return long_stack.values[static_cast<std::size_t>(--long_stack.depth)];
 }
 
 void Runtime::comput() {
   const std::int16_t target = find_variable(field_text(0));
-  longStack.depth = 0;
+  long_stack.depth = 0;
   // A variable that is not declared leaves the expression without a result.
   bool has_result = true;
   for (int field = 1; field < StatementBuffer::kFields && field_present(field); ++field) {
@@ -77,8 +77,8 @@ void Runtime::comput() {
   }
   // An empty expression, or one emptied by an overflow, has no result.
   std::int32_t* value = numeric_value(target);
-  if (!has_result || longStack.depth == 0 || value == nullptr) return;
-  const std::int32_t result = longStack.values[static_cast<std::size_t>(longStack.depth - 1)];
+  if (!has_result || long_stack.depth == 0 || value == nullptr) return;
+  const std::int32_t result = long_stack.values[static_cast<std::size_t>(long_stack.depth - 1)];
   const SymbolEntry& entry = symbols.entries[static_cast<std::size_t>(target)];
   if (result < entry.minimum || result > entry.maximum) {
     diagnostic("\nCOMPUT ERROR, illegal value, %s =%ld",

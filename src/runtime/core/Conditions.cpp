@@ -93,7 +93,7 @@ std::int16_t Runtime::test_condition(std::int16_t form) {
 }
 
 std::int16_t Runtime::test_form2(std::string_view text) {
-  currentMnemonic = "TESTIF";
+  current_mnemonic = "TESTIF";
   set_statement(text);
   return test_condition(2);
 }

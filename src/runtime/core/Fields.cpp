@@ -125,7 +125,7 @@ std::int16_t Runtime::find_variable(std::string_view reference) {
     i += static_cast<std::size_t>(std::max<std::int16_t>(entry.count, 1));
   }
   const std::string bare(name);
-  diagnostic("%s ERROR, %s VARIABLE NOT FOUND\n", currentMnemonic.c_str(), bare.c_str());
+  diagnostic("%s ERROR, %s VARIABLE NOT FOUND\n", current_mnemonic.c_str(), bare.c_str());
   return -1;
 }
 

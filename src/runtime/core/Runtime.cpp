@@ -14,7 +14,7 @@ std::optional<std::int32_t> Runtime::execute(std::string_view mnemonic, std::str
     for (const StatementEntry& entry : table) {
       if (entry.mnemonic != mnemonic) continue;
       // The mnemonic names the statement in the variable-not-found message.
-      currentMnemonic = mnemonic;
+      current_mnemonic = mnemonic;
       set_statement(text);
       return entry.run(*this, options);
     }

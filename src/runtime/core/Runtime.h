@@ -171,14 +171,14 @@ class Runtime {
   SymbolTable symbols;
   StringPool pool;
   CourseSettings settings;
-  LongStack longStack;
+  LongStack long_stack;
   std::string courseName;
   std::unique_ptr<pc::File> outputStream;
   // Name of the statement being executed, for the variable-not-found message.
-  std::string currentMnemonic;
+  std::string current_mnemonic;
   runtime::ScreenState screen;
   runtime::FrameStore frames;
-  runtime::PictureBuffer pictureBuffer;
+  runtime::PictureBuffer picture_buffer;
 
  private:
   // The key-mode handling of every code read: recorded or clicked; the end of the keys shuts

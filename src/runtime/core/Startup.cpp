@@ -40,14 +40,14 @@ std::vector<std::uint8_t> read_record(pc::File& file) {
 
 void Runtime::bind_function_key(int number, std::uint8_t scan_code) {
   if (number < 1 || number > 10) return;
-  screen.hotKeys.scanSlots[static_cast<std::size_t>(number - 1)].key = scan_code;
+  screen.hot_keys.scan_slots[static_cast<std::size_t>(number - 1)].key = scan_code;
 }
 
 void Runtime::bind_course_hot_keys() {
   bind_function_key(10, 68);  // F10: QUIT
   bind_function_key(4, 62);   // F4: NXTSEC
-  screen.hotKeys.scanSlots[10].key = settings.hotKey11Scan;
-  screen.hotKeys.scanSlots[11].key = settings.hotKey12Scan;
+  screen.hot_keys.scan_slots[10].key = settings.hotKey11Scan;
+  screen.hot_keys.scan_slots[11].key = settings.hotKey12Scan;
 }
 
 void Runtime::startup(std::string_view name) {
@@ -62,8 +62,8 @@ void Runtime::startup(std::string_view name) {
     return file;
   };
   std::unique_ptr<pc::File> settings_file = open_or_exit(courseName + ".CFG", kExitNoSettings);
-  frames.frameFile = open_or_exit(courseName + ".FRM", kExitNoFrameFile);
-  frames.indexFile = open_or_exit(courseName + ".IND", kExitNoIndex);
+  frames.frame_file = open_or_exit(courseName + ".FRM", kExitNoFrameFile);
+  frames.index_file = open_or_exit(courseName + ".IND", kExitNoIndex);
 
   screen.inputCursorEnd = 7;
   machine_.video().set_cursor_shape(0x20, 13);
@@ -78,11 +78,11 @@ void Runtime::startup(std::string_view name) {
     outputStream = machine_.files().open_write(settings.outputName);
   }
 
-  screen.displayKind = 'T';
+  screen.display_kind = 'T';
   symbols.entries.clear();
   pool.bytes.clear();
   pool.poolUsed = 0;
-  screen.positionStack.depth = 0;
+  screen.position_stack.depth = 0;
   bind_course_hot_keys();
 }
 

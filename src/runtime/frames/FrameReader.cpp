@@ -42,20 +42,20 @@ std::optional<std::int32_t> frame_offset(pc::File& index, std::int32_t frame) {
 
 void Runtime::read_frame(std::int32_t frame) {
   std::optional<std::int32_t> offset;
-  if (frames.open()) offset = frame_offset(*frames.indexFile, frame);
-  if (!offset || !frames.frameFile->seek(*offset)) {
+  if (frames.open()) offset = frame_offset(*frames.index_file, frame);
+  if (!offset || !frames.frame_file->seek(*offset)) {
     diagnostic("\nERROR, FRAME %ld NOT FOUND", static_cast<long>(frame));
     return;
   }
   // A text without its end byte stops at the end of the file or at the buffer's room.
   std::array<std::uint8_t, kMaxTextChars + 1> bytes{};
-  const std::size_t got = read_fully(*frames.frameFile, bytes);
+  const std::size_t got = read_fully(*frames.frame_file, bytes);
   const auto* begin = bytes.data();
   const auto* end_char =
       std::find(begin, begin + got, static_cast<std::uint8_t>(settings.frameEndChar));
   const std::size_t length = std::min(static_cast<std::size_t>(end_char - begin), kMaxTextChars);
-  std::copy_n(begin, length, reinterpret_cast<std::uint8_t*>(screen.textBuffer.bytes.data()));
-  screen.textBuffer.bytes[length] = '\0';
+  std::copy_n(begin, length, reinterpret_cast<std::uint8_t*>(screen.text_buffer.bytes.data()));
+  screen.text_buffer.bytes[length] = '\0';
 }
 
 }  // namespace runtime

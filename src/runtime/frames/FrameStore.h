@@ -7,12 +7,12 @@ namespace runtime {
 
 // A frame file and its index, held open from start-up to shutdown.
 struct FrameStore {
-  std::unique_ptr<pc::File> frameFile;
-  std::unique_ptr<pc::File> indexFile;
-  bool open() const { return frameFile != nullptr && indexFile != nullptr; }
+  std::unique_ptr<pc::File> frame_file;
+  std::unique_ptr<pc::File> index_file;
+  bool open() const { return frame_file != nullptr && index_file != nullptr; }
   void close() {
-    frameFile.reset();
-    indexFile.reset();
+    frame_file.reset();
+    index_file.reset();
   }
 };
 

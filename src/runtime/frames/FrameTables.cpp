@@ -33,7 +33,7 @@ int Runtime::read_table_entry(std::string_view reference) {
   // With an undeclared name the frame is not read; the entry is taken from the text as it is.
   if (frame) read_frame(*frame);
 
-  char* text = screen.textBuffer.bytes.data();
+  char* text = screen.text_buffer.bytes.data();
   const int length =
       static_cast<int>(std::find(text, text + runtime::TextBuffer::kBytes - 1, '\0') - text);
   // A negative index never reaches its count and selects the empty entry at the end.
@@ -71,7 +71,7 @@ void Runtime::getfrm() {
   // The declared length bounds the copy; the space holds it and the terminator.
   const std::size_t room = space.size() - 1;
   std::size_t copied = 0;
-  for (const char* c = screen.textBuffer.bytes.data() + start; *c != '\0' && copied < room; ++c) {
+  for (const char* c = screen.text_buffer.bytes.data() + start; *c != '\0' && copied < room; ++c) {
     if (*c == '\r' || *c == '\n') continue;
     space[copied++] = static_cast<std::uint8_t>(*c);
   }

@@ -145,7 +145,7 @@ void Runtime::getpic() {
     diagnostic("Unable to open %s\n", name.data());
     return;
   }
-  Buffer& buffer = pictureBuffer.bytes;
+  Buffer& buffer = picture_buffer.bytes;
   pc::Video& video = machine().video();
   const std::string_view kind_field = field_text(1);
   const char kind = kind_field.empty() ? '\0' : kind_field.front();
@@ -209,7 +209,7 @@ void Runtime::getpic() {
                           decimal_value(field_text(3)),
                           decimal_value(field_text(4)),
                           decimal_value(field_text(5))};
-      put_window(buffer, window, screen.displayKind, video);
+      put_window(buffer, window, screen.display_kind, video);
       break;
     }
     default:

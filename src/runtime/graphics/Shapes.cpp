@@ -61,8 +61,8 @@ void Runtime::circle() {
   const std::int32_t x = runtime::field16(*this, 1);
   const std::int32_t radius = runtime::field16(*this, 2);
   const auto colour = static_cast<std::uint8_t>(field_value(3));
-  const std::int32_t k = screen.circleAspect.numerator;
-  const std::int32_t d = screen.circleAspect.denominator;
+  const std::int32_t k = screen.circle_aspect.numerator;
+  const std::int32_t d = screen.circle_aspect.denominator;
   // Before a graphics mode has set the aspect its denominator is 0: nothing is drawn.
   if (radius < 0 || d == 0) return;
   // The squares are taken in 32 bits: a 16-bit product wraps for radii above 181 and gives

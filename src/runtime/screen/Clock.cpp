@@ -65,7 +65,7 @@ std::uint32_t hundredths_of(const TextTime& t) {
 
 void Runtime::read_clock() {
   const pc::LocalTime now = machine_.clock().now();
-  runtime::ClockReading& r = screen.clockReading;
+  runtime::ClockReading& r = screen.clock_reading;
   r.year = now.year;
   r.month = static_cast<std::int16_t>(now.month & 0x0f);
   r.day = static_cast<std::int16_t>(now.day & 0x1f);
@@ -110,12 +110,12 @@ std::int64_t Runtime::clock_reading_hundredths() const {
 // longer pauses end too.
 void Runtime::pause_hundredths(std::int16_t hundredths) {
   read_clock();
-  const std::int32_t start = time_of_day(screen.clockReading);
+  const std::int32_t start = time_of_day(screen.clock_reading);
   std::int32_t remaining = hundredths;
   while (remaining > 0) {
     machine_.sleep_hundredths(remaining);
     read_clock();
-    std::int32_t elapsed = time_of_day(screen.clockReading) - start;
+    std::int32_t elapsed = time_of_day(screen.clock_reading) - start;
     if (elapsed < 0) elapsed += kHundredthsPerDay;
     remaining = hundredths - elapsed;
   }
@@ -128,8 +128,8 @@ void Runtime::gettim() {
   if (space.empty()) return;
   // A variable shorter than the text keeps what fits.
   std::size_t i = 0;
-  for (; i + 1 < space.size() && screen.clockReading.text[i] != '\0'; ++i) {
-    space[i] = static_cast<std::uint8_t>(screen.clockReading.text[i]);
+  for (; i + 1 < space.size() && screen.clock_reading.text[i] != '\0'; ++i) {
+    space[i] = static_cast<std::uint8_t>(screen.clock_reading.text[i]);
   }
   space[i] = 0;
 }

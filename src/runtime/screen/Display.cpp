@@ -45,14 +45,14 @@ void Runtime::dsplay() {
   const char first = source.empty() ? '\0' : source.front();
   if (first == '"') {
     // A lone quote is the empty text.
-    stage_text(screen.textBuffer,
+    stage_text(screen.text_buffer,
                source.size() >= 2 ? source.substr(1, source.size() - 2) : std::string_view{});
   } else if (first == '[') {
     const int start = read_table_entry(source);
-    char* bytes = screen.textBuffer.bytes.data();
+    char* bytes = screen.text_buffer.bytes.data();
     std::memmove(bytes,
                  bytes + start,
-                 staged_text(screen.textBuffer).size() + 1 - static_cast<std::size_t>(start));
+                 staged_text(screen.text_buffer).size() + 1 - static_cast<std::size_t>(start));
     repeat = 1;
   } else if (static_cast<signed char>(first) > '9') {
     const std::int16_t index = find_variable(source);
@@ -60,7 +60,7 @@ void Runtime::dsplay() {
     if (index < 0) return;
     const SymbolEntry& entry = symbols.entries[static_cast<std::size_t>(index)];
     if (entry.kind == 'S') {
-      stage_text(screen.textBuffer, string_text(index));
+      stage_text(screen.text_buffer, string_text(index));
     } else {
       read_frame(entry.value);
       repeat = 1;
@@ -70,7 +70,7 @@ void Runtime::dsplay() {
     repeat = 1;
   }
 
-  const std::string_view text = staged_text(screen.textBuffer);
+  const std::string_view text = staged_text(screen.text_buffer);
   // Positions go to the video services as bytes; counting from the low bytes keeps the
   // sums small.
   const int row0 = runtime::low_byte(field_value(0));

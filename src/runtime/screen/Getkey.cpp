@@ -16,7 +16,7 @@ std::int16_t Runtime::getkey() {
   const char letter_case = field_text(4).empty() ? '\0' : field_text(4).front();
   const std::int32_t declared_length =
       target < 0 ? 0 : symbols.entries[static_cast<std::size_t>(target)].maximum;
-  auto& buffer = screen.responseBuffer;
+  auto& buffer = screen.response_buffer;
 
   int i = 0;
   while (i < kMaxTyped) {

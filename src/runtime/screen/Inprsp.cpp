@@ -26,7 +26,7 @@ std::int16_t Runtime::inprsp() {
   const auto lowest_key = static_cast<std::uint8_t>(first_char(field_text(1)));
   const auto highest_key = static_cast<std::uint8_t>(first_char(field_text(2)));
   const std::int32_t max_digits = field_value(0);
-  auto& buffer = screen.responseBuffer;
+  auto& buffer = screen.response_buffer;
 
   for (;;) {
     int i = 0;

@@ -38,7 +38,7 @@ ResponseKey ended_with(runtime::Runtime& rt, std::int16_t status) {
 }  // namespace
 
 ResponseKey read_response_key(runtime::Runtime& rt, int position, bool hot_keys) {
-  auto& slot = rt.screen.responseBuffer[static_cast<std::size_t>(position)];
+  auto& slot = rt.screen.response_buffer[static_cast<std::size_t>(position)];
   rt.set_cursor(kResponseRow, static_cast<std::uint8_t>(position));
   const std::int16_t read = rt.read_input_key();
   if (read < 0) return ended_with(rt, read);

@@ -80,25 +80,25 @@ void Runtime::beep() { tone(50, 1000); }
 // upper half of the PC character set is then an unusable key that the input statements beep
 // at, where a negative value would end the statement with a status no hot key gave.
 std::int16_t Runtime::hot_key(std::uint8_t code) {
-  runtime::HotKeyTable& table = screen.hotKeys;
+  runtime::HotKeyTable& table = screen.hot_keys;
   if (code != 0) {
-    if (table.ordinarySlot.key != code) return code;
-    push_position(screen.currentPosition);
-    screen.currentPosition = table.ordinarySlot.target;
+    if (table.ordinary_slot.key != code) return code;
+    push_position(screen.current_position);
+    screen.current_position = table.ordinary_slot.target;
     return kOrdinaryKeyStatus;
   }
   const std::uint8_t scan = read_key();
-  for (std::size_t slot = 0; slot < table.scanSlots.size(); ++slot) {
-    if (table.scanSlots[slot].key != scan) continue;
-    if (pushes_position(slot)) push_position(screen.currentPosition);
-    screen.currentPosition = table.scanSlots[slot].target;
+  for (std::size_t slot = 0; slot < table.scan_slots.size(); ++slot) {
+    if (table.scan_slots[slot].key != scan) continue;
+    if (pushes_position(slot)) push_position(screen.current_position);
+    screen.current_position = table.scan_slots[slot].target;
     return kSlotStatus[slot];
   }
   return scan;
 }
 
 void Runtime::push_position(std::int32_t value) {
-  runtime::PositionStack& stack = screen.positionStack;
+  runtime::PositionStack& stack = screen.position_stack;
   if (stack.depth >= runtime::PositionStack::kEntries) {
     diagnostic("\nERROR, Position Stack Overflow has occurred");
     stack.depth = 0;

@@ -47,13 +47,13 @@ void Runtime::draw_box_frame(int top, int left, int bottom, int right, std::uint
 void Runtime::setmod() {
   const std::int32_t mode = field_value(0);
   if (mode == 4) {
-    screen.displayKind = 'M';
-    screen.circleAspect = {4, 5};
+    screen.display_kind = 'M';
+    screen.circle_aspect = {4, 5};
   } else if (mode == 6) {
-    screen.displayKind = 'H';
-    screen.circleAspect = {2, 5};
+    screen.display_kind = 'H';
+    screen.circle_aspect = {2, 5};
   } else {
-    screen.displayKind = mode > 6 ? 'E' : 'T';
+    screen.display_kind = mode > 6 ? 'E' : 'T';
   }
   machine_.video().set_mode(low_byte(mode));
   set_cursor_shape(kHiddenCursorStart, kHiddenCursorEnd);
@@ -61,7 +61,7 @@ void Runtime::setmod() {
 
 void Runtime::clrscr() {
   std::uint8_t attribute = 0;
-  if (screen.displayKind == 'T') {
+  if (screen.display_kind == 'T') {
     attribute = settings.colourDisplay == 'C' ? runtime::colour_attribute(field_value(0), 0) : 7;
   }
   clear_window(0, 0, 24, 79, attribute);
@@ -76,7 +76,7 @@ void Runtime::txtbox() {
   const int right = edge(3);
   std::uint8_t fill = 0;
   std::uint8_t frame = low_byte(field_value(5));
-  if (screen.displayKind == 'T') {
+  if (screen.display_kind == 'T') {
     fill = settings.colourDisplay == 'C' ? runtime::colour_attribute(field_value(4), field_value(5))
                                          : 7;
     frame = fill;

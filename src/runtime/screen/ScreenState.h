@@ -19,8 +19,8 @@ struct HotKeySlot {
 // Fourteen scan-code slots in the order they are compared (function keys 1 to 10, the two
 // settings keys, the slots of statuses -73 and -81), and the ordinary-key slot.
 struct HotKeyTable {
-  std::array<HotKeySlot, 14> scanSlots{};
-  HotKeySlot ordinarySlot{};
+  std::array<HotKeySlot, 14> scan_slots{};
+  HotKeySlot ordinary_slot{};
 };
 
 struct PositionStack {
@@ -48,15 +48,15 @@ struct ClockReading {
 
 // Everything the text screen, keyboard and clock statements keep between statements.
 struct ScreenState {
-  TextBuffer textBuffer;
-  HotKeyTable hotKeys;
-  std::int32_t currentPosition = 0;
-  PositionStack positionStack;
-  char displayKind = 'T';  // `DisplayKind`: T, M, H or E
-  CircleAspect circleAspect;
+  TextBuffer text_buffer;
+  HotKeyTable hot_keys;
+  std::int32_t current_position = 0;
+  PositionStack position_stack;
+  char display_kind = 'T';  // `DisplayKind`: T, M, H or E
+  CircleAspect circle_aspect;
   std::uint8_t inputCursorEnd = 7;
-  std::array<std::uint8_t, 81> responseBuffer{};
-  ClockReading clockReading;
+  std::array<std::uint8_t, 81> response_buffer{};
+  ClockReading clock_reading;
 };
 
 }  // namespace runtime

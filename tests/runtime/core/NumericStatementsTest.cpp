@@ -72,9 +72,9 @@ TEST_F(NumericStatementsTest, ComputReportsAndKeepsTheTarget) {
   };
   for (const Case& c : cases) {
     value("T") = 77;
-    rt.currentMnemonic.clear();
+    rt.current_mnemonic.clear();
     rt.execute("COMPUT", c.expression);
-    rt.currentMnemonic.clear();
+    rt.current_mnemonic.clear();
     EXPECT_EQ(value("T"), 77) << c.expression;
     std::string console = pc.console.take();
     // The variable-not-found line names the statement being run.
@@ -92,16 +92,16 @@ TEST_F(NumericStatementsTest, ComputOperatorsWithoutValuesStayInsideTheStack) {
   EXPECT_EQ(value("T"), 0);
   rt.execute("COMPUT", "T,5,+");
   EXPECT_EQ(value("T"), 5);
-  EXPECT_EQ(rt.longStack.depth, 1);
+  EXPECT_EQ(rt.long_stack.depth, 1);
 }
 
 TEST_F(NumericStatementsTest, LongStackOverflowEmptiesAndGoesOn) {
   for (int i = 0; i < 10; ++i) rt.long_push(i);
   rt.long_push(99);
-  EXPECT_EQ(rt.longStack.depth, 0);
+  EXPECT_EQ(rt.long_stack.depth, 0);
   EXPECT_EQ(pc.console.take(), "\nERROR, Long Stack Overflow has occurred");
   EXPECT_EQ(rt.long_pop(), 0);
-  EXPECT_EQ(rt.longStack.depth, 0);
+  EXPECT_EQ(rt.long_stack.depth, 0);
   // The overflow drops 11 and the values below it; the expression goes on with 12, and "+"
   // finds only that one.
   rt.execute("COMPUT", "T,1,2,3,4,5,6,7,8,9,10,11,12,+");

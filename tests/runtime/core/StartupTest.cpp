@@ -40,12 +40,12 @@ struct StartupTest : ::testing::Test {
     try {
       rt->startup(name);
     } catch (const runtime::ExitRequest& request) {
-      exitMessage = request.message;
+      exit_message = request.message;
       return request.code;
     }
     return -1;
   }
-  std::string exitMessage = "none";
+  std::string exit_message = "none";
 };
 
 TEST_F(StartupTest, MissingFilesEndWithTheirOwnCodes) {
@@ -66,7 +66,7 @@ TEST_F(StartupTest, MissingFilesEndWithTheirOwnCodes) {
     for (const char* file : c.files) write(file, kRecord);
     EXPECT_EQ(start(c.course), c.code) << c.message;
     EXPECT_EQ(pc->console.take(), c.message);
-    EXPECT_EQ(exitMessage, "") << "nothing more on standard error";
+    EXPECT_EQ(exit_message, "") << "nothing more on standard error";
     // Nothing on the screen has changed yet.
     EXPECT_FALSE(pc->machine.video().cursor_hidden());
     EXPECT_FALSE(rt->frames.open());
@@ -85,11 +85,11 @@ TEST_F(StartupTest, PreparesScreenFilesAndHotKeys) {
   EXPECT_EQ(video.character_at(5, 5), ' ');
   EXPECT_EQ(video.attribute_at(5, 5), 7);
   EXPECT_EQ(rt->screen.inputCursorEnd, 7);
-  EXPECT_EQ(rt->screen.displayKind, 'T');
+  EXPECT_EQ(rt->screen.display_kind, 'T');
   EXPECT_TRUE(rt->frames.open());
-  EXPECT_EQ(rt->screen.hotKeys.scanSlots[9].key, 68);
-  EXPECT_EQ(rt->screen.hotKeys.scanSlots[3].key, 62);
-  EXPECT_EQ(rt->screen.hotKeys.scanSlots[0].key, 0);
+  EXPECT_EQ(rt->screen.hot_keys.scan_slots[9].key, 68);
+  EXPECT_EQ(rt->screen.hot_keys.scan_slots[3].key, 62);
+  EXPECT_EQ(rt->screen.hot_keys.scan_slots[0].key, 0);
   EXPECT_EQ(rt->settings.frameEndChar, '~');
   ASSERT_NE(rt->outputStream, nullptr);
   EXPECT_EQ(rt->settings.outputName, "PRN");

@@ -22,10 +22,10 @@ TEST_F(FrameTablesTest, EntriesByIndex) {
     rt.symbols.entries[0].value = index;
     for (const char* reference : {"[IDX]0", "[IDX]FRA"}) {
       const int start = rt.read_table_entry(reference);
-      EXPECT_STREQ(rt.screen.textBuffer.bytes.data() + start, entry) << reference << " " << index;
+      EXPECT_STREQ(rt.screen.text_buffer.bytes.data() + start, entry) << reference << " " << index;
     }
   }
-  EXPECT_STREQ(rt.screen.textBuffer.bytes.data() + rt.read_table_entry("[2]0"), "230");
+  EXPECT_STREQ(rt.screen.text_buffer.bytes.data() + rt.read_table_entry("[2]0"), "230");
 }
 
 TEST_F(FrameTablesTest, GetfrmCopiesFramesEntriesAndCuts) {

@@ -57,7 +57,7 @@ TEST_F(PicturesTest, PlainPictureReplacesTheWholeScreen) {
   rt.write_dot(0, 0, 1);
   run("GETPIC", R"("B:PAGE1.PIC",X,F)");
   EXPECT_EQ(screen(), image);
-  EXPECT_EQ(Bytes(rt.pictureBuffer.bytes.begin(), rt.pictureBuffer.bytes.end()), image);
+  EXPECT_EQ(Bytes(rt.picture_buffer.bytes.begin(), rt.picture_buffer.bytes.end()), image);
   EXPECT_TRUE(pc.console.text().empty());
 }
 
@@ -119,7 +119,7 @@ TEST_F(PicturesTest, NameFromAStringVariable) {
 
 TEST_F(PicturesTest, RunLengthDecoding) {
   select_mode(6);
-  rt.pictureBuffer.bytes.fill(0x33);
+  rt.picture_buffer.bytes.fill(0x33);
   write_file("PACKED.PIC",
              {0xFF, 0x10, 0x00, 0x05, 0x77, 0x80, 0x77, 0x00, 0x77, 0xFF, 0x12, 0x02});
   run("GETPIC", R"("PACKED.PIC",C,F)");
@@ -154,7 +154,7 @@ TEST_F(PicturesTest, RunLengthMerge) {
   video().memory()[0] = 0x01;
   video().memory()[8000] = 0x01;
   write_file("PACKED.PIC", {0xF0, 0x7F, 0xF0, 0x7F});
-  rt.pictureBuffer.bytes.fill(0);
+  rt.picture_buffer.bytes.fill(0);
   run("GETPIC", R"("PACKED.PIC",C)");
   EXPECT_EQ(screen()[0], 0xF1);
   EXPECT_EQ(screen()[253], 0xF0);
@@ -198,17 +198,17 @@ TEST_F(PicturesTest, ShortEnhancedFileShowsTheFirstPartAgainInTheSecond) {
 TEST_F(PicturesTest, MemoryLoadAtAnOffset) {
   write_file("DATA.BIN", {1, 2, 3, 4});
   run("GETPIC", R"("DATA.BIN",M,100)");
-  EXPECT_EQ(rt.pictureBuffer.bytes[99], 0);
-  EXPECT_EQ(rt.pictureBuffer.bytes[100], 1);
-  EXPECT_EQ(rt.pictureBuffer.bytes[103], 4);
+  EXPECT_EQ(rt.picture_buffer.bytes[99], 0);
+  EXPECT_EQ(rt.picture_buffer.bytes[100], 1);
+  EXPECT_EQ(rt.picture_buffer.bytes[103], 4);
   // Cut at the end of the buffer; an offset outside it loads nothing.
   run("GETPIC", R"("DATA.BIN",M,16382)");
-  EXPECT_EQ(rt.pictureBuffer.bytes[16382], 1);
-  EXPECT_EQ(rt.pictureBuffer.bytes[16383], 2);
-  const auto before = rt.pictureBuffer.bytes;
+  EXPECT_EQ(rt.picture_buffer.bytes[16382], 1);
+  EXPECT_EQ(rt.picture_buffer.bytes[16383], 2);
+  const auto before = rt.picture_buffer.bytes;
   run("GETPIC", R"("DATA.BIN",M,16384)");
   run("GETPIC", R"("DATA.BIN",M,-1)");
-  EXPECT_EQ(rt.pictureBuffer.bytes, before);
+  EXPECT_EQ(rt.picture_buffer.bytes, before);
   EXPECT_TRUE(std::all_of(screen().begin(), screen().end(), [](std::uint8_t b) {
     return b == 0x20 || b == 7;
   })) << "nothing is shown";
@@ -218,15 +218,15 @@ TEST_F(PicturesTest, WholeFileLoadsTakeTheLengthModulo65536) {
   // The length word of a file 4 bytes longer than 65536 says 4: only 4 bytes come.
   const Bytes file = pattern(65536 + 4, 2);
   write_file("LONG.BIN", file);
-  rt.pictureBuffer.bytes.fill(0xCC);
+  rt.picture_buffer.bytes.fill(0xCC);
   run("GETPIC", R"("LONG.BIN",M,10)");
-  EXPECT_TRUE(std::equal(file.begin(), file.begin() + 4, rt.pictureBuffer.bytes.begin() + 10));
-  EXPECT_EQ(rt.pictureBuffer.bytes[14], 0xCC);
+  EXPECT_TRUE(std::equal(file.begin(), file.begin() + 4, rt.picture_buffer.bytes.begin() + 10));
+  EXPECT_EQ(rt.picture_buffer.bytes[14], 0xCC);
   select_mode(6);
-  rt.pictureBuffer.bytes.fill(0xCC);
+  rt.picture_buffer.bytes.fill(0xCC);
   run("GETPIC", R"("LONG.BIN",W,0,0,0,0)");
-  EXPECT_TRUE(std::equal(file.begin(), file.begin() + 4, rt.pictureBuffer.bytes.begin()));
-  EXPECT_EQ(rt.pictureBuffer.bytes[4], 0xCC);
+  EXPECT_TRUE(std::equal(file.begin(), file.begin() + 4, rt.picture_buffer.bytes.begin()));
+  EXPECT_EQ(rt.picture_buffer.bytes[4], 0xCC);
   // One byte for each of the window's 8 dot rows: rows 0 to 3 from the file, the rest from
   // what the buffer held.
   for (int k = 0; k < 8; ++k) {
@@ -242,7 +242,7 @@ TEST_F(PicturesTest, WindowFileLongerThanTheBufferIsCutThere) {
   write_file("WIDE.PIC", file);
   run("GETPIC", R"("WIDE.PIC",W,0,0,24,79)");
   EXPECT_TRUE(
-      std::equal(rt.pictureBuffer.bytes.begin(), rt.pictureBuffer.bytes.end(), file.begin()));
+      std::equal(rt.picture_buffer.bytes.begin(), rt.picture_buffer.bytes.end(), file.begin()));
   // The whole screen is 16000 bytes of window: dot row y is the buffer's row y.
   EXPECT_EQ(video().memory()[pc::Video::row_offset(199) + 79], file[199 * 80 + 79]);
 }
@@ -303,7 +303,7 @@ TEST_F(PicturesTest, WindowPutInTextAndOnTheEnhancedDisplay) {
   video().set_mode(1);
   run("GETPIC", R"("WIN.PIC",W,1,0,1,1)");
   EXPECT_EQ(video().memory()[80], 'H');
-  rt.screen.displayKind = 'E';
+  rt.screen.display_kind = 'E';
   run("GETPIC", R"("WIN.PIC",W,1,2,1,2)");
   EXPECT_EQ(video().enhanced_memory()[640 + 2], 'H');
   EXPECT_EQ(video().enhanced_memory()[640 + 80 + 2], 0x1E);
@@ -322,7 +322,7 @@ TEST_F(PicturesTest, WindowsOutsideTheMemoryAreRejected) {
                            "0,0,0,2147483647"};
   for (char kind : {'T', 'H', 'E'}) {
     select_mode(kind == 'H' ? 6 : 3);
-    rt.screen.displayKind = kind;
+    rt.screen.display_kind = kind;
     video().enhanced_memory().fill(0);
     const Bytes before = screen();
     for (const char* window : windows) {

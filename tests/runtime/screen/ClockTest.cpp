@@ -10,7 +10,7 @@ struct ClockTest : testing_support::RuntimeFixture {
   std::string text_at(pc::LocalTime time) {
     pc.clock.set(time);
     rt.read_clock();
-    return rt.screen.clockReading.text.data();
+    return rt.screen.clock_reading.text.data();
   }
 };
 

@@ -183,11 +183,11 @@ TEST_F(InputTest, HotKeysHideTheCursorAndStoreNothing) {
       {"INPRSP", "1,0,2,X,Y,7,0,Y"}, {"GETKEY", "S,Y,7,0,U,Y"}, {"WAITKY", "0,X,Y"}};
   for (const auto& [mnemonic, statement] : statements) {
     pc.machine.video().set_cursor_shape(7, 7);
-    rt.screen.positionStack.depth = 0;
+    rt.screen.position_stack.depth = 0;
     type(kF10);
     EXPECT_EQ(run(mnemonic, statement), -10) << statement;
     EXPECT_TRUE(pc.machine.video().cursor_hidden()) << statement;
-    EXPECT_EQ(rt.screen.positionStack.depth, 1) << statement;
+    EXPECT_EQ(rt.screen.position_stack.depth, 1) << statement;
   }
 }
 

@@ -22,10 +22,10 @@ TEST_F(KeyboardTest, HotKeyStatusesAndPushes) {
   };
   for (const Case& c : cases) {
     for (const std::uint8_t key : c.keys) pc.keys.code(key);
-    rt.screen.positionStack.depth = 0;
+    rt.screen.position_stack.depth = 0;
     const std::uint8_t first = rt.read_key();
     EXPECT_EQ(rt.hot_key(first), c.result) << int(c.keys.back());
-    EXPECT_EQ(rt.screen.positionStack.depth, c.pushes) << int(c.keys.back());
+    EXPECT_EQ(rt.screen.position_stack.depth, c.pushes) << int(c.keys.back());
   }
 }
 
@@ -34,18 +34,18 @@ TEST_F(KeyboardTest, HotKeyStatusesAndPushes) {
 TEST_F(KeyboardTest, EveryScanSlotGivesItsStatus) {
   const std::int16_t statuses[] = {-1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12, -73, -81};
   for (std::size_t slot = 0; slot < 14; ++slot) {
-    rt.screen.hotKeys.scanSlots[slot] = {static_cast<std::int16_t>(100 + slot),
-                                         static_cast<std::int32_t>(1000 + slot)};
+    rt.screen.hot_keys.scan_slots[slot] = {static_cast<std::int16_t>(100 + slot),
+                                           static_cast<std::int32_t>(1000 + slot)};
   }
   for (std::size_t slot = 0; slot < 14; ++slot) {
-    rt.screen.positionStack.depth = 0;
-    rt.screen.currentPosition = 7;
+    rt.screen.position_stack.depth = 0;
+    rt.screen.current_position = 7;
     pc.keys.extended(static_cast<std::uint8_t>(100 + slot));
     EXPECT_EQ(rt.hot_key(rt.read_key()), statuses[slot]) << slot;
-    EXPECT_EQ(rt.screen.positionStack.depth, slot == 10 || slot == 11 ? 0 : 1) << slot;
-    EXPECT_EQ(rt.screen.currentPosition, static_cast<std::int32_t>(1000 + slot)) << slot;
+    EXPECT_EQ(rt.screen.position_stack.depth, slot == 10 || slot == 11 ? 0 : 1) << slot;
+    EXPECT_EQ(rt.screen.current_position, static_cast<std::int32_t>(1000 + slot)) << slot;
   }
-  EXPECT_EQ(rt.screen.positionStack.values[0], 7);
+  EXPECT_EQ(rt.screen.position_stack.values[0], 7);
 }
 
 TEST_F(KeyboardTest, SettingsKeyCannotShadowAFunctionKey) {
@@ -57,19 +57,19 @@ TEST_F(KeyboardTest, SettingsKeyCannotShadowAFunctionKey) {
 }
 
 TEST_F(KeyboardTest, OrdinaryKeySlot) {
-  rt.screen.hotKeys.ordinarySlot.key = 'q';
+  rt.screen.hot_keys.ordinary_slot.key = 'q';
   pc.keys.type("q");
   EXPECT_EQ(rt.hot_key(rt.read_key()), -27);
-  EXPECT_EQ(rt.screen.positionStack.depth, 1);
+  EXPECT_EQ(rt.screen.position_stack.depth, 1);
 }
 
 TEST_F(KeyboardTest, PositionStackOverflowEmptiesIt) {
   for (int i = 0; i < 10; ++i) rt.push_position(i);
-  EXPECT_EQ(rt.screen.positionStack.depth, 10);
+  EXPECT_EQ(rt.screen.position_stack.depth, 10);
   EXPECT_EQ(pc.console.text(), "");
   rt.push_position(99);
   EXPECT_EQ(pc.console.take(), "\nERROR, Position Stack Overflow has occurred");
-  EXPECT_EQ(rt.screen.positionStack.depth, 0);
+  EXPECT_EQ(rt.screen.position_stack.depth, 0);
 }
 
 TEST_F(KeyboardTest, KeyModesRecordAndClick) {

@@ -27,9 +27,9 @@ TEST_F(ScreenControlTest, SetmodRecordsKindAndAspect) {
     pc.machine.video().set_cursor_shape(7, 7);
     rt.execute("SETMOD", c.mode);
     EXPECT_EQ(pc.machine.video().video_mode(), c.video_mode) << c.mode;
-    EXPECT_EQ(rt.screen.displayKind, c.kind) << c.mode;
-    EXPECT_EQ(rt.screen.circleAspect.numerator, c.aspect.numerator) << c.mode;
-    EXPECT_EQ(rt.screen.circleAspect.denominator, c.aspect.denominator) << c.mode;
+    EXPECT_EQ(rt.screen.display_kind, c.kind) << c.mode;
+    EXPECT_EQ(rt.screen.circle_aspect.numerator, c.aspect.numerator) << c.mode;
+    EXPECT_EQ(rt.screen.circle_aspect.denominator, c.aspect.denominator) << c.mode;
     EXPECT_EQ(pc.machine.video().cursor_start(), 32) << c.mode;
     EXPECT_EQ(pc.machine.video().cursor_end(), 13) << c.mode;
   }

@@ -1,0 +1,34 @@
+#include "runtime/core/CourseSurface.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "runtime/core/Runtime.h"
+
+namespace runtime {
+
+std::int32_t CourseSurface::execute(std::string_view mnemonic, std::string_view text,
+                                    const StatementOptions& options) {
+  const std::optional<std::int32_t> result = rt_.execute(mnemonic, text, options);
+  if (!result)
+    throw std::logic_error("the course runs an unknown statement " + std::string(mnemonic));
+  return *result;
+}
+
+void CourseSurface::beep() { rt_.beep(); }
+
+void CourseSurface::print_screen() { rt_.print_screen(); }
+
+void CourseSurface::shutdown(std::string_view text) { rt_.shutdown(text); }
+
+void CourseSurface::clear_position_stack() { rt_.screen.position_stack.depth = 0; }
+
+int CourseSurface::branch_choice(std::string_view text) {
+  rt_.set_statement(text);
+  int labels = 0;
+  while (labels + 1 < StatementBuffer::kFields && rt_.field_present(labels + 1)) ++labels;
+  const std::int32_t n = rt_.field_value(0);
+  return n >= 1 && n <= labels ? static_cast<int>(n) : 0;
+}
+
+}  // namespace runtime

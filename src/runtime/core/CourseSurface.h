@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "runtime/core/Records.h"
+
+namespace runtime {
+
+class Runtime;
+
+// The part of the run time a course uses: statements by mnemonic and the few services the
+// course's own routines name. The course holds nothing else of the run time, so its state
+// changes only through statements.
+class CourseSurface {
+ public:
+  explicit CourseSurface(Runtime& rt) : rt_(rt) {}
+
+  // Runs the statement `mnemonic` on `text` and returns its result (a status, a truth value,
+  // or 0). A mnemonic no statement has is a fault in the course: std::logic_error.
+  std::int32_t execute(std::string_view mnemonic, std::string_view text,
+                       const StatementOptions& options = {});
+  void beep();
+  void print_screen();
+  // Ends the program with the value of field 0 of `text` as the exit code.
+  [[noreturn]] void shutdown(std::string_view text);
+  // Forgets the positions the hot keys pushed.
+  void clear_position_stack();
+  // A computed branch "N,LABEL1,LABEL2,...": the number of the label N chooses (1 to the
+  // number of labels), or 0 when N names none.
+  int branch_choice(std::string_view text);
+
+ private:
+  Runtime& rt_;
+};
+
+}  // namespace runtime
