@@ -13,7 +13,7 @@ namespace course {
 // and when the time is up the line being typed ends as F4 would end it ("pencils down").
 class SheetClock final : public runtime::InputDeadline {
  public:
-  SheetClock(Course& course, runtime::Runtime& rt);
+  SheetClock(Course& course, runtime::CourseSurface& rt);
   ~SheetClock() override;
   SheetClock(const SheetClock&) = delete;
   SheetClock& operator=(const SheetClock&) = delete;
@@ -26,7 +26,7 @@ class SheetClock final : public runtime::InputDeadline {
 
  private:
   Course& course_;
-  runtime::Runtime& rt_;
+  runtime::CourseSurface& rt_;
   std::int64_t deadline_ = 0;
 };
 

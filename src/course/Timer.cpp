@@ -37,7 +37,7 @@ void Course::timer_step() {
   }
 }
 
-SheetClock::SheetClock(Course& course, runtime::Runtime& rt) : course_(course), rt_(rt) {
+SheetClock::SheetClock(Course& course, runtime::CourseSurface& rt) : course_(course), rt_(rt) {
   rt_.set_input_deadline(this);
 }
 
@@ -47,8 +47,7 @@ void SheetClock::step() {
   course_.timer_step();
   // X is the time since the section began at the reading the step just took. A clock set back
   // (X below 0) counts as the start.
-  const std::int32_t* x = rt_.numeric_value(rt_.find_variable("X"));
-  const std::int32_t elapsed = x == nullptr ? 0 : std::clamp(*x, 0, kSectionHundredths);
+  const std::int32_t elapsed = std::clamp(rt_.number("X").value_or(0), 0, kSectionHundredths);
   const std::int32_t next_minute =
       std::min((elapsed / kHundredthsPerMinute + 1) * kHundredthsPerMinute, kSectionHundredths);
   deadline_ = rt_.clock_reading_hundredths() + (next_minute - elapsed);

@@ -31,4 +31,20 @@ int CourseSurface::branch_choice(std::string_view text) {
   return n >= 1 && n <= labels ? static_cast<int>(n) : 0;
 }
 
+std::optional<std::int32_t> CourseSurface::number(std::string_view name) {
+  const std::int32_t* value = rt_.numeric_value(rt_.find_variable(name));
+  if (value == nullptr) return std::nullopt;
+  return *value;
+}
+
+std::int64_t CourseSurface::clock_reading_hundredths() const {
+  return rt_.clock_reading_hundredths();
+}
+
+void CourseSurface::set_input_deadline(InputDeadline* deadline) {
+  rt_.set_input_deadline(deadline);
+}
+
+void CourseSurface::discard_type_ahead() { rt_.discard_type_ahead(); }
+
 }  // namespace runtime

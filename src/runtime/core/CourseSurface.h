@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "runtime/core/Records.h"
+#include "runtime/screen/InputDeadline.h"
 
 namespace runtime {
 
@@ -28,6 +30,13 @@ class CourseSurface {
   // A computed branch "N,LABEL1,LABEL2,...": the number of the label N chooses (1 to the
   // number of labels), or 0 when N names none.
   int branch_choice(std::string_view text);
+  // The value of a numeric variable; nothing when `name` is none.
+  std::optional<std::int32_t> number(std::string_view name);
+  // The clock's reading, the unit of input deadlines.
+  std::int64_t clock_reading_hundredths() const;
+  // Sets (or with nullptr clears) the deadline of the key waits of INPRSP and GETKEY.
+  void set_input_deadline(InputDeadline* deadline);
+  void discard_type_ahead();
 
  private:
   Runtime& rt_;

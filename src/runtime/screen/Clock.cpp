@@ -99,7 +99,7 @@ void Runtime::read_clock() {
 }
 
 std::int64_t Runtime::clock_reading_hundredths() const {
-  const runtime::ClockReading& r = screen.clockReading;
+  const runtime::ClockReading& r = screen.clock_reading;
   return pc::to_hundredths({r.year, r.month, r.day, r.hour, r.minute, r.second, r.hundredths});
 }
 

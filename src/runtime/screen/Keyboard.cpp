@@ -36,13 +36,13 @@ std::int16_t Runtime::read_input_key() {
 
 std::int16_t Runtime::input_deadline_passed() {
   const StatementBuffer waiting_statement = statement;
-  const std::string waiting_mnemonic = currentMnemonic;
+  const std::string waiting_mnemonic = current_mnemonic;
   const pc::Video& video = machine_.video();
   const std::uint8_t row = video.cursor_row();
   const std::uint8_t column = video.cursor_column();
   const std::int16_t status = input_deadline_->passed();
   statement = waiting_statement;
-  currentMnemonic = waiting_mnemonic;
+  current_mnemonic = waiting_mnemonic;
   set_cursor(row, column);
   return status;
 }
