@@ -1,0 +1,71 @@
+# What `cmake --install` puts where, in the standard layout (GNUInstallDirs): the program and
+# the course tools in bin/, the bundled course in share/bubblesheet/courses/VUR4/, the book in
+# share/doc/bubblesheet/, the man pages, the desktop entry and its icon.
+include(GNUInstallDirs)
+
+set(BUBBLESHEET_COURSE_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/bubblesheet/courses/VUR4)
+set(BUBBLESHEET_DOC_INSTALL_DIR ${CMAKE_INSTALL_DOCDIR})
+set(packaging_dir ${CMAKE_SOURCE_DIR}/packaging)
+
+# The program finds the bundled course relative to its own file, so that an installed tree
+# can be moved (or unpacked under DESTDIR) and still run.
+file(RELATIVE_PATH course_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/bubblesheet/courses/VUR4)
+if(TARGET bs_host)
+  target_compile_definitions(bs_host PRIVATE BUBBLESHEET_COURSE_FROM_BIN="${course_from_bin}")
+endif()
+
+foreach(program bubblesheet coursec stmtrun sheetpic practicebook)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+
+set(course_dir ${CMAKE_BINARY_DIR}/course)
+install(FILES ${course_dir}/VUR4.CFG ${course_dir}/VUR4.FRM ${course_dir}/VUR4.IND
+              ${course_dir}/PAGE1.PIC ${course_dir}/PAGE2.PIC
+        DESTINATION ${BUBBLESHEET_COURSE_INSTALL_DIR})
+install(FILES ${CMAKE_BINARY_DIR}/book/practice-book.html ${packaging_dir}/copyright
+        DESTINATION ${BUBBLESHEET_DOC_INSTALL_DIR})
+
+# Man pages, compressed as Debian wants them.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+file(GLOB man_sources CONFIGURE_DEPENDS ${packaging_dir}/man/*.1)
+set(man_pages)
+foreach(source IN LISTS man_sources)
+  get_filename_component(page ${source} NAME)
+  set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  add_custom_command(OUTPUT ${compressed}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+                     COMMAND sh -c "${GZIP_PROGRAM} -9nc \"$0\" > \"$1\"" ${source} ${compressed}
+                     DEPENDS ${source}
+                     VERBATIM)
+  list(APPEND man_pages ${compressed})
+endforeach()
+add_custom_target(man_pages ALL DEPENDS ${man_pages})
+install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The icon, drawn by a small program of the project's own: SVG and PNG in the usual sizes.
+set(icon_sizes 32 48 64 128 256)
+set(icon_dir ${CMAKE_BINARY_DIR}/icons)
+file(GLOB icon_sources CONFIGURE_DEPENDS ${packaging_dir}/icon/*.cpp)
+add_executable(bubblesheet_icon ${icon_sources})
+target_link_libraries(bubblesheet_icon PRIVATE PNG::PNG)
+set(icon_files ${icon_dir}/bubblesheet.svg)
+foreach(size IN LISTS icon_sizes)
+  list(APPEND icon_files ${icon_dir}/bubblesheet-${size}.png)
+endforeach()
+add_custom_command(OUTPUT ${icon_files}
+                   COMMAND bubblesheet_icon ${icon_dir} ${icon_sizes}
+                   DEPENDS bubblesheet_icon
+                   COMMENT "Drawing the icon into ${icon_dir}")
+add_custom_target(icons ALL DEPENDS ${icon_files})
+install(FILES ${icon_dir}/bubblesheet.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size IN LISTS icon_sizes)
+  install(FILES ${icon_dir}/bubblesheet-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME bubblesheet.png)
+endforeach()
+install(FILES ${packaging_dir}/bubblesheet.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,0 +1,18 @@
+# The Debian package (`cpack -G DEB` in the build folder, or `make deb`): what `cmake --install`
+# puts under /usr, with its dependencies worked out by dpkg-shlibdeps.
+set(CPACK_PACKAGE_NAME bubblesheet)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "the bubblesheet developers")
+set(CPACK_PACKAGE_CONTACT "bubblesheet developers <bubblesheet@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "practice test for the VUR General Test on a bubble answer sheet")
+file(READ ${CMAKE_SOURCE_DIR}/packaging/description.txt CPACK_DEBIAN_PACKAGE_DESCRIPTION)
+string(STRIP "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}" CPACK_DEBIAN_PACKAGE_DESCRIPTION)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
+include(CPack)
