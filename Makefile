@@ -2,12 +2,14 @@
 # Both install what the build needs, then configure and build into build/.
 
 PACKAGES := cmake make g++ pkg-config libgtest-dev libpng-dev libncurses-dev \
-            libsdl2-dev libcli11-dev libcmark-dev tmux
+            libsdl2-dev libcli11-dev libcmark-dev tmux \
+            desktop-file-utils groff-base dpkg-dev file
+PREFIX ?= /usr/local
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test clean
+.PHONY: all deps build run test install uninstall deb clean
 
 all: build
 
@@ -20,10 +22,31 @@ build: deps
 
 # Leaving through the menus ends the program with exit code 1, F10 with 0: both are normal ends.
 run: build
-	cd $(BUILD_DIR)/course && ../bubblesheet VUR4 || [ $$? -eq 1 ]
+	$(BUILD_DIR)/bubblesheet || [ $$? -eq 1 ]
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The list of what was installed is kept for uninstall (cmake --install overwrites its own).
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	cp $(BUILD_DIR)/install_manifest.txt $(BUILD_DIR)/installed-files.txt
+
+# Removes what the last `make install` installed, and the program's own folders (those named
+# bubblesheet and below) that this leaves empty.
+uninstall:
+	xargs -d '\n' rm -f < $(BUILD_DIR)/installed-files.txt
+	xargs -d '\n' -n 1 dirname < $(BUILD_DIR)/installed-files.txt | sort -ru | \
+	  while read -r dir; do \
+	    while case "$$dir" in */bubblesheet | */bubblesheet/*) true ;; *) false ;; esac; do \
+	      rmdir "$$dir" 2>/dev/null || true; dir=$${dir%/*}; \
+	    done; \
+	  done
+	rm -f $(BUILD_DIR)/installed-files.txt
+
+# The Debian package, in $(BUILD_DIR)/package/.
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -3,16 +3,6 @@
 bubblesheet_library(bs_host src/app/host)
 bubblesheet_link(bs_host bs_frontend_headless bs_runtime CLI11::CLI11 ${CMAKE_DL_LIBS})
 
-# The program looks for the window module in this folder, relative to its own, and then in its
-# own folder (the build folder keeps both side by side).
-set(BUBBLESHEET_MODULE_DIR "lib/bubblesheet"
-    CACHE STRING "Where the window module is installed, relative to the install prefix")
-set(BUBBLESHEET_BIN_DIR "bin" CACHE STRING "Where the program is installed, relative to the install prefix")
-file(RELATIVE_PATH module_dir_from_program ${CMAKE_INSTALL_PREFIX}/${BUBBLESHEET_BIN_DIR}
-     ${CMAKE_INSTALL_PREFIX}/${BUBBLESHEET_MODULE_DIR})
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/host/WindowLoader.cpp APPEND
-             PROPERTY COMPILE_DEFINITIONS BUBBLESHEET_MODULE_DIR="${module_dir_from_program}")
-
 if(CURSES_FOUND)
   bubblesheet_library(bs_frontend_terminal src/frontends/terminal)
   bubblesheet_link(bs_frontend_terminal bs_pc ${CURSES_LIBRARIES})

@@ -1,5 +1,5 @@
 # What `cmake --install` puts where, in the standard layout (GNUInstallDirs): the program and
-# the course tools in bin/, the bundled course in share/bubblesheet/courses/VUR4/, the book in
+# the course tools in bin/, the window module in lib/bubblesheet/, the bundled course in share/bubblesheet/courses/VUR4/, the book in
 # share/doc/bubblesheet/, the man pages, the desktop entry and its icon.
 include(GNUInstallDirs)
 
@@ -11,8 +11,20 @@ set(packaging_dir ${CMAKE_SOURCE_DIR}/packaging)
 # can be moved (or unpacked under DESTDIR) and still run.
 file(RELATIVE_PATH course_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_DATADIR}/bubblesheet/courses/VUR4)
-if(TARGET bs_host)
-  target_compile_definitions(bs_host PRIVATE BUBBLESHEET_COURSE_FROM_BIN="${course_from_bin}")
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/host/CourseLocation.cpp APPEND
+             PROPERTY COMPILE_DEFINITIONS BUBBLESHEET_COURSE_FROM_BIN="${course_from_bin}")
+
+# The window module, opened by the program with dlopen, in a folder of its own; the program
+# looks for it there relative to its own folder, then beside itself (the build folder).
+set(BUBBLESHEET_MODULE_INSTALL_DIR lib/bubblesheet)
+file(RELATIVE_PATH module_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${BUBBLESHEET_MODULE_INSTALL_DIR})
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/host/WindowLoader.cpp APPEND
+             PROPERTY COMPILE_DEFINITIONS BUBBLESHEET_MODULE_DIR="${module_from_bin}")
+if(TARGET bubblesheet_window)
+  install(TARGETS bubblesheet_window
+          LIBRARY DESTINATION ${BUBBLESHEET_MODULE_INSTALL_DIR}
+                  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endif()
 
 foreach(program bubblesheet coursec stmtrun sheetpic practicebook)

@@ -1,20 +1,26 @@
-// The program: bubblesheet [OPTIONS] COURSE runs the practice-test course named COURSE from the
-// working folder, shown by the front end the options choose.
+// The program: bubblesheet [OPTIONS] [COURSE] runs the practice-test course named COURSE from
+// the working folder (or the bundled course), shown by the front end the options choose.
 #include <iostream>
 #include <memory>
 #include <new>
 #include <variant>
 
+#include "app/host/CourseLocation.h"
 #include "app/host/Host.h"
 #include "app/host/HostOptions.h"
+#include "app/host/Places.h"
+#include "app/host/ProgramFolder.h"
+#include "app/host/UserFolders.h"
 #include "course/Course.h"
 #include "runtime/core/Records.h"
 #include "runtime/core/Runtime.h"
 
 int main(int argc, char** argv) {
+  const std::optional<std::filesystem::path> program_folder = app::program_folder();
+  const app::UserFolders folders = app::UserFolders::from_environment(std::nullopt, std::nullopt);
   std::variant<app::HostOptions, app::ParseExit> parsed;
   try {
-    parsed = app::parse_host_options(argc, argv);
+    parsed = app::parse_host_options(argc, argv, app::describe_places(program_folder, folders));
   } catch (const std::bad_alloc&) {
     std::cerr << "Too many args.\n";
     return runtime::kExitTooManyArgs;
@@ -25,16 +31,23 @@ int main(int argc, char** argv) {
   }
   const auto& options = std::get<app::HostOptions>(parsed);
 
+  const auto located = app::locate_course(options, folders, program_folder);
+  if (const auto* failure = std::get_if<std::string>(&located)) {
+    std::cerr << *failure << '\n';
+    return runtime::kExitNoSettings;
+  }
+  const auto& course = std::get<app::CourseLocation>(located);
+
   std::unique_ptr<app::Host> host;
   try {
-    host = std::make_unique<app::Host>(options);
+    host = std::make_unique<app::Host>(options, course, folders);
   } catch (const runtime::ExitRequest& failure) {
     std::cerr << failure.message << '\n';
     return failure.code;
   }
   runtime::Runtime rt(host->machine());
   try {
-    rt.startup(options.course_name);
+    rt.startup(course.name);
     course::run(rt);
   } catch (const runtime::ExitRequest& request) {
     // The front end goes first, so that the message reaches a restored terminal.

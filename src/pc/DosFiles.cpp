@@ -98,8 +98,10 @@ DosFiles::Device DosFiles::device_of(std::string_view dos_name) {
 }
 
 std::optional<std::filesystem::path> DosFiles::resolve(std::string_view dos_name,
-                                                       bool must_exist) const {
-  std::filesystem::path folder = default_folder_;
+                                                       Access access) const {
+  const bool must_exist = access == Access::kRead;
+  std::filesystem::path folder =
+      access == Access::kWrite && output_folder_ ? *output_folder_ : default_folder_;
   std::string_view rest = dos_name;
   if (rest.size() >= 2 && rest[1] == ':') {
     const int index = std::toupper(static_cast<unsigned char>(rest[0])) - 'A';
@@ -139,7 +141,7 @@ std::optional<std::filesystem::path> DosFiles::resolve(std::string_view dos_name
 
 std::optional<std::filesystem::path> DosFiles::find(std::string_view dos_name) const {
   if (device_of(dos_name) != Device::kNone) return std::nullopt;
-  auto path = resolve(dos_name, true);
+  auto path = resolve(dos_name, Access::kRead);
   std::error_code error;
   if (path && std::filesystem::is_regular_file(*path, error)) return path;
   return std::nullopt;
@@ -171,7 +173,7 @@ std::unique_ptr<File> DosFiles::open_write(std::string_view dos_name) const {
     case Device::kNone:
       break;
   }
-  const auto path = resolve(dos_name, false);
+  const auto path = resolve(dos_name, Access::kWrite);
   if (!path) return nullptr;
   std::error_code error;
   if (std::filesystem::is_directory(*path, error)) return nullptr;

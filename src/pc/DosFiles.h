@@ -35,6 +35,9 @@ class DosFiles {
   explicit DosFiles(std::filesystem::path default_folder = std::filesystem::current_path());
 
   void map_drive(char letter, std::filesystem::path folder);
+  // Files created on a drive that is not mapped go to this folder instead of the default
+  // one, which is then only read (a course folder that may be installed read-only).
+  void set_output_folder(std::filesystem::path folder) { output_folder_ = std::move(folder); }
   // Sets where PRN and LPT1 go; without a printer they behave like NUL.
   void set_printer(Printer* printer) { printer_ = printer; }
 
@@ -48,10 +51,13 @@ class DosFiles {
  private:
   enum class Device { kNone, kPrinter, kNull, kConsole };
   static Device device_of(std::string_view dos_name);
+  enum class Access { kRead, kWrite };
   // Folder of the name's drive and the rest of the name; nothing when the name is refused.
-  std::optional<std::filesystem::path> resolve(std::string_view dos_name, bool must_exist) const;
+  // Reading needs every component to exist; writing, all but the last.
+  std::optional<std::filesystem::path> resolve(std::string_view dos_name, Access access) const;
 
   std::filesystem::path default_folder_;
+  std::optional<std::filesystem::path> output_folder_;
   std::array<std::optional<std::filesystem::path>, 26> drives_{};
   Printer* printer_ = nullptr;
 };

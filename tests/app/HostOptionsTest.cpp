@@ -41,7 +41,26 @@ TEST(HostOptions, DefaultsAndMissingCourse) {
   const auto& o = std::get<app::HostOptions>(parsed);
   EXPECT_EQ(o.display, app::Display::kAuto);
   EXPECT_FALSE(o.virtual_clock);
-  EXPECT_EQ(o.course_name, "");
+  EXPECT_EQ(o.printer, "");
+  // No course name runs the bundled course; an empty one is a course name, as on the PC.
+  EXPECT_TRUE(o.bundled_course);
+  for (const char* empty : {"", " \t"}) {
+    const auto named = parse({empty});
+    ASSERT_TRUE(std::holds_alternative<app::HostOptions>(named));
+    EXPECT_FALSE(std::get<app::HostOptions>(named).bundled_course);
+    EXPECT_EQ(std::get<app::HostOptions>(named).course_name, "");
+  }
+}
+
+TEST(HostOptions, CourseDirNamesTheFolderOfTheNamedCourse) {
+  const auto parsed = parse({"--course-dir", "/srv/courses", "TEST"});
+  ASSERT_TRUE(std::holds_alternative<app::HostOptions>(parsed));
+  const auto& o = std::get<app::HostOptions>(parsed);
+  EXPECT_FALSE(o.bundled_course);
+  EXPECT_EQ(o.course_name, "TEST");
+  ASSERT_TRUE(o.course_dir);
+  EXPECT_EQ(o.course_dir->string(), "/srv/courses");
+  EXPECT_FALSE(std::get<app::HostOptions>(parse({"TEST"})).course_dir);
 }
 
 TEST(HostOptions, HelpVersionAndErrors) {
@@ -59,6 +78,7 @@ TEST(HostOptions, HelpVersionAndErrors) {
       {{"--clock=virtual:1999-13-01T00:00:00", "VUR4"}, 2, "clock"},
       {{"--clock=fast", "VUR4"}, 2, "clock"},
       {{"--bogus", "VUR4"}, 2, "unknown option --bogus"},
+      {{"--course-dir", "/srv/courses"}, 2, "wants a course name"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse(c.words);

@@ -4,15 +4,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "course/BundledCourse.h"
 
 namespace course_test {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Outcome {
   int exit_code;
@@ -25,10 +29,11 @@ Outcome run_program(const std::string& name, const std::string& keys,
                     const std::string& words = "VUR4") {
   const auto folder = copy_of_bundled_course(name);
   std::ofstream(folder / "keys.bin", std::ios::binary) << keys;
-  const std::string command = "cd '" + folder.string() +
-                              "' && '" BUBBLESHEET_BINARY_DIR
-                              "/bubblesheet' --display=none --clock=virtual " +
-                              words + " < keys.bin > stdout.txt 2> stderr.txt";
+  // The user's folders are the run's own, never the tester's.
+  const std::string command =
+      "cd '" + folder.string() + "' && XDG_DATA_HOME='" + (folder / "data").string() +
+      "' '" BUBBLESHEET_BINARY_DIR "/bubblesheet' --display=none --clock=virtual " + words +
+      " < keys.bin > stdout.txt 2> stderr.txt";
   const int status = std::system(command.c_str());
   std::stringstream output;
   output << std::ifstream(folder / "stdout.txt").rdbuf();
@@ -113,11 +118,40 @@ TEST(EndToEnd, HeadlessSnapshotsShowEachScreenThatWaitsForAKey) {
   std::filesystem::remove_all(snapshots);
 }
 
-TEST(EndToEnd, WithoutACourseNameTheSettingsFileIsNotFound) {
+TEST(EndToEnd, AnEmptyCourseNameFindsNoSettingsFile) {
   if (bundled_course_folder().empty()) GTEST_SKIP() << "the bundled course is not built";
-  const Outcome outcome = run_program("no name", "0\r", "");
+  const Outcome outcome = run_program("empty name", "0\r", "''");
   EXPECT_EQ(outcome.exit_code, 2);
   EXPECT_EQ(outcome.standard_output, "\nUnable to open .CFG");
+}
+
+TEST(EndToEnd, WithoutACourseNameTheBundledCourseRunsFromAnyFolder) {
+  if (bundled_course_folder().empty()) GTEST_SKIP() << "the bundled course is not built";
+  const fs::path home = fs::temp_directory_path() / ("bs_home_" + std::to_string(::getpid()));
+  const fs::path work = home / "work";
+  fs::create_directories(work);
+  const std::string command = "cd '" + work.string() + "' && XDG_DATA_HOME='" +
+                              (home / "data").string() +
+                              "' '" BUBBLESHEET_BINARY_DIR
+                              "/bubblesheet' --display=none --clock=virtual < /dev/null"
+                              " > ../stdout.txt 2> ../stderr.txt";
+  const auto listing = [](const fs::path& folder) {
+    std::vector<std::pair<fs::path, fs::file_time_type>> entries;
+    for (const auto& entry : fs::directory_iterator(folder))
+      entries.emplace_back(entry.path(), entry.last_write_time());
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  };
+  const auto course_before = listing(bundled_course_folder());
+  const int status = std::system(command.c_str());
+  // The course ran (its menu waited for keys that were not there) and wrote its output file
+  // to the user's data folder: nothing in the working folder or beside the course.
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+  EXPECT_TRUE(fs::is_empty(work));
+  EXPECT_TRUE(fs::exists(home / "data" / "bubblesheet" / "VUR4.OUT"));
+  EXPECT_EQ(listing(bundled_course_folder()), course_before);
+  EXPECT_EQ(fs::file_size(home / "stdout.txt"), 0u);
+  fs::remove_all(home);
 }
 
 }  // namespace

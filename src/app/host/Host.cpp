@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/host/PrintoutFolder.h"
 #include "app/host/WindowLoader.h"
 #include "frontends/headless/HeadlessFrontEnd.h"
 #include "pc/PipePrinter.h"
@@ -42,18 +43,28 @@ Display resolve_display(Display requested) {
   return without_window();
 }
 
-Host::Host(const HostOptions& options) : display_(resolve_display(options.display)) {
+Host::Host(const HostOptions& options, const CourseLocation& course, const UserFolders& folders)
+    : display_(resolve_display(options.display)) {
   if (options.virtual_clock) {
     clock_ = std::make_unique<pc::VirtualClock>(options.clock_start);
   } else {
     clock_ = std::make_unique<pc::RealClock>();
   }
-  if (!options.printer.empty() && options.printer.front() == '|') {
+  if (options.printer.empty()) {
+    printer_ = std::make_unique<PrintoutFolder>(folders.printouts(),
+                                                [this](const std::string& line) { tell(line); });
+  } else if (options.printer.front() == '|') {
     printer_ = std::make_unique<pc::PipePrinter>(options.printer.substr(1));
   } else {
     printer_ = std::make_unique<pc::FilePrinter>(options.printer);
   }
-  files_ = std::make_unique<pc::DosFiles>();
+  files_ = std::make_unique<pc::DosFiles>(course.folder);
+  if (course.output_folder != course.folder) {
+    // The output file is opened at start-up; a folder that cannot be made leaves it unopened,
+    // which the course takes in its stride.
+    (void)make_private_folder(course.output_folder);
+    files_->set_output_folder(course.output_folder);
+  }
   for (const auto& [letter, folder] : options.drives) files_->map_drive(letter, folder);
   files_->set_printer(printer_.get());
 
@@ -103,6 +114,16 @@ Host::Host(const HostOptions& options) : display_(resolve_display(options.displa
 void Host::end() {
   if (machine_) machine_->set_front_end(nullptr);
   front_end_.reset();
+  for (const std::string& line : held_lines_) std::cerr << line << '\n';
+  held_lines_.clear();
+}
+
+void Host::tell(const std::string& line) {
+  if (front_end_ != nullptr && display_ == Display::kTerminal && isatty(2)) {
+    held_lines_.push_back(line);
+  } else {
+    std::cerr << line << '\n';
+  }
 }
 
 Host::~Host() { end(); }

@@ -45,27 +45,31 @@ std::optional<pc::LocalTime> parse_time(const std::string& text) {
 class UsageFormatter final : public CLI::Formatter {
  public:
   std::string make_usage(const CLI::App*, std::string) const override {
-    return "Usage: bubblesheet [OPTIONS] COURSE   (for example: bubblesheet VUR4, in the folder\n"
-           "       that holds VUR4.CFG, VUR4.FRM, VUR4.IND and the pictures)\n";
+    return "Usage: bubblesheet [OPTIONS] [COURSE]\n"
+           "Without COURSE, runs the bundled course VUR4. With it, runs the course of that name\n"
+           "(COURSE.CFG, COURSE.FRM, COURSE.IND and its pictures) from the working folder, or\n"
+           "from the folder --course-dir names.\n";
   }
 };
 
 }  // namespace
 
-std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* const* argv) {
+std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* const* argv,
+                                                        std::string_view places) {
   HostOptions options;
   CLI::App cli{"bubblesheet: a practice test on a simulated answer sheet.", "bubblesheet"};
   cli.formatter(std::make_shared<UsageFormatter>());
-  cli.footer(
-      "Without a window or a terminal (--display=none), keys come from standard input as the\n"
-      "PC's key codes: ENTER is a carriage return (\\r), a function key a zero byte followed by\n"
-      "its scan code (F4: \\0 then '>', F10: \\0 then 'D').");
+  cli.footer(std::string(places) +
+             "Without a window or a terminal (--display=none), keys come from standard input as\n"
+             "the PC's key codes: ENTER is a carriage return (\\r), a function key a zero byte\n"
+             "followed by its scan code (F4: \\0 then '>', F10: \\0 then 'D').");
   // Options come before the course name; every word from the course name on is the course's.
   cli.prefix_command();
   std::string display = "auto";
   std::vector<std::string> drives;
   std::string clock = "real";
   std::string snapshots;
+  std::string course_dir;
   cli.add_option("--display", display, "auto (the default), window, terminal or none")
       ->check(CLI::IsMember({"auto", "window", "terminal", "none"}))
       ->option_text("MODE");
@@ -73,11 +77,14 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
                  snapshots,
                  "write the screen as DIR/NNNN.png (and .txt in text modes) at every key wait")
       ->option_text("DIR");
+  cli.add_option("--course-dir", course_dir, "read the course named COURSE from DIR")
+      ->option_text("DIR");
   cli.add_option("--drive", drives, "map a DOS drive letter to a folder (repeatable)")
       ->option_text("X=DIR");
   cli.add_option("--printer",
                  options.printer,
-                 "append printouts to FILE (default PRINTOUT.TXT), or pipe each page to COMMAND")
+                 "append printouts to FILE, or pipe each page to COMMAND (by default each\n"
+                 "printout is a new numbered file in the printouts folder)")
       ->option_text("FILE|'|COMMAND'");
   cli.add_option("--clock",
                  clock,
@@ -128,6 +135,14 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
                      "bubblesheet: unknown option " + rest.front() +
                          " (options come before the course name; see --help)\n"};
   }
+  if (rest.empty()) {
+    if (!course_dir.empty()) {
+      return ParseExit{2, "bubblesheet: --course-dir " + course_dir + " wants a course name\n"};
+    }
+    options.bundled_course = true;
+    return options;
+  }
+  if (!course_dir.empty()) options.course_dir = course_dir;
   std::vector<const char*> words{"bubblesheet"};
   for (const std::string& word : rest) words.push_back(word.c_str());
   options.course_name =

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -17,12 +18,17 @@ struct HostOptions {
   Display display = Display::kAuto;
   std::optional<std::filesystem::path> snapshots;
   std::vector<std::pair<char, std::filesystem::path>> drives;
-  // A file to append printouts to, or "|COMMAND" to pipe each page to a command.
-  std::string printer = "PRINTOUT.TXT";
+  // A file to append printouts to, or "|COMMAND" to pipe each page to a command; empty for
+  // the numbered files of the user's printouts folder.
+  std::string printer;
   bool virtual_clock = false;
   pc::LocalTime clock_start{1987, 1, 5, 13, 5, 9, 30};
-  // The first word after the options (empty when there is none); the rest is ignored.
+  // The first word after the options; the rest is ignored.
   std::string course_name;
+  // No word after the options: the bundled course runs.
+  bool bundled_course = false;
+  // The folder the named course is read from, instead of the working folder.
+  std::optional<std::filesystem::path> course_dir;
 };
 
 // Parses the command line. Gives the options, or an exit code after --help, --version or an
@@ -31,6 +37,8 @@ struct ParseExit {
   int code;
   std::string text;
 };
-std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* const* argv);
+// `places` is added to the help: where the bundled course, printouts and output files are.
+std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* const* argv,
+                                                        std::string_view places = {});
 
 }  // namespace app

@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+#include "app/host/ProgramFolder.h"
+
 namespace app {
 namespace {
 
@@ -20,10 +22,10 @@ frontends::WindowOpening no_window(std::string reason) {
 }  // namespace
 
 std::optional<std::filesystem::path> find_window_module() {
+  const auto program = program_folder();
+  if (!program) return std::nullopt;
+  const std::filesystem::path& folder = *program;
   std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return std::nullopt;
-  const std::filesystem::path folder = program.parent_path();
   for (const std::filesystem::path& candidate :
        {folder / BUBBLESHEET_MODULE_DIR / frontends::kWindowModuleName,
         folder / frontends::kWindowModuleName}) {

@@ -1,0 +1,26 @@
+#!/bin/sh
+# The man pages: no warnings from man (or groff), and every option a program's --help lists
+# is in its page.
+set -eu
+source_dir=$1
+build=$2
+fail() { echo "FAIL: $*"; exit 1; }
+if command -v man > /dev/null && man --help 2>&1 | grep -q -- --warnings; then
+  check() { LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$1" 2>&1 > /dev/null; }
+elif command -v groff > /dev/null; then
+  check() { LC_ALL=C.UTF-8 groff -ww -man -z "$1" 2>&1; }
+else
+  echo "SKIP: neither man nor groff is installed"
+  exit 77
+fi
+for page in "$source_dir"/packaging/man/*.1; do
+  warnings=$(check "$page")
+  [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
+  program=$(basename "$page" .1)
+  [ -x "$build/$program" ] || fail "no program $program for the page $(basename "$page")"
+  for option in $("$build/$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    grep -qF -- "$(echo "$option" | sed 's/-/\\-/g')" "$page" ||
+      fail "$(basename "$page") does not describe $option"
+  done
+done
+echo "man pages: ok"
