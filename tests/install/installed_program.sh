@@ -23,6 +23,17 @@ for file in bin/bubblesheet bin/coursec bin/stmtrun bin/sheetpic bin/practiceboo
             share/man/man1/practicebook.1.gz; do
   [ -f "$prefix/$file" ] || fail "cmake --install did not install $file"
 done
+# The window module, when built, is installed where the program looks for it: the window then
+# fails for want of a display, not of the module.
+if [ -f "$build/bubblesheet-window.so" ]; then
+  [ -f "$prefix/lib/bubblesheet/bubblesheet-window.so" ] || fail "the window module is missing"
+  reason=$(env -i PATH=/usr/bin:/bin HOME="$tmp" "$prefix/bin/bubblesheet" --display=window \
+             < /dev/null 2>&1 || true)
+  case "$reason" in
+    *"no window"*"display"*) ;;
+    *) fail "the installed program did not find its window module: $reason" ;;
+  esac
+fi
 chmod -R a-w "$prefix"
 # Root may write to a read-only folder: the listings before and after catch any write.
 listing() { (cd "$1" && find . -printf '%p %s %T@ %m\n' | sort); }
