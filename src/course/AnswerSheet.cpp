@@ -272,6 +272,10 @@ void Course::fill_bubble() {
 
 void Course::record_response() {
   run("SUBSTR", "S1,TEMPAR,ITEM,ITEM");
+  // The caret stands just below the bubbles' bottom edge. Emptying the bubble above it would
+  // run on into the caret's dots and open that edge, and the fill would then leak out through
+  // the gap, so the caret is off while the bubbles change.
+  run("GRTEXT", R"("^",GRFROW,GRFCOL,X,0)");
   if (call_if(R"(UNFILL,S1,!=," ")")) unfill_bubble();
   place_letter_cell();
   if (test("S,=,NULL")) letter_under_caret();
@@ -280,6 +284,7 @@ void Course::record_response() {
   run_all(kBubbleOfAnswer);
   run("DSPLAY", R"(ROW,COL,7,0,H,1," ")");
   run("FILLRG", "CIRROW,CIRCOL,7");
+  run("GRTEXT", R"("^",GRFROW,GRFCOL,X,7)");
 }
 
 void Course::unfill_bubble() {

@@ -1,0 +1,134 @@
+// A changed response on the answer sheet repaints only its bubbles: the fill never leaks
+// through an edge that emptying the old bubble opened next to the caret.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "course/BundledCourse.h"
+#include "course/CourseFixture.h"
+
+namespace course_test {
+namespace {
+
+// The sheet at the last wait for a key after `keys`, on the bundled course's two pictures.
+pc::Video sheet_after(const std::string& keys) {
+  CourseRun run;
+  for (const char* picture : {"PAGE1.PIC", "PAGE2.PIC"}) {
+    std::filesystem::copy_file(bundled_course_folder() / picture,
+                               run.folder / picture,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  run.pc.keys.type(keys);
+  EXPECT_EQ(run.run(), 3) << "the keys should run out on the sheet";
+  return run.screen.last();
+}
+
+// The dots in which two sheets differ, other than those `allowed`, as "(row, column)" for the
+// first few and a count.
+template <typename Allowed>
+std::string differing_dots(const pc::Video& actual, const pc::Video& expected, Allowed allowed) {
+  std::ostringstream out;
+  int count = 0;
+  for (int row = 0; row < 200; ++row) {
+    for (int column = 0; column < 640; ++column) {
+      if (actual.read_dot(row, column) == expected.read_dot(row, column)) continue;
+      if (allowed(row, column)) continue;
+      if (++count <= 8) out << " (" << row << ", " << column << ")";
+    }
+  }
+  if (count == 0) return {};
+  return std::to_string(count) + " dots differ:" + out.str();
+}
+
+std::string differing_dots(const pc::Video& actual, const pc::Video& expected) {
+  return differing_dots(actual, expected, [](int, int) { return false; });
+}
+
+// Whether a dot lies in the square of one of the bubbles of the first `places` places.
+bool in_a_bubble(int row, int column, int places) {
+  for (int place = 1; place <= places; ++place) {
+    for (int n = 1; n <= 5; ++n) {
+      const BubbleCentre centre = bubble_centre(place, n);
+      if (std::abs(row - centre.row) <= 5 && std::abs(column - centre.column) <= 14) return true;
+    }
+  }
+  return false;
+}
+
+std::string letter(int n) { return std::string(1, static_cast<char>('A' + n - 1)); }
+
+class AnswerSheetFill : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (bundled_course_folder().empty()) GTEST_SKIP() << "the bundled course is not built";
+  }
+};
+
+// Each case changes a response with the caret under the old bubble; the sheet must be dot for
+// dot the one that makes the same change with the caret under the question number, away from
+// the bubbles. (An emptied bubble keeps a thicker ring than the printed one, so the sheet is
+// not the one that never had the old response.)
+TEST_F(AnswerSheetFill, AChangedResponseUnderTheCaretLeavesTheRestOfTheSheetAlone) {
+  struct Case {
+    const char* name;
+    const char* keys;
+    const char* direct;
+  };
+  const Case cases[] = {
+      {"ENTER under the filled bubble", "2\rA\r1\r \r", "2\rA\r1\rA\r"},
+      {"a new letter with the caret under the old one", "2\r\rC\r2\r   E\r", "2\r\rC\r2\rE\r"},
+      {"back to the emptied letter", "2\r\rC\r2\r   E\r2\rC\r", "2\r\rC\r2\rE\r2\rC\r"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(differing_dots(sheet_after(c.keys), sheet_after(c.direct)), "") << c.name;
+  }
+}
+
+// Every way of re-recording an answer at every place where a response can be kept (section II
+// has 38 items: places 1 to 21 of page 1 and 1 to 17 of page 2): the old letter, the caret's
+// place (0 under the number) and the new answer, typed or the letter under the caret. The sheet
+// may differ from the one that recorded the final answers directly only inside the bubbles.
+// Place 21 of page 1 is left out: its record is followed at once by page 2, which clears the
+// screen before it is shown.
+TEST_F(AnswerSheetFill, NoReRecordedAnswerOnEitherPageChangesADotOutsideItsBubbles) {
+  struct Page {
+    const char* start;
+    int first_item;
+    int places;
+  };
+  const std::string section_2 = std::string("2\r") + '\0' + '>';
+  const Page pages[] = {{"", 1, 20}, {"22\r", 22, 17}};
+  for (const Page& page : pages) {
+    for (int old_letter = 1; old_letter <= 5; ++old_letter) {
+      for (int caret = 0; caret <= 5; ++caret) {
+        // 1 to 5: that letter typed; 0: ENTER alone, the letter under the caret.
+        for (int typed = caret == 0 ? 1 : 0; typed <= 5; ++typed) {
+          const int final_letter = typed == 0 ? caret : typed;
+          std::string keys = section_2 + page.start;
+          std::string direct = keys;
+          for (int place = 0; place < page.places; ++place) {
+            const int item = page.first_item + place;
+            keys += letter(old_letter) + "\r" + std::to_string(item) + "\r" +
+                    std::string(static_cast<std::size_t>(caret), ' ') +
+                    (typed == 0 ? "" : letter(typed)) + "\r";
+            direct += letter(final_letter) + "\r";
+          }
+          const int places = page.places;
+          EXPECT_EQ(differing_dots(
+                        sheet_after(keys),
+                        sheet_after(direct),
+                        [places](int row, int column) { return in_a_bubble(row, column, places); }),
+                    "")
+              << "page from item " << page.first_item << ", old " << letter(old_letter)
+              << ", caret at " << caret << ", typed " << (typed == 0 ? "ENTER" : letter(typed));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace course_test
