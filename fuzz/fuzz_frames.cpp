@@ -1,9 +1,11 @@
 // Fuzzes the frame store with index and frame files of any bytes and lengths: every frame the
 // index can name, and table entries of each, are read, shown and copied into variables. The
 // first two bytes give the length of the index; the rest after it is the frame file.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "pc/MemoryFile.h"
 #include "runtime/core/Runtime.h"
@@ -24,9 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rt.frames.frame_file = std::make_unique<pc::MemoryFile>(frames);
   rt.frames.index_file = std::make_unique<pc::MemoryFile>(index);
 
-  // One record past the end of the index, and a negative number, are read too.
-  const auto last = static_cast<std::int32_t>(std::min<std::size_t>(index_size / 9 + 1, 64));
-  for (std::int32_t frame = -1; frame <= last; ++frame) {
+  // The first frames of the index, its last record, one past its end and a negative number.
+  // The records in between take the same paths, and reading all of a long index made each run
+  // slow.
+  const auto records = static_cast<std::int32_t>(index_size / 9);
+  std::vector<std::int32_t> numbers;
+  for (std::int32_t frame = -1; frame <= std::min(records + 1, 15); ++frame)
+    numbers.push_back(frame);
+  if (records + 1 > 15) numbers.insert(numbers.end(), {records - 1, records, records + 1});
+  for (const std::int32_t frame : numbers) {
     rt.symbols.entries[0].value = frame;
     rt.execute("DSPLAY", "0,0,7,0,H,14,N");
     rt.execute("DSPLAY", "0,0,7,0,V,1,N");

@@ -17,10 +17,17 @@ namespace {
 
 constexpr char kKinds[] = {'C', 'E', 'e', 'M', 'V', 'W', 'P'};
 
-// One folder per fuzzing process, removed at exit.
+// One folder per fuzzing process, removed at exit; in memory where the system has a memory
+// file system, as the file is written again for every input.
+std::filesystem::path scratch_folder() {
+  std::error_code error;
+  if (std::filesystem::is_directory("/dev/shm", error)) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 struct PictureFolder {
   std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("bs-fuzz-pictures-" + std::to_string(::getpid()));
+      scratch_folder() / ("bs-fuzz-pictures-" + std::to_string(::getpid()));
   PictureFolder() { std::filesystem::create_directories(path); }
   ~PictureFolder() { std::filesystem::remove_all(path); }
 };

@@ -14,10 +14,16 @@ void Video::set_mode(std::uint8_t mode) {
   if (graphics()) {
     memory_.fill(0);
   } else {
-    for (std::size_t i = 0; i < memory_.size(); i += 2) {
-      memory_[i] = ' ';
-      memory_[i + 1] = 7;
-    }
+    // Every machine starts in a text mode, so the blank text screen is made once and copied.
+    static const Memory blank_text = [] {
+      Memory blank{};
+      for (std::size_t i = 0; i < blank.size(); i += 2) {
+        blank[i] = ' ';
+        blank[i + 1] = 7;
+      }
+      return blank;
+    }();
+    memory_ = blank_text;
   }
   cursor_row_ = 0;
   cursor_column_ = 0;
@@ -198,6 +204,25 @@ void Video::write_dot(int row, int column, std::uint8_t colour) {
                  : static_cast<std::uint8_t>((byte & ~mask) | bits);
 }
 
+void Video::write_dot_run(int row, int first, int last, std::uint8_t colour) {
+  if (!graphics() || row < 0 || row >= kDotRows) return;
+  first = std::max(first, 0);
+  last = std::min(last, dot_columns() - 1);
+  const int dots_per_byte = mode_ == 6 ? 8 : 4;
+  while (first <= last && first % dots_per_byte != 0) write_dot(row, first++, colour);
+  while (first <= last && (last + 1) % dots_per_byte != 0) write_dot(row, last--, colour);
+  if (first > last) return;
+  // Every dot of a whole byte gets the same bits: 1 for each dot in mode 6, 2 in mode 4.
+  const auto pattern = static_cast<std::uint8_t>(mode_ == 6 ? ((colour & 1) != 0 ? 0xFF : 0x00)
+                                                            : (colour & 3) * 0x55);
+  const bool combine = (colour & 0x80) != 0;
+  const std::size_t start = row_offset(row) + static_cast<std::size_t>(first / dots_per_byte);
+  const std::size_t end = row_offset(row) + static_cast<std::size_t>(last / dots_per_byte);
+  for (std::size_t at = start; at <= end; ++at) {
+    memory_[at] = combine ? static_cast<std::uint8_t>(memory_[at] ^ pattern) : pattern;
+  }
+}
+
 std::uint8_t Video::read_dot(int row, int column) const {
   if (!graphics() || row < 0 || row >= kDotRows || column < 0 || column >= dot_columns()) return 0;
   if (mode_ == 6) {
@@ -206,6 +231,16 @@ std::uint8_t Video::read_dot(int row, int column) const {
   }
   const std::uint8_t byte = memory_[row_offset(row) + static_cast<std::size_t>(column / 4)];
   return (byte >> (6 - 2 * (column % 4))) & 3;
+}
+
+int Video::scan_dots(int row, int column, int direction, bool set) const {
+  const int columns = dot_columns();
+  int at = column + direction;
+  if (row < 0 || row >= kDotRows) return at;
+  for (; at >= 0 && at < columns; at += direction) {
+    if ((read_dot(row, at) != 0) == set) return at;
+  }
+  return at;
 }
 
 std::uint8_t Video::character_at(int row, int column) const {

@@ -59,6 +59,13 @@ class Video {
   // Sets one graphics dot; colour 128 and above combines by exclusive or. Dots outside the
   // screen, and dots in text modes, are not written.
   void write_dot(int row, int column, std::uint8_t colour);
+  // Sets the dots `first` to `last` of one row, as write_dot does one at a time, a byte at a
+  // time where a byte holds only dots of the run.
+  void write_dot_run(int row, int first, int last, std::uint8_t colour);
+  // Column of the first dot after `column`, going `direction` (+1 or -1) along `row`, that is
+  // set (non-zero) when `set`, else clear; the first column off the screen when none is. This is
+  // the region fill's scan, here so that it costs no call for each dot.
+  int scan_dots(int row, int column, int direction, bool set) const;
   // Colour number of one graphics dot; 0 outside the screen and in text modes.
   std::uint8_t read_dot(int row, int column) const;
 

@@ -28,9 +28,7 @@ struct Boundary {
   }
   // Column of the first boundary dot in `row` from `column` in `direction` (+1 or -1).
   std::int32_t across_from(std::int32_t row, std::int32_t column, std::int32_t direction) const {
-    do column += direction;
-    while (!at(row, column));
-    return column;
+    return rt.machine().video().scan_dots(row, column, direction, set_dots);
   }
 };
 

@@ -9,14 +9,25 @@ namespace runtime {
 namespace {
 
 // A straight run along one axis: a dot every `step` positions from `from`, until the position
-// is no longer short of `to`; the last dot may lie up to step - 1 positions beyond `to`.
+// is no longer short of `to`; the last dot may lie up to step - 1 positions beyond `to`. Only
+// the dots at positions 0 to `limit` - 1 are plotted: the screen drops all others, and a run
+// across the whole 16-bit range would otherwise make 65,536 calls for at most 640 dots.
 template <typename PlotAt>
-void straight_run(std::int32_t from, std::int32_t to, std::int32_t step, PlotAt plot_at) {
-  std::int32_t at = from;
-  plot_at(at);
-  while (step > 0 ? at < to : at > to) {
-    at += step;
-    plot_at(at);
+void straight_run(std::int32_t from, std::int32_t to, std::int32_t step, std::int32_t limit,
+                  PlotAt plot_at) {
+  const std::int64_t stride = step > 0 ? step : -step;
+  const std::int64_t distance = step > 0 ? std::int64_t{to} - from : std::int64_t{from} - to;
+  const std::int64_t last_step = distance <= 0 ? 0 : (distance + stride - 1) / stride;
+  // The steps whose position lies on the screen, from the first to the last.
+  const auto steps_to = [&](std::int64_t position) {
+    return step > 0 ? position - from : from - position;
+  };
+  std::int64_t first_on = steps_to(step > 0 ? 0 : limit - 1);
+  std::int64_t last_on = steps_to(step > 0 ? limit - 1 : 0);
+  first_on = std::max<std::int64_t>(0, first_on < 0 ? 0 : (first_on + stride - 1) / stride);
+  last_on = last_on < 0 ? -1 : std::min(last_step, last_on / stride);
+  for (std::int64_t n = first_on; n <= last_on; ++n) {
+    plot_at(static_cast<std::int32_t>(from + n * step));
   }
 }
 
@@ -34,15 +45,24 @@ void Runtime::draw_line(std::int16_t row1, std::int16_t column1, std::int16_t ro
   // end; it is drawn as gap 0. Positions are kept in 32 bits so a run near the ends of the
   // 16-bit range ends instead of wrapping.
   const std::int32_t step = std::max<std::int32_t>(gap, 0) + 1;
+  pc::Video& video = machine().video();
+  if (d_row == 0 && step == 1) {
+    // A solid row, as each fill row is: written a byte at a time.
+    video.write_dot_run(row1, std::min(column1, column2), std::max(column1, column2), colour);
+    return;
+  }
   if (d_row == 0) {
-    straight_run(column1, column2, d_column > 0 ? step : -step, [&](std::int32_t column) {
-      runtime::plot(*this, row1, column, colour);
-    });
+    straight_run(
+        column1,
+        column2,
+        d_column > 0 ? step : -step,
+        video.dot_columns(),
+        [&](std::int32_t column) { write_dot(row1, static_cast<std::int16_t>(column), colour); });
     return;
   }
   if (d_column == 0) {
-    straight_run(row1, row2, d_row > 0 ? step : -step, [&](std::int32_t row) {
-      runtime::plot(*this, row, column1, colour);
+    straight_run(row1, row2, d_row > 0 ? step : -step, pc::Video::kDotRows, [&](std::int32_t row) {
+      write_dot(static_cast<std::int16_t>(row), column1, colour);
     });
     return;
   }

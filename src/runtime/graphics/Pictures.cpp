@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <span>
 
 #include "pc/DosFiles.h"
@@ -77,7 +78,11 @@ void show(const Buffer& buffer, bool replace, pc::Video::Memory& screen) {
     return;
   }
   for (std::size_t bank = 0; bank < screen.size(); bank += kBank) {
-    for (std::size_t i = bank; i < bank + kBankShown; ++i) screen[i] |= buffer[i];
+    std::transform(screen.begin() + bank,
+                   screen.begin() + bank + kBankShown,
+                   buffer.begin() + bank,
+                   screen.begin() + bank,
+                   std::bit_or<>());
   }
 }
 

@@ -77,5 +77,45 @@ TEST_F(DotsTest, TextCellsAreEightByEightDotsInBothModes) {
   }
 }
 
+// A run of dots written at once sets exactly what writing each dot in turn sets, on a screen
+// that already holds a pattern (so that combining colours have something to combine with).
+TEST(DotRuns, ARunIsItsDotsWrittenOneByOne) {
+  struct Run {
+    int row;
+    int first;
+    int last;
+  };
+  const Run runs[] = {{0, 0, 639},
+                      {7, 3, 5},
+                      {8, 5, 30},
+                      {199, 16, 23},
+                      {100, -40, 700},
+                      {50, 630, 900},
+                      {3, 9, 2},
+                      {-1, 0, 100},
+                      {200, 0, 100}};
+  for (const std::uint8_t mode : {std::uint8_t{4}, std::uint8_t{6}}) {
+    for (const std::uint8_t colour : {0, 1, 2, 3, 0x80, 0x81, 0x82, 0x83, 0xFE}) {
+      for (const Run& run : runs) {
+        pc::Video by_dots;
+        pc::Video by_run;
+        for (pc::Video* video : {&by_dots, &by_run}) {
+          video->set_mode(mode);
+          for (std::size_t i = 0; i < video->memory().size(); ++i) {
+            video->memory()[i] = static_cast<std::uint8_t>(i * 37 + 11);
+          }
+        }
+        for (int column = run.first; column <= run.last; ++column) {
+          by_dots.write_dot(run.row, column, colour);
+        }
+        by_run.write_dot_run(run.row, run.first, run.last, colour);
+        EXPECT_TRUE(by_dots.memory() == by_run.memory())
+            << "mode " << int{mode} << " colour " << int{colour} << " row " << run.row
+            << " columns " << run.first << " to " << run.last;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace graphics_test

@@ -48,6 +48,13 @@ TEST_F(LinesTest, StraightRuns) {
       // A negative gap is drawn as gap 0 instead of never ending.
       {"3,0,3,4,1,-1", row_run(3, {0, 1, 2, 3, 4})},
       {"3,0,3,4,1,-5", row_run(3, {0, 1, 2, 3, 4})},
+      // Runs that cross the screen's edges keep their dots' places on the screen, the last one
+      // included when it lies beyond the run's end.
+      {"3,-6,3,5,1,2", row_run(3, {0, 3, 6})},
+      {"3,636,3,645,1,1", row_run(3, {636, 638})},
+      {"3,700,3,650,1,1", {}},
+      {"203,9,195,9,1,2", {{197, 9}, {194, 9}}},
+      {"-30,2,-1,2,1,0", {}},
   };
   for (const Case& c : cases) {
     select_mode(6);
