@@ -1,11 +1,13 @@
 # The two commands of the README: `make run` and `make test`.
-# Both install what the build needs, then configure and build into build/.
+# Both install what the build needs, then configure and build into build/ with the CMake preset
+# PRESET (CMakePresets.json: dev, werror, sanitize; each has its own folder).
 
 PACKAGES := cmake make g++ pkg-config libgtest-dev libpng-dev libncurses-dev \
             libsdl2-dev libcli11-dev libcmark-dev tmux \
             desktop-file-utils groff-base dpkg-dev file
 PREFIX ?= /usr/local
-BUILD_DIR ?= build
+PRESET ?= dev
+BUILD_DIR ?= $(if $(filter sanitize,$(PRESET)),build-sanitize,build)
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
@@ -17,7 +19,7 @@ deps:
 	@./scripts/ensure-packages $(PACKAGES)
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake --preset $(PRESET) -B $(BUILD_DIR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # Leaving through the menus ends the program with exit code 1, F10 with 0: both are normal ends.

@@ -89,7 +89,7 @@ void Video::draw_glyph(int row, int column, std::uint8_t character, std::uint8_t
         if (bits & (0x80 >> (half * 4 + dot)))
           wide |= static_cast<std::uint8_t>(colour << (6 - 2 * dot));
       }
-      std::uint8_t& byte = memory_[base + static_cast<std::size_t>(column) * 2 + half];
+      std::uint8_t& byte = memory_[base + static_cast<std::size_t>(column * 2 + half)];
       byte = combine ? static_cast<std::uint8_t>(byte ^ wide) : wide;
     }
   }

@@ -91,15 +91,18 @@ Predicate<N> always() {
 }
 
 // The letters whose choices answer the question, given the arrangements the rules allow.
+// A thing's number as an index of an arrangement.
+constexpr std::size_t index(int thing) { return static_cast<std::size_t>(thing); }
+
 // Thing `thing` has value `value` (a place counted from 0, a team, a day, an office).
 template <std::size_t N>
 Predicate<N> has(int thing, int value) {
-  return [thing, value](const Arrangement<N>& a) { return a[thing] == value; };
+  return [thing, value](const Arrangement<N>& a) { return a[index(thing)] == value; };
 }
 
 template <std::size_t N>
 Predicate<N> same_value(int first, int second) {
-  return [first, second](const Arrangement<N>& a) { return a[first] == a[second]; };
+  return [first, second](const Arrangement<N>& a) { return a[index(first)] == a[index(second)]; };
 }
 
 template <std::size_t N>
@@ -113,7 +116,7 @@ template <std::size_t N>
 Predicate<N> sequence_is(std::array<int, N> by_value) {
   return [by_value](const Arrangement<N>& a) {
     for (std::size_t v = 0; v < N; ++v) {
-      if (a[by_value[v]] != static_cast<int>(v)) return false;
+      if (a[index(by_value[v])] != static_cast<int>(v)) return false;
     }
     return true;
   };
@@ -126,7 +129,7 @@ Predicate<N> groups_are(std::vector<std::vector<int>> groups) {
     std::size_t listed = 0;
     for (std::size_t g = 0; g < groups.size(); ++g) {
       for (const int thing : groups[g]) {
-        if (a[thing] != static_cast<int>(g)) return false;
+        if (a[index(thing)] != static_cast<int>(g)) return false;
       }
       listed += groups[g].size();
     }

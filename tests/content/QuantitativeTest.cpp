@@ -1040,9 +1040,10 @@ struct Screen {
   std::vector<std::string> lines;   // their cells on the screen
   char at(Cell cell) const {
     const int line = cell.row - 1, col = cell.col - 1;
-    if (line < 0 || col < 0 || line >= int(lines.size()) || col >= int(lines[line].size()))
+    if (line < 0 || col < 0 || line >= int(lines.size()) ||
+        col >= int(lines[static_cast<std::size_t>(line)].size()))
       return ' ';
-    return lines[line][col];
+    return lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(col)];
   }
   std::string text(int row, int col, int cells) const {
     std::string s;
@@ -1095,7 +1096,8 @@ TEST(QuantitativeSections, DiagramFramesLeaveTheDrawnCellsFree) {
       EXPECT_EQ(screen.text(row, col - 2, 2), "  ");
       // The bar runs along the lowest dot row of the row above, from the sign to the radicand's
       // end, and touches the next cell's first dots.
-      EXPECT_EQ(screen.text(row - 1, col - 2, cells + 2), std::string(cells + 2, ' '))
+      EXPECT_EQ(screen.text(row - 1, col - 2, cells + 2),
+                std::string(static_cast<std::size_t>(cells + 2), ' '))
           << "over the radicand";
       EXPECT_EQ(descenders.find(screen.at({row - 1, col + cells})), std::string::npos)
           << "under the bar's end";

@@ -230,6 +230,6 @@ TEST_P(VerbalSectionTest, EachReadingItemHasExactlyOnePassage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Verbal, VerbalSectionTest, ::testing::ValuesIn(kSections),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace

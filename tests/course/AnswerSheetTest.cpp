@@ -94,7 +94,8 @@ TEST(AnswerSheet, ChangingAResponseEmptiesTheOldBubbleAndFillsTheNewOne) {
       EXPECT_GT(
           dots_in(sheet, centre.row - 5, centre.column - 14, centre.row + 5, centre.column - 12),
           0);
-      EXPECT_EQ(CourseRun::row_text(sheet, 5).substr(7 + 4 * (c.emptied_letter - 1), 1),
+      EXPECT_EQ(CourseRun::row_text(sheet, 5).substr(
+                    static_cast<std::size_t>(7 + 4 * (c.emptied_letter - 1)), 1),
                 std::string(1, static_cast<char>('A' + c.emptied_letter - 1)));
     }
   }

@@ -82,7 +82,9 @@ TEST(CourseMenus, EachMenuShowsTheTitleAndItsFrame) {
               std::string(15, ' ') + "Practicing to Take the VUR General Test - No. 4")
         << c.keys;
     EXPECT_EQ(run.screen_row(2), std::string(30, ' ') + "Test Form TQ51 - 1") << c.keys;
-    EXPECT_EQ(run.screen_row(c.frame_row), std::string(c.frame_column, ' ') + c.frame) << c.keys;
+    EXPECT_EQ(run.screen_row(c.frame_row),
+              std::string(static_cast<std::size_t>(c.frame_column), ' ') + c.frame)
+        << c.keys;
   }
 }
 

@@ -143,9 +143,10 @@ void Placements::check_fit(const CompiledFrame& frame, content::Diagnostics& dia
                             std::to_string(placement->place.line) + ")";
   const std::vector<int> widths = frame.line_widths();
   if (static_cast<int>(widths.size()) > placement->lines) {
-    diagnostics.error({frame.place.file, frame.line_numbers[placement->lines]},
-                      frame.what + " has " + std::to_string(widths.size()) + " lines; at most " +
-                          std::to_string(placement->lines) + " fit" + where);
+    diagnostics.error(
+        {frame.place.file, frame.line_numbers[static_cast<std::size_t>(placement->lines)]},
+        frame.what + " has " + std::to_string(widths.size()) + " lines; at most " +
+            std::to_string(placement->lines) + " fit" + where);
   }
   for (std::size_t i = 0; i < widths.size(); ++i) {
     if (widths[i] > placement->width) {

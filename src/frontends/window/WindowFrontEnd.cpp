@@ -305,7 +305,7 @@ std::string WindowFrontEnd::renderer_name() const {
 bool WindowFrontEnd::read_pixels(int& width, int& height, std::vector<std::uint8_t>& rgb) {
   if (renderer_ == nullptr) return false;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
-  rgb.assign(static_cast<std::size_t>(width) * height * 3, 0);
+  rgb.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, 0);
   return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3) ==
          0;
 }

@@ -196,11 +196,11 @@ void Runtime::getpic() {
       load_from(*file, kRowOrderedHeader, buffer);
       // Source rows in pairs, the even one into bank 0 and the odd one into bank 1, while
       // fewer than 16128 buffer bytes are used: 101 pairs, the last into the undisplayed tails.
-      auto& screen = video.memory();
+      auto& memory = video.memory();
       for (std::size_t used = 0, pair = 0; used < 16128; used += 2 * kRowBytes, ++pair) {
         for (std::size_t i = 0; i < kRowBytes; ++i) {
-          screen[kRowBytes * pair + i] |= buffer[used + i];
-          screen[kBank + kRowBytes * pair + i] |= buffer[used + kRowBytes + i];
+          memory[kRowBytes * pair + i] |= buffer[used + i];
+          memory[kBank + kRowBytes * pair + i] |= buffer[used + kRowBytes + i];
         }
       }
       break;

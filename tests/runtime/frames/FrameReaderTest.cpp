@@ -12,8 +12,9 @@ class ObservedFile final : public pc::File {
   explicit ObservedFile(std::string bytes) : file_(bytes) {}
   std::size_t read(std::span<std::uint8_t> buffer) override {
     const std::size_t got = file_.read(buffer);
-    last_read_ = {position_, position_ + got};
-    position_ += got;
+    const auto end = position_ + static_cast<std::int64_t>(got);
+    last_read_ = {position_, end};
+    position_ = end;
     return got;
   }
   bool seek(std::int64_t offset) override {

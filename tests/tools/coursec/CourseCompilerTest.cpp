@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "placements.txt",
                    "703 3 4 5 75 19 6 0 14 box=1,2,21,80 menu\n",
                    "content/placements.txt:1: a box reads `box=TOP,LEFT,BOTTOM,RIGHT`"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(CoursecFixture, RadicalsNeedTheirSignAndBarCellsBlankAndACharacterUnderTheBar) {
   write("diagrams.txt", "# one radical\n15 RADICL 3,6,2,7\n");
@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "=== item 2\n",
                      "=== item 2\nstray words\n",
                      "I.txt:\\d+: text outside a field"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(CoursecFixture, WrittenCourseIsReadByTheRunTime) {
   write("sections/VII.txt", valid_section(plan_of("VII")));
@@ -360,16 +360,17 @@ TEST_F(CoursecFixture, WrittenCourseIsReadByTheRunTime) {
   const std::string frames = read_file(root() / "course/VUR4.FRM");
   ASSERT_EQ(index.size(), 9u * 716);
   for (int number = 0; number <= 715; ++number) {
-    const std::int32_t offset =
-        runtime::Runtime::decimal_value(std::string_view(index).substr(9u * number, 7));
+    const std::int32_t offset = runtime::Runtime::decimal_value(
+        std::string_view(index).substr(9 * static_cast<std::size_t>(number), 7));
     const auto frame = course.frames.find(number);
     if (frame == course.frames.end()) {
       EXPECT_EQ(offset, -1) << number;
       continue;
     }
     ASSERT_GE(offset, 0) << number;
-    const auto end = frames.find('\x1a', static_cast<std::size_t>(offset));
-    EXPECT_EQ(frames.substr(offset, end - offset), frame->second.text) << number;
+    const auto start = static_cast<std::size_t>(offset);
+    const auto end = frames.find('\x1a', start);
+    EXPECT_EQ(frames.substr(start, end - start), frame->second.text) << number;
   }
   // A table entry sits between the (2k + 1)-th and (2k + 2)-th separators.
   const std::string& table = course.frames.at(707).text;

@@ -106,7 +106,8 @@ TEST_F(PracticeBook, HoldsEveryItemWithItsStemAndEveryChoice) {
     }
   }
   std::size_t planned = 0;
-  for (const content::SectionPlan& plan : content::section_plans()) planned += plan.items;
+  for (const content::SectionPlan& plan : content::section_plans())
+    planned += static_cast<std::size_t>(plan.items);
   EXPECT_EQ(items, planned);
   EXPECT_EQ(count(book_, "<div class=\"item\""), planned);
 }
@@ -158,7 +159,8 @@ TEST_F(PracticeBook, DrawsEveryChartWithOneMarkPerValue) {
           series = passage->fields[i + 1].lines.size();
         }
         std::size_t data_lines = 0;
-        for (const content::SourceLine& line : chart.lines) data_lines += line.text.empty() ? 0 : 1;
+        for (const content::SourceLine& line : chart.lines)
+          data_lines += line.text.empty() ? 0u : 1u;
         const std::string title = trimmed(chart.argument.substr(chart.argument.find(' ')));
         const std::string figure =
             between(book_, "<figcaption>" + escape_html(title) + "</figcaption>", "</figure>");

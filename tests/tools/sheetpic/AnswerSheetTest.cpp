@@ -157,6 +157,6 @@ TEST_P(AnswerSheetPicture, ShowsNumbersAndLettersInTheirCellsAndLeavesTheHeaderF
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, AnswerSheetPicture, ::testing::Values(1, 2),
-                         [](const auto& info) { return "Page" + std::to_string(info.param); });
+                         [](const auto& test) { return "Page" + std::to_string(test.param); });
 
 }  // namespace
