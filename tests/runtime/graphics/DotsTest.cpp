@@ -95,7 +95,8 @@ TEST(DotRuns, ARunIsItsDotsWrittenOneByOne) {
                       {-1, 0, 100},
                       {200, 0, 100}};
   for (const std::uint8_t mode : {std::uint8_t{4}, std::uint8_t{6}}) {
-    for (const std::uint8_t colour : {0, 1, 2, 3, 0x80, 0x81, 0x82, 0x83, 0xFE}) {
+    for (const int value : {0, 1, 2, 3, 0x80, 0x81, 0x82, 0x83, 0xFE}) {
+      const auto colour = static_cast<std::uint8_t>(value);
       for (const Run& run : runs) {
         pc::Video by_dots;
         pc::Video by_run;
