@@ -37,25 +37,36 @@ set(course_dir ${CMAKE_BINARY_DIR}/course)
 install(FILES ${course_dir}/VUR4.CFG ${course_dir}/VUR4.FRM ${course_dir}/VUR4.IND
               ${course_dir}/PAGE1.PIC ${course_dir}/PAGE2.PIC
         DESTINATION ${BUBBLESHEET_COURSE_INSTALL_DIR})
-install(FILES ${CMAKE_BINARY_DIR}/book/practice-book.html ${packaging_dir}/copyright
-        DESTINATION ${BUBBLESHEET_DOC_INSTALL_DIR})
 
-# Man pages, compressed as Debian wants them.
+# Man pages and the changelog, compressed as Debian wants them (gzip -9n: no name or time
+# inside, so the same source gives the same bytes).
 find_program(GZIP_PROGRAM gzip REQUIRED)
+function(bubblesheet_gzip source compressed)
+  get_filename_component(folder ${compressed} DIRECTORY)
+  add_custom_command(OUTPUT ${compressed}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+                     COMMAND sh -c "${GZIP_PROGRAM} -9nc \"$0\" > \"$1\"" ${source} ${compressed}
+                     DEPENDS ${source}
+                     VERBATIM)
+endfunction()
+
 file(GLOB man_sources CONFIGURE_DEPENDS ${packaging_dir}/man/*.1)
 set(man_pages)
 foreach(source IN LISTS man_sources)
   get_filename_component(page ${source} NAME)
-  set(compressed ${CMAKE_BINARY_DIR}/man/${page}.gz)
-  add_custom_command(OUTPUT ${compressed}
-                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-                     COMMAND sh -c "${GZIP_PROGRAM} -9nc \"$0\" > \"$1\"" ${source} ${compressed}
-                     DEPENDS ${source}
-                     VERBATIM)
-  list(APPEND man_pages ${compressed})
+  bubblesheet_gzip(${source} ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  list(APPEND man_pages ${CMAKE_BINARY_DIR}/man/${page}.gz)
 endforeach()
-add_custom_target(man_pages ALL DEPENDS ${man_pages})
 install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(BUBBLESHEET_MAINTAINER "bubblesheet developers <maintainers@bubblesheet.example>"
+    CACHE STRING "The package's maintainer, name and address")
+configure_file(${packaging_dir}/changelog.in ${CMAKE_BINARY_DIR}/doc/changelog @ONLY)
+bubblesheet_gzip(${CMAKE_BINARY_DIR}/doc/changelog ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+add_custom_target(compressed_documents ALL DEPENDS ${man_pages} ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/book/practice-book.html ${packaging_dir}/copyright
+              ${CMAKE_BINARY_DIR}/doc/changelog.gz
+        DESTINATION ${BUBBLESHEET_DOC_INSTALL_DIR})
 
 # The icon, drawn by a small program of the project's own: SVG and PNG in the usual sizes.
 set(icon_sizes 32 48 64 128 256)

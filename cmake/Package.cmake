@@ -3,7 +3,7 @@
 set(CPACK_PACKAGE_NAME bubblesheet)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "the bubblesheet developers")
-set(CPACK_PACKAGE_CONTACT "bubblesheet developers <bubblesheet@localhost>")
+set(CPACK_PACKAGE_CONTACT "${BUBBLESHEET_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "practice test for the VUR General Test on a bubble answer sheet")
 file(READ ${CMAKE_SOURCE_DIR}/packaging/description.txt CPACK_DEBIAN_PACKAGE_DESCRIPTION)
 string(STRIP "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}" CPACK_DEBIAN_PACKAGE_DESCRIPTION)

@@ -19,6 +19,7 @@ for file in /usr/bin/bubblesheet /usr/bin/coursec /usr/bin/stmtrun /usr/bin/shee
             /usr/bin/practicebook /usr/share/bubblesheet/courses/VUR4/VUR4.FRM \
             /usr/share/bubblesheet/courses/VUR4/PAGE2.PIC \
             /usr/share/doc/bubblesheet/practice-book.html /usr/share/doc/bubblesheet/copyright \
+            /usr/share/doc/bubblesheet/changelog.gz \
             /usr/share/man/man1/bubblesheet.1.gz /usr/share/applications/bubblesheet.desktop \
             /usr/share/icons/hicolor/scalable/apps/bubblesheet.svg \
             /usr/share/icons/hicolor/256x256/apps/bubblesheet.png; do
