@@ -42,6 +42,13 @@ prefix_before=$(listing "$prefix")
 home=$tmp/home
 work=$tmp/work
 mkdir -p "$home" "$work"
+# --help names the places with this program's and this user's paths.
+help=$(env -i PATH=/usr/bin:/bin HOME="$home" "$prefix/bin/bubblesheet" --help)
+for place in "$prefix/share/bubblesheet/courses/VUR4" \
+             "$home/.local/share/bubblesheet/printouts/printout-NNNN.txt" \
+             "else to $home/.local/share/bubblesheet"; do
+  echo "$help" | grep -qF "$place" || fail "--help does not name $place"
+done
 touch "$tmp/started"
 # The timed test with every section skipped (F4), the score report with section I printed
 # (P) and the score screen printed (the space bar), then F10.
