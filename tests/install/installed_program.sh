@@ -72,7 +72,8 @@ grep -q "Scaled Score" "$printouts/printout-0002.txt" || fail "printout 2"
 
 [ -z "$(ls -A "$work")" ] || fail "written into the working folder: $(ls -A "$work")"
 [ "$(listing "$prefix")" = "$prefix_before" ] || fail "the installed files changed"
-outside=$(find "$tmp" -newer "$tmp/started" ! -path "$home" ! -path "$home/*" ! -path "$work")
+outside=$(find "$tmp" -newer "$tmp/started" ! -path "$tmp" ! -path "$home" ! -path "$home/*" \
+  ! -path "$work")
 [ -z "$outside" ] || fail "written outside the user's folders: $outside"
 
 # Started through a link from elsewhere, it still finds its course.
