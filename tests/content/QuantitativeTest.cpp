@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -367,24 +368,22 @@ const std::vector<Comparison>& comparisons() {
        }},
       {"I",
        2,
-       {"x > 0", "(x + 1)/(x + 2)", "x/(x + 1)"},
-       [] {
-         return over(reals_between(0, INFINITY), [](double x) {
-           return std::pair{(x + 1) / (x + 2), x / (x + 1)};
-         });
-       }},
-      {"I",
-       3,
-       {"3 < n < 7", "n^2 - 10", "2n"},
-       [] { return over(integers(4, 6), [](double n) {
-              return std::pair{n * n - 10, 2 * n};
-            }); }},
-      {"I",
-       4,
        {"minutes in 3.5 hours", "seconds in 3.5 minutes"},
        [] {
          return Pairs{{3.5 * 60, 3.5 * 60}};
        }},
+      {"I",
+       3,
+       {"(-2)^5", "(-3)^3"},
+       [] {
+         return Pairs{{std::pow(-2, 5), std::pow(-3, 3)}};
+       }},
+      {"I",
+       4,
+       {"3 < n < 7", "n^2 - 10", "2n"},
+       [] { return over(integers(4, 6), [](double n) {
+              return std::pair{n * n - 10, 2 * n};
+            }); }},
       {"I",
        5,
        {"angle P measures 50", "angle Q measures 70", "side QR", "side PR"},
@@ -394,15 +393,15 @@ const std::vector<Comparison>& comparisons() {
        }},
       {"I",
        6,
-       {"x + y = 10", "xy", "25"},
+       {"divisors of 36", "divisors of 100"},
        [] {
-         return over(reals_between(0, 10), [](double x) { return std::pair{x * (10 - x), 25.0}; });
+         return Pairs{{double(divisor_count(36)), double(divisor_count(100))}};
        }},
       {"I",
        7,
-       {"(-2)^5", "(-3)^3"},
+       {"x + y = 10", "xy", "25"},
        [] {
-         return Pairs{{std::pow(-2, 5), std::pow(-3, 3)}};
+         return over(reals_between(0, 10), [](double x) { return std::pair{x * (10 - x), 25.0}; });
        }},
       {"I",
        8,
@@ -423,45 +422,61 @@ const std::vector<Comparison>& comparisons() {
        }},
       {"I",
        10,
-       {"sqrt(50) + sqrt(18)", "sqrt(128)"},
+       {"x > 0", "(x + 1)/(x + 2)", "x/(x + 1)"},
        [] {
-         return Pairs{{std::sqrt(50.0) + std::sqrt(18.0), std::sqrt(128.0)}};
+         return over(reals_between(0, INFINITY), [](double x) {
+           return std::pair{(x + 1) / (x + 2), x / (x + 1)};
+         });
        }},
       {"I",
        11,
-       {"mean) of five numbers is 12", "6, 9, 13, and 14", "median"},
-       [] {
-         std::vector<double> numbers = {6, 9, 13, 14};
-         const double fifth = 5 * 12 - std::accumulate(numbers.begin(), numbers.end(), 0.0);
-         numbers.push_back(fifth);
-         std::sort(numbers.begin(), numbers.end());
-         return Pairs{{fifth, numbers[2]}};
+       {"five different positive integers",
+        "mean) of 12",
+        "median of 15",
+        "greatest possible value of the largest",
+        "26"},
+       [] {  // the largest e of a < b < 15 < d < e adding up to 5 x 12
+         int largest = 0;
+         for (int a = 1; a < 15; ++a)
+           for (int b = a + 1; b < 15; ++b)
+             for (int d = 16; d < 60; ++d) {
+               const int e = 60 - a - b - 15 - d;
+               if (e > d) largest = std::max(largest, e);
+             }
+         return Pairs{{double(largest), 26.0}};
        }},
       {"I",
        12,
-       {"(sqrt(2) + sqrt(3))^2", "9"},
+       {"(sqrt(2) + sqrt(3))^2", "10"},
        [] {
-         return Pairs{{std::pow(std::sqrt(2.0) + std::sqrt(3.0), 2), 9.0}};
+         return Pairs{{std::pow(std::sqrt(2.0) + std::sqrt(3.0), 2), 10.0}};
        }},
       {"I",
        13,
-       {"divisors of 36", "divisors of 100"},
+       {"x^3 < x", "x^2"},
        [] {
-         return Pairs{{double(divisor_count(36)), double(divisor_count(100))}};
+         Pairs pairs;
+         for (const double x : reals_between(-INFINITY, INFINITY))
+           if (x * x * x < x) pairs.emplace_back(x, x * x);
+         return pairs;
        }},
       {"I",
        14,
-       {"each have radius 3", "sum of the areas", "4"},
-       [] {
-         return Pairs{{std::sqrt(3.0 * 3 + 3 * 3), 4.0}};
+       {"each have radius 3",
+        "sum of the areas",
+        "circumference of circle r",
+        "sum of the circumferences"},
+       [] {  // R's area is the sum of two areas of radius 3
+         const double r = std::sqrt(3.0 * 3 + 3 * 3), pi = std::numbers::pi;
+         return Pairs{{2 * pi * r, 2 * pi * 3 + 2 * pi * 3}};
        }},
       {"I",
        15,
-       {"positive integer", "k^2 is divided by 4", "1"},
+       {"odd integer", "k^2 is divided by 8", "1"},
        [] {
-         return over(integers(1, 40), [](double k) {
-           return std::pair{double(int(k * k) % 4), 1.0};
-         });
+         Pairs pairs;
+         for (int k = -41; k <= 41; k += 2) pairs.emplace_back(double(k * k % 8), 1.0);
+         return pairs;
        }},
       {"V",
        1,
@@ -655,16 +670,12 @@ const std::vector<Worked>& worked_items() {
        }},
       {"I",
        17,
-       {"240 miles in 4 hours", "180 miles in 2 hours"},
-       [](const Context& c) { return choice_equal_to(c, (240.0 + 180) / (4 + 2)); }},
+       {"a/b = 3/4", "b/c = 2/5", "a/c"},
+       [](const Context& c) { return choice_equal_to(c, (3.0 / 4) * (2.0 / 5)); }},
       {"I",
        18,
-       {"from 1 to 100", "multiples of 4", "or of 6"},
-       [](const Context& c) {
-         int count = 0;
-         for (int n = 1; n <= 100; ++n) count += n % 4 == 0 || n % 6 == 0;
-         return choice_equal_to(c, count);
-       }},
+       {"240 miles in 4 hours", "180 miles in 2 hours"},
+       [](const Context& c) { return choice_equal_to(c, (240.0 + 180) / (4 + 2)); }},
       {"I",
        19,
        {"more than 3 units", "P(2, 1)"},
@@ -679,10 +690,29 @@ const std::vector<Worked>& worked_items() {
        }},
       {"I",
        20,
-       {"a/b = 3/4", "b/c = 2/5", "a/c"},
-       [](const Context& c) { return choice_equal_to(c, (3.0 / 4) * (2.0 / 5)); }},
+       {"from 1 to 300", "multiples of 4", "or of 6", "not multiples of 5"},
+       [](const Context& c) {
+         int count = 0;
+         for (int n = 1; n <= 300; ++n) count += (n % 4 == 0 || n % 6 == 0) && n % 5 != 0;
+         return choice_equal_to(c, count);
+       }},
       {"I",
        21,
+       {"average", "per month"},
+       [](const Context& c) { return choice_equal_to(c, c.chart.sum(0, 6) / 6); }},
+      {"I",
+       22,
+       {"from January to May"},
+       [](const Context& c) {
+         const double january = c.chart.value("January"), may = c.chart.value("May");
+         return choice_equal_to(c, 100 * (may - january) / january);
+       }},
+      {"I",
+       23,
+       {"May", "approximately what percent"},
+       [](const Context& c) { return choice_nearest_to(c, 100 * percent_share(c.chart, "May")); }},
+      {"I",
+       24,
        {"percent increase", "month before"},
        [](const Context& c) {
          std::string best;
@@ -694,23 +724,13 @@ const std::vector<Worked>& worked_items() {
          return only_choice(c, [&best](const std::string& text) { return text == best; });
        }},
       {"I",
-       22,
-       {"average", "per month"},
-       [](const Context& c) { return choice_equal_to(c, c.chart.sum(0, 6) / 6); }},
-      {"I",
-       23,
-       {"May", "approximately what percent"},
-       [](const Context& c) { return choice_nearest_to(c, 100 * percent_share(c.chart, "May")); }},
-      {"I",
-       24,
-       {"April, May, and June", "January, February, and March"},
-       [](const Context& c) { return choice_equal_to(c, c.chart.sum(3, 3) / c.chart.sum(0, 3)); }},
-      {"I",
        25,
-       {"from January to May"},
+       {"$300 a bicycle from january to march",
+        "$400 a bicycle from april to june",
+        "approximately what percent"},
        [](const Context& c) {
-         const double january = c.chart.value("January"), may = c.chart.value("May");
-         return choice_equal_to(c, 100 * (may - january) / january);
+         const double first = 300 * c.chart.sum(0, 3), second = 400 * c.chart.sum(3, 3);
+         return choice_nearest_to(c, 100 * (second / first - 1));
        }},
       {"I",
        26,
@@ -755,10 +775,11 @@ const std::vector<Worked>& worked_items() {
        }},
       {"I",
        30,
-       {"2^(x + 3) = 32", "3^x"},
+       {"positive integers", "3x + 5y = 61", "sum of all the possible values of x"},
        [](const Context& c) {
-         const double x = std::log2(32.0) - 3;
-         return choice_equal_to(c, std::pow(3, x));
+         int sum = 0;
+         for (int x = 1; 3 * x < 61; ++x) sum += (61 - 3 * x) % 5 == 0 ? x : 0;
+         return choice_equal_to(c, sum);
        }},
       {"V",
        16,
