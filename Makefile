@@ -11,19 +11,23 @@ BUILD_DIR ?= $(if $(filter sanitize,$(PRESET)),build-sanitize,build)
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test install uninstall deb clean
+.PHONY: all deps configure build run test install uninstall deb clean
 
 all: build
 
 deps:
 	@./scripts/ensure-packages $(PACKAGES)
 
-build: deps
+configure: deps
 	cmake --preset $(PRESET) -B $(BUILD_DIR) $(CMAKE_FLAGS)
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# Builds only what it runs: the program, its window module, the course and the book.
 # Leaving through the menus ends the program with exit code 1, F10 with 0: both are normal ends.
-run: build
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target program
 	$(BUILD_DIR)/bubblesheet || [ $$? -eq 1 ]
 
 test: build

@@ -29,3 +29,12 @@ include(${CMAKE_SOURCE_DIR}/cmake/Frontends.cmake)
 foreach(tool coursec practicebook sheetpic stmtrun)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tools/${tool})
 endforeach()
+
+# What `make run` builds: the program with its window module, the course and the book, and
+# none of the tests.
+add_custom_target(program)
+foreach(part bubblesheet course answer_sheets book)
+  if(TARGET ${part})
+    add_dependencies(program ${part})
+  endif()
+endforeach()
