@@ -42,10 +42,12 @@ wait_exit() {
   echo "none"
 }
 
+# start [ENVIRONMENT [DISPLAY_OPTION]]: the program on the course, in the terminal unless
+# another --display option is given.
 start() {
   : > "$status_file"
   tm new-session -d -s "$session" -x 80 -y 25 \
-    "cd '$build/course' && TERM=tmux-256color '$build/bubblesheet' --display=terminal VUR4; echo \$? > '$status_file'; sleep 2" ||
+    "cd '$build/course' && env ${1:-} TERM=tmux-256color '$build/bubblesheet' ${2:---display=terminal} VUR4; echo \$? > '$status_file'; sleep 2" ||
     fail "tmux did not start"
 }
 
@@ -66,6 +68,19 @@ wait_for "Practicing to Take the VUR General Test - No. 4" || fail "no title"
 tm send-keys -t "$session" F4
 code=$(wait_exit)
 [ "$code" = "1" ] || fail "F4 at the first main menu ended with exit code $code, not 1"
+tm kill-session -t "$session" 2>/dev/null
+
+# With a display that does not answer, `auto` falls back to the terminal; what the display
+# and sound libraries say never reaches the screen, only the program's own line about it.
+start "DISPLAY=:7913" "--display=auto"
+wait_for "Practicing to Take the VUR General Test - No. 4" || fail "auto did not fall back to the terminal"
+tm send-keys -t "$session" F10
+code=$(wait_exit)
+[ "$code" = "0" ] || fail "F10 after the fall back ended with exit code $code, not 0"
+shown=$(tm capture-pane -p -J -t "$session")
+echo "$shown" | grep -qF "bubblesheet: no display is available (DISPLAY=:7913 cannot be opened); using the terminal" ||
+  fail "no word about the window: $shown"
+echo "$shown" | grep -qE "ALSA|XDG_RUNTIME_DIR|^\^\[" && fail "library messages on the screen: $shown"
 tm kill-session -t "$session" 2>/dev/null
 tm kill-server 2>/dev/null
 rm -f "$status_file"

@@ -76,11 +76,10 @@ Host::Host(const HostOptions& options, const CourseLocation& course, const UserF
       keys = opening.window.get();
       front_end_ = std::move(opening.window);
     } else if (options.display == Display::kWindow) {
-      throw runtime::ExitRequest{runtime::kExitNoWindow,
-                                 "bubblesheet: no window: " + opening.reason};
+      throw runtime::ExitRequest{runtime::kExitNoWindow, "bubblesheet: " + opening.reason};
     } else {
       display_ = without_window();
-      std::cerr << "bubblesheet: no window: " << opening.reason << "; "
+      std::cerr << "bubblesheet: " << opening.reason << "; "
                 << (display_ == Display::kTerminal ? "using the terminal" : "showing nothing")
                 << '\n';
     }

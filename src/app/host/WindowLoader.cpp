@@ -44,7 +44,9 @@ frontends::WindowOpening open_window() {
   // when the window fails: those libraries may leave handlers behind that must not outlive
   // their code.
   void* module = dlopen(module_path->c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (module == nullptr) return no_window(dlerror());
+  if (module == nullptr) {
+    return no_window(std::string("the window module cannot be loaded: ") + dlerror());
+  }
   const auto open =
       reinterpret_cast<frontends::OpenWindow>(dlsym(module, frontends::kOpenWindowSymbol));
   if (open == nullptr) {
