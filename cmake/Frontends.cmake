@@ -12,6 +12,17 @@ if(CURSES_FOUND)
   target_compile_definitions(bs_host PUBLIC BUBBLESHEET_HAVE_TERMINAL=1)
 endif()
 
+# The program and its module carry their own copy of the C++ run time: loading the shared one
+# and resolving its symbols is most of a start-up's work, and its pages most of a terminal
+# run's memory. The module's copy stays inside it (no C++ object or exception crosses between
+# the two but those of the module's interface, built from one header by one compiler). The
+# sanitizers need the shared run time for their interception of new and delete.
+function(bubblesheet_own_cxx_runtime target)
+  if(NOT BUBBLESHEET_SANITIZE AND NOT BUBBLESHEET_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+endfunction()
+
 # The window front end is a module of its own, with SDL2, that the program opens with dlopen
 # only when a window is asked for: runs in the terminal or without a display load no SDL, X11,
 # Wayland or sound library. The libraries it is made of are built position-independent, and
@@ -26,10 +37,12 @@ if(SDL2_FOUND)
   set_target_properties(bubblesheet_window PROPERTIES
     PREFIX "" OUTPUT_NAME bubblesheet-window LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  bubblesheet_own_cxx_runtime(bubblesheet_window)
   target_compile_definitions(bs_host PUBLIC BUBBLESHEET_HAVE_WINDOW=1)
 endif()
 
 target_link_libraries(bubblesheet PRIVATE bs_host)
+bubblesheet_own_cxx_runtime(bubblesheet)
 if(TARGET bubblesheet_window)
   add_dependencies(bubblesheet bubblesheet_window)
 endif()

@@ -1,7 +1,8 @@
 // The window module's entry point: the only symbol it exports.
 #include "frontends/window/WindowModule.h"
 
-#include <new>
+#include <exception>
+#include <string>
 
 #include "frontends/window/WindowFrontEnd.h"
 
@@ -14,7 +15,8 @@ extern "C" __attribute__((visibility("default"))) void bubblesheet_open_window_1
     } else {
       opening.reason = window->failure();
     }
-  } catch (const std::bad_alloc&) {
-    opening.reason = "the window cannot be opened: out of memory";
+  } catch (const std::exception& error) {
+    // Nothing is thrown across to the program, which has a C++ run time of its own.
+    opening.reason = std::string("the window cannot be opened: ") + error.what();
   }
 }

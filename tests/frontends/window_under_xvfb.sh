@@ -1,0 +1,57 @@
+#!/bin/sh
+# The window front end on a real (virtual) X server: `auto` opens the window, which maps no
+# GL library and takes keys (F10 leaves with exit code 0).
+# Usage: window_under_xvfb.sh BUILD_DIR
+set -u
+build=$(cd "$1" && pwd)
+for file in bubblesheet bubblesheet-window.so course/VUR4.CFG; do
+  [ -e "$build/$file" ] || { echo "SKIP: $file is not built"; exit 77; }
+done
+for tool in Xvfb xdotool; do
+  command -v "$tool" > /dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+work=$(mktemp -d)
+server=""
+program=""
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The server picks a free display and writes its number when it is ready.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
+server=$!
+read -r number < "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$number"
+
+(cd "$build/course" && exec "$build/bubblesheet" --clock=virtual VUR4) > "$work/out" 2> "$work/err" &
+program=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program" 2> /dev/null | head -n 1)
+[ -n "$window" ] || fail "no window appeared: $(cat "$work/err")"
+maps=$(cat "/proc/$program/maps")
+echo "$maps" | grep -q "bubblesheet-window.so" || fail "the window module is not loaded"
+echo "$maps" | grep -qE "libGL|libEGL|libLLVM|dri/" && fail "the window maps a GL library"
+xdotool windowfocus --sync "$window" 2> /dev/null
+# Keys typed while a screen is drawn are discarded, so F10 is typed until the program has
+# gone; after 30 s it is stopped.
+(
+  i=0
+  while [ $i -lt 60 ]; do
+    xdotool key F10 2> /dev/null
+    sleep 0.5
+    i=$((i + 1))
+  done
+  kill "$program" 2> /dev/null
+) &
+typer=$!
+wait "$program"
+code=$?
+program=""
+kill "$typer" 2> /dev/null
+[ "$code" = "0" ] || fail "F10 ended with exit code $code, not 0: $(cat "$work/err")"
+[ -s "$work/err" ] && fail "the window wrote to standard error: $(cat "$work/err")"
+echo "window under Xvfb: ok"
