@@ -30,7 +30,7 @@ if [ -f "$build/bubblesheet-window.so" ]; then
   reason=$(env -i PATH=/usr/bin:/bin HOME="$tmp" "$prefix/bin/bubblesheet" --display=window \
              < /dev/null 2>&1 || true)
   case "$reason" in
-    *"no window"*"display"*) ;;
+    *"no display is available"*) ;;
     *) fail "the installed program did not find its window module: $reason" ;;
   esac
 fi
