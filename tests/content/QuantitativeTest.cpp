@@ -492,37 +492,36 @@ const std::vector<Comparison>& comparisons() {
        }},
       {"V",
        3,
+       {"15% of 80", "80% of 15"},
+       [] {
+         return Pairs{{0.15 * 80, 0.80 * 15}};
+       }},
+      {"V",
+       4,
+       {"2^10", "4^5"},
+       [] {
+         return Pairs{{std::pow(2, 10), std::pow(4, 5)}};
+       }},
+      {"V",
+       5,
+       {"prime factors of 210", "prime factors of 360"},
+       [] {
+         return Pairs{{double(prime_factor_count(210)), double(prime_factor_count(360))}};
+       }},
+      {"V",
+       6,
+       {"3 to 5", "girls", "3/5"},
+       [] {
+         return Pairs{{5.0 / (3 + 5), 3.0 / 5}};
+       }},
+      {"V",
+       7,
        {"not equal to 0", "x^2", "x^3"},
        [] {
          Pairs pairs;
          for (const double x : reals_between(-INFINITY, INFINITY))
            if (x != 0) pairs.emplace_back(x * x, x * x * x);
          return pairs;
-       }},
-      {"V",
-       4,
-       {"prime factors of 210", "prime factors of 360"},
-       [] {
-         return Pairs{{double(prime_factor_count(210)), double(prime_factor_count(360))}};
-       }},
-      {"V",
-       5,
-       {"circumference of 10pi", "area", "80"},
-       [] {
-         const double r = 10 * std::numbers::pi / (2 * std::numbers::pi);
-         return Pairs{{std::numbers::pi * r * r, 80.0}};
-       }},
-      {"V",
-       6,
-       {"positive integers", "p + q = 7", "pq", "6"},
-       [] { return over(integers(1, 6), [](double p) {
-              return std::pair{p * (7 - p), 6.0};
-            }); }},
-      {"V",
-       7,
-       {"15% of 80", "80% of 15"},
-       [] {
-         return Pairs{{0.15 * 80, 0.80 * 15}};
        }},
       {"V",
        8,
@@ -532,21 +531,22 @@ const std::vector<Comparison>& comparisons() {
        }},  // same-side interior angles are supplementary
       {"V",
        9,
-       {"x < -1", "1/x", "x"},
-       [] {
-         return over(reals_between(-INFINITY, -1), [](double x) { return std::pair{1 / x, x}; });
-       }},
+       {"positive integers", "p + q = 7", "pq", "6"},
+       [] { return over(integers(1, 6), [](double p) {
+              return std::pair{p * (7 - p), 6.0};
+            }); }},
       {"V",
        10,
-       {"1/2 and 1/3", "3/7"},
+       {"circumference of 10pi", "area", "80"},
        [] {
-         return Pairs{{(1.0 / 2 + 1.0 / 3) / 2, 3.0 / 7}};
+         const double r = 10 * std::numbers::pi / (2 * std::numbers::pi);
+         return Pairs{{std::numbers::pi * r * r, 80.0}};
        }},
       {"V",
        11,
-       {"3 to 5", "girls", "3/5"},
+       {"2^30 + 2^30", "4^16"},
        [] {
-         return Pairs{{5.0 / (3 + 5), 3.0 / 5}};
+         return Pairs{{std::pow(2, 30) + std::pow(2, 30), std::pow(4, 16)}};
        }},
       {"V",
        12,
@@ -557,30 +557,33 @@ const std::vector<Comparison>& comparisons() {
        }},
       {"V",
        13,
-       {"0 < a < b", "a/b", "(a + 1)/(b + 1)"},
+       {"prime number greater than 2", "p^2 is divided by 3", "1"},
        [] {
          Pairs pairs;
-         for (const double a : reals_between(0, INFINITY))
-           for (const double b : reals_between(a, INFINITY))
-             pairs.emplace_back(a / b, (a + 1) / (b + 1));
+         for (int p = 3; p < 100; ++p) {
+           bool prime = true;
+           for (int d = 2; d * d <= p; ++d) prime = prime && p % d != 0;
+           if (prime) pairs.emplace_back(double(p * p % 3), 1.0);
+         }
          return pairs;
        }},
       {"V",
        14,
-       {"2^10", "4^5"},
+       {"arrangements of the letters in level", "30"},
        [] {
-         return Pairs{{std::pow(2, 10), std::pow(4, 5)}};
+         std::string word = "EELLV";  // the letters of LEVEL, sorted for the permutation walk
+         int arrangements = 0;
+         do ++arrangements;
+         while (std::next_permutation(word.begin(), word.end()));
+         return Pairs{{double(arrangements), 30.0}};
        }},
       {"V",
        15,
-       {"five different positive integers", "median of 10", "10"},
-       [] {  // every list a < b < 10 < d < e with d, e up to 40
+       {"five different positive integers", "median of 10", "greatest of them is 12", "10"},
+       [] {  // a < b < 10 < d < 12 leaves d = 11
          Pairs pairs;
          for (int a = 1; a < 10; ++a)
-           for (int b = a + 1; b < 10; ++b)
-             for (int d = 11; d <= 40; ++d)
-               for (int e = d + 1; e <= 40; ++e)
-                 pairs.emplace_back((a + b + 10 + d + e) / 5.0, 10.0);
+           for (int b = a + 1; b < 10; ++b) pairs.emplace_back((a + b + 10 + 11 + 12) / 5.0, 10.0);
          return pairs;
        }},
   };
@@ -783,12 +786,6 @@ const std::vector<Worked>& worked_items() {
        }},
       {"V",
        16,
-       {"10-liter", "30 percent acid", "50 percent acid"},
-       [](const Context& c) {  // 0.3 x 10 + a = 0.5 (10 + a)
-         return choice_equal_to(c, (0.5 * 10 - 0.3 * 10) / (1 - 0.5));
-       }},
-      {"V",
-       17,
        {"three consecutive odd integers", "111", "smallest"},
        [](const Context& c) {
          for (int n = -111; n <= 111; n += 2)
@@ -796,26 +793,33 @@ const std::vector<Worked>& worked_items() {
          return '?';
        }},
       {"V",
-       18,
+       17,
        {"$20,000", "10 percent", "2 years"},
        [](const Context& c) { return choice_equal_to(c, 20000 * 0.9 * 0.9); }},
       {"V",
+       18,
+       {"10-liter", "30 percent acid", "50 percent acid"},
+       [](const Context& c) {  // 0.3 x 10 + a = 0.5 (10 + a)
+         return choice_equal_to(c, (0.5 * 10 - 0.3 * 10) / (1 - 0.5));
+       }},
+      {"V",
        19,
-       {"3 is to be chosen from 7", "refuse to serve together"},
+       {"committee of 4", "5 women and 4 men", "at least 2 women", "refuse to serve together"},
        [](const Context& c) {
-         int count = 0;  // people 0 and 1 are the two who will not serve together
-         for (int a = 0; a < 7; ++a)
-           for (int b = a + 1; b < 7; ++b)
-             for (int d = b + 1; d < 7; ++d) count += !(a == 0 && b == 1);
+         int count = 0;  // people 0-4 are the women, 0 and 1 the two who will not serve together
+         for (unsigned set = 0; set < 1u << 9; ++set) {
+           if (std::popcount(set) != 4) continue;
+           count += std::popcount(set & 0x1fu) >= 2 && (set & 3u) != 3u;
+         }
          return choice_equal_to(c, count);
        }},
       {"V",
        20,
-       {"x + 1/x = 4", "x^2 + 1/x^2"},
+       {"x + 1/x = 4", "x^3 + 1/x^3"},
        [](const Context& c) {
          const double x = 2 + std::sqrt(3.0);  // a root of x^2 - 4x + 1 = 0
          EXPECT_NEAR(x + 1 / x, 4, 1e-12);
-         return choice_equal_to(c, x * x + 1 / (x * x));
+         return choice_equal_to(c, x * x * x + 1 / (x * x * x));
        }},
       {"V",
        21,
@@ -825,52 +829,57 @@ const std::vector<Worked>& worked_items() {
        }},
       {"V",
        22,
-       {"education", "parks"},
-       [](const Context& c) {
-         return choice_equal_to(
-             c,
-             (percent_share(c.chart, "Education") - percent_share(c.chart, "Parks")) *
-                 budget_millions(c.chart));
-       }},
-      {"V",
-       23,
        {"public safety to its spending on health"},
        [](const Context& c) {
          return choice_equal_to(c, c.chart.value("Public safety") / c.chart.value("Health"));
        }},
       {"V",
+       23,
+       {"central angle", "roads"},
+       [](const Context& c) { return choice_equal_to(c, percent_share(c.chart, "Roads") * 360); }},
+      {"V",
        24,
-       {"$90 million", "same percent"},
-       [](const Context& c) {
-         return choice_equal_to(
-             c, percent_share(c.chart, "Education") * (90 - budget_millions(c.chart)));
+       {"$130 million", "40 percent", "same proportions", "roads"},
+       [](const Context& c) {  // the five others keep their shares of what education leaves
+         const double others = 1 - percent_share(c.chart, "Education");
+         return choice_equal_to(c, 130 * (1 - 0.40) * percent_share(c.chart, "Roads") / others);
        }},
       {"V",
        25,
-       {"central angle", "roads"},
-       [](const Context& c) { return choice_equal_to(c, percent_share(c.chart, "Roads") * 360); }},
+       {"stays at $80 million",
+        "public safety rises by 20 percent",
+        "equal amounts from parks and from health",
+        "parks"},
+       [](const Context& c) {
+         const double budget = budget_millions(c.chart);
+         const double rise = 0.20 * percent_share(c.chart, "Public safety") * budget;
+         return choice_equal_to(c, 100 * (rise / 2) / (percent_share(c.chart, "Parks") * budget));
+       }},
       {"V",
        26,
        {"40 percent of 25 percent of 360"},
        [](const Context& c) { return choice_equal_to(c, 0.40 * 0.25 * 360); }},
       {"V",
        27,
-       {"in 6 hours", "in 3 hours"},
-       [](const Context& c) { return choice_equal_to(c, 1 / (1.0 / 6 + 1.0 / 3)); }},
-      {"V",
-       28,
        {"x, 2x, and 3x is 12", "largest"},
        [](const Context& c) {
          const double x = 3 * 12.0 / (1 + 2 + 3);
          return choice_equal_to(c, 3 * x);
        }},
       {"V",
-       29,
+       28,
        {"1,080deg", "sides"},
        [](const Context& c) {
          for (int n = 3; n < 100; ++n)
            if ((n - 2) * 180 == 1080) return choice_equal_to(c, n);
          return '?';
+       }},
+      {"V",
+       29,
+       {"in 6 hours", "in 3 hours", "joins it 1 hour later", "minutes"},
+       [](const Context& c) {
+         const double left = 1 - 1.0 / 6;  // what pump A leaves after its first hour alone
+         return choice_equal_to(c, 60 * (1 + left / (1.0 / 6 + 1.0 / 3)));
        }},
       {"V",
        30,
