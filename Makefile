@@ -50,9 +50,17 @@ uninstall:
 	  done
 	rm -f $(BUILD_DIR)/installed-files.txt
 
-# The Debian package, in $(BUILD_DIR)/package/.
-deb: build
-	cd $(BUILD_DIR) && cpack -G DEB
+# The Debian package, in $(DEB_BUILD_DIR)/package/: built in a folder of its own, without the
+# tests, with Debian's compiler and linker flags (dpkg-buildflags: optimisation, hardening).
+DEB_BUILD_DIR ?= build-deb
+deb: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+deb: deps
+	CFLAGS="$$(dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  cmake --preset dev -B $(DEB_BUILD_DIR) -DBUBBLESHEET_TESTS=OFF
+	cmake --build $(DEB_BUILD_DIR) -j $(JOBS)
+	cd $(DEB_BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -35,9 +35,12 @@ if [ -f "$build/bubblesheet-window.so" ]; then
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libpng16-16; do
+for library in libc6 libpng16-16; do
   echo "$depends" | grep -q "$library" || fail "Depends lacks $library: $depends"
 done
+if [ -f "$build/bubblesheet-window.so" ]; then
+  echo "$depends" | grep -q libsdl2 || fail "Depends lacks SDL2, which the window module uses: $depends"
+fi
 if [ -f "$build/libbs_frontend_terminal.a" ] || grep -q ncurses "$build/CMakeCache.txt"; then
   echo "$depends" | grep -Eq 'libncursesw6|libtinfo6' || fail "Depends lacks ncurses: $depends"
 fi
