@@ -444,9 +444,13 @@ TEST(AnalyticalTest, SectionSevenWalkLeaders) {
        always<7>(),
        {either(fay, hal), either(gus, jon), either(gus, ida), either(hal, kim), either(jon, kim)}},
       {4,
-       Ask::must,
-       chosen(hal),
-       {negated<7>(chosen(gus)), chosen(fay), chosen(kim), chosen(jon), negated<7>(chosen(fay))}},
+       Ask::cannot,
+       negated<7>(chosen(gus)),
+       {both<7>(chosen(fay), chosen(jon)),
+        both<7>(chosen(hal), chosen(kim)),
+        both<7>(chosen(jon), chosen(kim)),
+        negated<7>(chosen(lou)),
+        both<7>(chosen(fay), chosen(hal))}},
   };
   expect_keys_unique<7>("VII", rules, all_assignments<7>(2), questions);
 }
@@ -459,9 +463,6 @@ using Schedule = Arrangement<7>;
 Predicate<7> works(Volunteer v, Day day) { return has<7>(v, day); }
 Predicate<7> exactly(int volunteers, Day day) {
   return [volunteers, day](const Schedule& s) { return count_of(s, day) == volunteers; };
-}
-Predicate<7> at_least(int volunteers, Day day) {
-  return [volunteers, day](const Schedule& s) { return count_of(s, day) >= volunteers; };
 }
 
 TEST(AnalyticalTest, SectionSevenBookFair) {
@@ -516,20 +517,20 @@ TEST(AnalyticalTest, SectionSevenBookFair) {
         both<7>(works(ted, friday), works(val, friday)),
         both<7>(both<7>(works(nora, friday), works(raj, friday)), works(val, thursday))}},
       {13,
-       Ask::must,
-       always<7>(),
-       {at_least(2, saturday),
-        at_least(2, friday),
-        works(pam, thursday),
-        works(nora, saturday),
-        negated<7>(same_value<7>(ted, sue))}},
+       Ask::cannot,
+       exactly(1, friday),
+       {works(raj, friday),
+        works(sue, thursday),
+        exactly(4, saturday),
+        works(nora, thursday),
+        works(ted, thursday)}},
       {14,
        Ask::must,
-       both<7>(works(raj, friday), works(ted, friday)),
-       {works(sue, saturday),
-        works(val, saturday),
-        works(pam, thursday),
-        works(nora, saturday),
+       works(val, friday),
+       {works(pam, thursday),
+        works(ted, saturday),
+        works(sue, thursday),
+        works(nora, friday),
         exactly(2, thursday)}},
   };
   expect_keys_unique<7>("VII", rules, all_assignments<7>(3), questions);
@@ -604,12 +605,12 @@ TEST(AnalyticalTest, SectionSevenBookDisplay) {
        {at(novel_q, 4), at(bio_u, 6), at(bio_w, 3), at(bio_t, 2), at(novel_s, 1)}},
       {21,
        Ask::must,
-       next_to(bio_t, bio_w),
-       {at(novel_q, 1), at(bio_t, 6), at(bio_u, 2), at(novel_r, 4), at_either(novel_s, 2, 3)}},
+       [](const Shelf& shelf) { return shelf[novel_s] > shelf[bio_t]; },
+       {at(novel_r, 1), at(novel_q, 3), at_either(bio_t, 2, 4), at(bio_w, 6), at(novel_s, 5)}},
       {22,
-       Ask::must,
-       at(bio_w, 1),
-       {at(novel_q, 2), at(bio_t, 6), at(novel_s, 3), at(novel_r, 5), at(bio_u, 3)}},
+       Ask::cannot,
+       next_to(bio_w, novel_q),
+       {at(novel_r, 5), at(bio_t, 2), at(bio_u, 6), at(novel_s, 1), at(novel_r, 4)}},
   };
   expect_keys_unique<6>("VII", rules, all_permutations<6>(), questions);
 }
