@@ -382,6 +382,7 @@ class BookWriter {
       if (!is_lower(c)) return false;
     }
     if (before != nullptr && before->kind == Kind::kNumber) return !listed(kOrdinals, word);
+    if (before != nullptr && before->kind == Kind::kChar && before->text == "'") return false;
     if (word.size() == 1) {
       if (word != "a") return true;
       // The article: "a" before a word, unless that word goes on about a number named a.

@@ -1,6 +1,9 @@
 #include "practicebook/Book.h"
 
+#include <charconv>
 #include <string_view>
+
+#include "content/SectionPlan.h"
 
 namespace practicebook {
 
@@ -26,6 +29,38 @@ std::string Section::heading() const {
 std::string Section::pages() const {
   const auto at = title.rfind(kPageRange);
   return at == std::string::npos ? "" : title.substr(at);
+}
+
+}  // namespace practicebook
+
+namespace practicebook {
+namespace {
+
+// The number at `at` in the title's page range, 0 for none.
+int page_number(std::string_view range, std::size_t at) {
+  int number = 0;
+  if (at < range.size()) std::from_chars(range.data() + at, range.data() + range.size(), number);
+  return number;
+}
+
+}  // namespace
+
+int Section::first_page() const {
+  const std::string range = pages();
+  return page_number(range, range.find_first_of("0123456789"));
+}
+
+int Section::last_page() const {
+  const std::string range = pages();
+  const auto dash = range.find('-');
+  return dash == std::string::npos ? first_page() : page_number(range, dash + 1);
+}
+
+bool Section::is_quantitative() const {
+  for (const content::SectionPlan& plan : content::section_plans()) {
+    if (plan.name == name) return plan.area == 'Q';
+  }
+  return false;
 }
 
 }  // namespace practicebook

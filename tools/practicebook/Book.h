@@ -57,6 +57,11 @@ struct Section {
   // title and nothing when it names no pages.
   std::string heading() const;
   std::string pages() const;
+  // The first and last page of the range, 0 and 0 when the title names none.
+  int first_page() const;
+  int last_page() const;
+  // The quantitative sections print their texts as mathematics.
+  bool is_quantitative() const;
 };
 
 struct Book {

@@ -6,6 +6,7 @@
 #include "practicebook/ChartHtml.h"
 #include "practicebook/HtmlText.h"
 #include "practicebook/MarkdownHtml.h"
+#include "practicebook/PageLayout.h"
 
 namespace practicebook {
 namespace {
@@ -21,44 +22,46 @@ constexpr const char* kComparisonChoices[] = {
 
 std::string letter(std::size_t index) { return std::string(1, static_cast<char>('A' + index)); }
 
-std::string choices_html(const std::vector<std::string>& choices, const char* layout) {
+std::string choices_html(const std::vector<std::string>& choices, const char* layout,
+                         TextKind kind) {
   std::string out = "<div class=\"choices " + std::string(layout) + "\">\n";
   for (std::size_t i = 0; i < choices.size(); ++i) {
     out += "<p class=\"choice\"><span class=\"letter\">(" + letter(i) + ")</span> <span>" +
-           escape_html(choices[i]) + "</span></p>\n";
+           line_html(choices[i], kind) + "</span></p>\n";
   }
   return out + "</div>\n";
 }
 
 std::string columns_html(const Item& item) {
   return "<table class=\"columns\">\n<tr><th>Column A</th><th>Column B</th></tr>\n<tr><td>" +
-         paragraphs_html(item.column_a) + "</td><td>" + paragraphs_html(item.column_b) +
-         "</td></tr>\n</table>\n";
+         paragraphs_html(item.column_a, TextKind::kMathematics) + "</td><td>" +
+         paragraphs_html(item.column_b, TextKind::kMathematics) + "</td></tr>\n</table>\n";
 }
 
-std::string item_html(const std::string& section, const Item& item) {
+std::string item_html(const std::string& section, const Item& item, TextKind kind) {
   const std::string number = std::to_string(item.number);
   std::string out = "<div class=\"item\" id=\"item-" + section + "-" + number + "\">\n" +
                     "<div class=\"number\">" + number + ".</div>\n<div class=\"body\">\n";
   if (item.is_comparison()) {
     if (!item.stem.empty())
-      out += "<div class=\"centred\">" + paragraphs_html(item.stem) + "</div>\n";
+      out += "<div class=\"centered\">" + paragraphs_html(item.stem, kind) + "</div>\n";
     out += columns_html(item) +
-           choices_html({std::begin(kComparisonChoices), std::end(kComparisonChoices)}, "in-a-row");
+           choices_html({std::begin(kComparisonChoices), std::end(kComparisonChoices)},
+                        "in-a-row", TextKind::kProse);
   } else {
-    out += paragraphs_html(item.stem) + choices_html(item.choices, "one-a-line");
+    out += paragraphs_html(item.stem, kind) + choices_html(item.choices, "one-a-line", kind);
   }
   return out + "</div>\n</div>\n";
 }
 
 // The head names the questions the passage serves, unless its own text begins by doing so.
-std::string passage_html(const Passage& passage) {
+std::string passage_html(const Passage& passage, TextKind kind) {
   const std::string head = "Questions " + passage.items;
   std::string out = "<div class=\"passage\">\n";
   if (passage.text.rfind(head, 0) != 0) {
     out += "<p class=\"passage-head\">" + escape_html(head) + "</p>\n";
   }
-  out += paragraphs_html(passage.text);
+  out += paragraphs_html(passage.text, kind);
   for (const Chart& chart : passage.charts) out += chart_html(chart);
   return out + "</div>\n";
 }
@@ -68,19 +71,55 @@ std::string title_html(const Section& section) {
          "</span>";
 }
 
+// One printed page: `page` names the @page rule that prints its margins.
+std::string page_html(const std::string& page, const std::string& classes,
+                      const std::string& body) {
+  return "<div class=\"page " + classes + "\" style=\"page: " + page + "\">\n" + body +
+         "</div>\n";
+}
+
+std::string page_name(const Section& section) { return "section-" + section.name; }
+
+// A section over exactly the pages its title cites, two columns a page; the title and the
+// directions head its first page across both columns.
 std::string section_html(const Section& section) {
-  std::string out = "<section class=\"section\" id=\"section-" + section.name + "\">\n" +
-                    "<h2 class=\"section-title\">" + title_html(section) + "</h2>\n" +
-                    "<div class=\"directions\">\n" + paragraphs_html(section.directions) +
-                    "</div>\n";
-  for (const Entry& entry : section.entries) {
-    if (const Item* item = std::get_if<Item>(&entry)) {
-      out += item_html(section.name, *item);
-    } else {
-      out += passage_html(std::get<Passage>(entry));
+  const TextKind kind = section.is_quantitative() ? TextKind::kMathematics : TextKind::kProse;
+  const int first = section.first_page();
+  const std::size_t count =
+      first > 0 ? static_cast<std::size_t>(section.last_page() - first + 1) : 1;
+  std::string out = "<section class=\"section\" id=\"section-" + section.name + "\">\n";
+  const std::vector<std::vector<std::size_t>> pages = section_pages(section, count);
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    std::string body;
+    if (p == 0) {
+      body += "<h2 class=\"section-title\">" + title_html(section) + "</h2>\n" +
+              "<div class=\"directions\">\n" + paragraphs_html(section.directions, kind) +
+              "</div>\n";
     }
+    for (const std::size_t index : pages[p]) {
+      const Entry& entry = section.entries[index];
+      if (const Item* item = std::get_if<Item>(&entry)) {
+        body += item_html(section.name, *item, kind);
+      } else {
+        body += passage_html(std::get<Passage>(entry), kind);
+      }
+    }
+    if (p + 1 == pages.size()) {
+      body += "<p class=\"section-end\">End of section " + escape_html(section.name) +
+              ". If you finish before time is called, check your work on this section only.</p>\n";
+    }
+    out += page_html(page_name(section) + (p == 0 ? "-first" : ""), "section-page",
+                     "<div class=\"page-columns\">\n" + body + "</div>\n");
   }
   return out + "</section>\n";
+}
+
+// A page left for the student's scratch work where the book's numbering leaves a page
+// between two sections.
+std::string notes_page_html() {
+  return page_html("notes", "notes-page",
+                   "<h2>Notes</h2>\n<p>Use this page for scratch work. Work done here is not "
+                   "scored; mark every answer on the screen.</p>\n");
 }
 
 std::string contents_html(const Book& book) {
@@ -92,6 +131,22 @@ std::string contents_html(const Book& book) {
            std::to_string(section.items().size()) + "</td></tr>\n";
   }
   return out + "</table>\n";
+}
+
+// The margins of every page: the number at the foot; over a section's later pages its name
+// and range; the first page of a section numbered as its title cites.
+std::string page_rules(const Book& book) {
+  std::string out;
+  for (const Section& section : book.sections) {
+    const std::string name = page_name(section);
+    out += "@page " + name + " { @top-center { content: \"" + section.heading() + "  " +
+           section.pages() + "\"; } }\n";
+    if (section.first_page() > 0) {
+      out += "@page " + name + "-first { counter-set: page " +
+             std::to_string(section.first_page()) + "; }\n";
+    }
+  }
+  return out;
 }
 
 // Ten questions a row: the numbers above, the correct letters below.
@@ -119,15 +174,22 @@ std::string book_html(const Book& book, const BookTexts& texts) {
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<title>Practicing to Take the VUR General Test - No. 4: the practice book</title>\n"
       "<style>\n" +
-      texts.style_sheet + "</style>\n</head>\n<body>\n";
-  out += "<section class=\"front-page\">\n" + markdown_html(texts.front_page_markdown) +
-         contents_html(book) + "</section>\n";
-  for (const Section& section : book.sections) out += section_html(section);
-  out +=
-      "<section class=\"answer-key\" id=\"answer-key\">\n<h2>Answer key</h2>\n"
-      "<div class=\"key-tables\">\n";
-  for (const Section& section : book.sections) out += key_table_html(section);
-  return out + "</div>\n</section>\n</body>\n</html>\n";
+      texts.style_sheet + "</style>\n<style>\n" + page_rules(book) +
+      "</style>\n</head>\n<body>\n";
+  out += page_html("front", "front-page",
+                   markdown_html(texts.front_page_markdown) + contents_html(book));
+  int next_page = 0;
+  for (const Section& section : book.sections) {
+    for (int page = next_page; next_page > 0 && page < section.first_page(); ++page)
+      out += notes_page_html();
+    out += section_html(section);
+    next_page = section.last_page() + 1;
+  }
+  std::string key = "<h2>Answer key</h2>\n<div class=\"key-tables\">\n";
+  for (const Section& section : book.sections) key += key_table_html(section);
+  out += "<section class=\"answer-key\" id=\"answer-key\">\n" +
+         page_html("key", "key-page", key + "</div>\n") + "</section>\n";
+  return out + "</body>\n</html>\n";
 }
 
 }  // namespace practicebook

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "content/MathText.h"
+
 namespace practicebook {
 namespace {
 
@@ -20,7 +22,25 @@ bool is_blank(std::string_view line) {
   return line.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// A source line this long is running prose, wrapped by its author at the source's width.
+constexpr std::size_t kRunningLine = 56;
+
 }  // namespace
+
+std::vector<std::string> printed_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  bool runs_on = false;
+  for (const std::string_view line : split_lines(text)) {
+    const bool continues = runs_on && !is_blank(line) && line.front() != ' ';
+    if (continues) {
+      lines.back() += " " + std::string(line);
+    } else {
+      lines.emplace_back(line);
+    }
+    runs_on = !is_blank(line) && line.size() >= kRunningLine;
+  }
+  return lines;
+}
 
 std::string escape_html(std::string_view text) {
   std::string out;
@@ -49,20 +69,24 @@ std::string escape_html(std::string_view text) {
   return out;
 }
 
-std::string paragraphs_html(std::string_view text) {
+std::string line_html(std::string_view line, TextKind kind) {
+  return content::math_html_line(line, kind == TextKind::kMathematics);
+}
+
+std::string paragraphs_html(std::string_view text, TextKind kind) {
   std::string out;
   std::string paragraph;
   const auto flush = [&] {
     if (!paragraph.empty()) out += "<p class=\"lines\">" + paragraph + "</p>\n";
     paragraph.clear();
   };
-  for (const std::string_view line : split_lines(text)) {
+  for (const std::string& line : printed_lines(text)) {
     if (is_blank(line)) {
       flush();
       continue;
     }
     if (!paragraph.empty()) paragraph += '\n';
-    paragraph += escape_html(line);
+    paragraph += line_html(line, kind);
   }
   flush();
   return out;

@@ -35,11 +35,12 @@ const BookTexts kTexts{"# How to use <script>x</script>\n\nType `make run`.\n", 
 
 TEST(BookHtml, EscapesEveryTextOfTheSources) {
   const std::string html = book_html(small_book(), kTexts);
-  for (const char* escaped : {"x &lt; y &amp; y &gt; 0",
-                              "a &lt;= b",
-                              "a + &quot;1&quot;",
-                              "b&#39;s half",
-                              "What is &lt;b&gt;?",
+  // Section I prints its texts as mathematics: letters in italics, <= as its sign.
+  for (const char* escaped : {"<i>x</i> &lt; <i>y</i> &amp; <i>y</i> &gt; 0",
+                              "<i>a</i> \u2264 <i>b</i>",
+                              "<i>a</i> + &quot;1&quot;",
+                              "<i>b</i>&#39;s half",
+                              "What is &lt;<i>b</i>&gt;?",
                               "&lt;5&gt;"}) {
     EXPECT_NE(html.find(escaped), std::string::npos) << escaped;
   }

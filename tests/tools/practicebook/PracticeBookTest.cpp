@@ -82,12 +82,23 @@ TEST_F(PracticeBook, HoldsEveryItemWithItsStemAndEveryChoice) {
       const std::string html =
           between(book_, "<div class=\"item\" id=\"item-" + id + "\">", "</div>\n</div>\n</div>\n");
       ASSERT_FALSE(html.empty()) << id;
+      // Texts print typeset, and running prose runs on into one line.
+      const TextKind kind =
+          section.plan->area == 'Q' ? TextKind::kMathematics : TextKind::kProse;
       for (const char* field : {"stem", "column-a", "column-b"}) {
         const content::Field* text = item->field(field);
+        std::string joined;
         for (const content::SourceLine& line :
              text ? text->text() : std::vector<content::SourceLine>{}) {
-          EXPECT_NE(html.find(escape_html(line.text)), std::string::npos)
-              << id << ": " << line.text;
+          joined += (joined.empty() ? "" : "\n") + line.text;
+        }
+        for (const std::string& line : printed_lines(joined)) {
+          if (line.empty()) continue;
+          EXPECT_NE(html.find(line_html(line, std::string(field) == "stem"
+                                                  ? kind
+                                                  : TextKind::kMathematics)),
+                    std::string::npos)
+              << id << ": " << line;
         }
       }
       const content::Field* choices = item->field("choices");
@@ -101,7 +112,7 @@ TEST_F(PracticeBook, HoldsEveryItemWithItsStemAndEveryChoice) {
            choices ? choices->text() : std::vector<content::SourceLine>{}) {
         const std::string text =
             line.text.rfind('(', 0) == 0 ? line.text.substr(4) : trimmed(line.text);
-        EXPECT_NE(html.find(escape_html(text)), std::string::npos) << id << ": " << line.text;
+        EXPECT_NE(html.find(line_html(text, kind)), std::string::npos) << id << ": " << line.text;
       }
     }
   }
@@ -139,7 +150,10 @@ TEST_F(PracticeBook, StartsEachSectionWithItsTitleAndPageRange) {
     const std::string heading = title.substr(0, title.find_last_not_of(' ', pages - 1) + 1);
     EXPECT_NE(
         book_.find("<section class=\"section\" id=\"section-" + std::string(section.plan->name) +
-                   "\">\n<h2 class=\"section-title\">" + escape_html(heading) +
+                   "\">\n<div class=\"page section-page\" style=\"page: section-" +
+                   std::string(section.plan->name) +
+                   "-first\">\n<div class=\"page-columns\">\n<h2 class=\"section-title\">" +
+                   escape_html(heading) +
                    " <span class=\"pages\">" + escape_html(title.substr(pages)) + "</span></h2>"),
         std::string::npos)
         << title;
