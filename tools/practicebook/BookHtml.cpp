@@ -47,7 +47,8 @@ std::string item_html(const std::string& section, const Item& item, TextKind kin
       out += "<div class=\"centered\">" + paragraphs_html(item.stem, kind) + "</div>\n";
     out += columns_html(item) +
            choices_html({std::begin(kComparisonChoices), std::end(kComparisonChoices)},
-                        "in-a-row", TextKind::kProse);
+                        "in-a-row",
+                        TextKind::kProse);
   } else {
     out += paragraphs_html(item.stem, kind) + choices_html(item.choices, "one-a-line", kind);
   }
@@ -74,8 +75,7 @@ std::string title_html(const Section& section) {
 // One printed page: `page` names the @page rule that prints its margins.
 std::string page_html(const std::string& page, const std::string& classes,
                       const std::string& body) {
-  return "<div class=\"page " + classes + "\" style=\"page: " + page + "\">\n" + body +
-         "</div>\n";
+  return "<div class=\"page " + classes + "\" style=\"page: " + page + "\">\n" + body + "</div>\n";
 }
 
 std::string page_name(const Section& section) { return "section-" + section.name; }
@@ -108,7 +108,8 @@ std::string section_html(const Section& section) {
       body += "<p class=\"section-end\">End of section " + escape_html(section.name) +
               ". If you finish before time is called, check your work on this section only.</p>\n";
     }
-    out += page_html(page_name(section) + (p == 0 ? "-first" : ""), "section-page",
+    out += page_html(page_name(section) + (p == 0 ? "-first" : ""),
+                     "section-page",
                      "<div class=\"page-columns\">\n" + body + "</div>\n");
   }
   return out + "</section>\n";
@@ -117,7 +118,8 @@ std::string section_html(const Section& section) {
 // A page left for the student's scratch work where the book's numbering leaves a page
 // between two sections.
 std::string notes_page_html() {
-  return page_html("notes", "notes-page",
+  return page_html("notes",
+                   "notes-page",
                    "<h2>Notes</h2>\n<p>Use this page for scratch work. Work done here is not "
                    "scored; mark every answer on the screen.</p>\n");
 }
@@ -174,10 +176,9 @@ std::string book_html(const Book& book, const BookTexts& texts) {
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<title>Practicing to Take the VUR General Test - No. 4: the practice book</title>\n"
       "<style>\n" +
-      texts.style_sheet + "</style>\n<style>\n" + page_rules(book) +
-      "</style>\n</head>\n<body>\n";
-  out += page_html("front", "front-page",
-                   markdown_html(texts.front_page_markdown) + contents_html(book));
+      texts.style_sheet + "</style>\n<style>\n" + page_rules(book) + "</style>\n</head>\n<body>\n";
+  out += page_html(
+      "front", "front-page", markdown_html(texts.front_page_markdown) + contents_html(book));
   int next_page = 0;
   for (const Section& section : book.sections) {
     for (int page = next_page; next_page > 0 && page < section.first_page(); ++page)

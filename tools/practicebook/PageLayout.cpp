@@ -1,11 +1,11 @@
 #include "practicebook/PageLayout.h"
 
-#include "practicebook/HtmlText.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
+
+#include "practicebook/HtmlText.h"
 
 namespace practicebook {
 namespace {
@@ -30,8 +30,7 @@ double text_lines(std::string_view text, double width) {
 }
 
 double chart_lines(const Chart& chart) {
-  return chart.kind == ChartKind::kTable ? 3 + static_cast<double>(chart.rows.size())
-                                         : kChartLines;
+  return chart.kind == ChartKind::kTable ? 3 + static_cast<double>(chart.rows.size()) : kChartLines;
 }
 
 double item_lines(const Item& item) {
@@ -42,8 +41,7 @@ double item_lines(const Item& item) {
                     text_lines(item.column_b, kHalfColumnCharacters)) +
            2.2;
   }
-  for (const std::string& choice : item.choices)
-    lines += text_lines(choice, kColumnCharacters - 5);
+  for (const std::string& choice : item.choices) lines += text_lines(choice, kColumnCharacters - 5);
   return lines;
 }
 

@@ -7,6 +7,7 @@
 
 #include "practicebook/BookHtml.h"
 #include "practicebook/BookSource.h"
+#include "practicebook/PrintedCheck.h"
 
 namespace {
 
@@ -16,6 +17,22 @@ std::string read_file(const std::filesystem::path& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// Checks the printed book's pages against the sections; 0 when every check holds.
+int check_printed(const practicebook::Book& book, const std::string& path) {
+  try {
+    const std::vector<practicebook::PrintedPage> pages =
+        practicebook::printed_pages(read_file(path));
+    const std::vector<std::string> faults = practicebook::printed_book_faults(book, pages);
+    for (const std::string& fault : faults) std::cerr << fault << "\n";
+    std::cout << "practicebook: " << pages.size() << " printed pages, " << faults.size()
+              << " fault(s)\n";
+    return faults.empty() ? 0 : 1;
+  } catch (const std::exception& failure) {
+    std::cerr << "practicebook: " << failure.what() << "\n";
+    return 1;
+  }
 }
 
 }  // namespace
@@ -28,6 +45,11 @@ int main(int argc, char** argv) {
   app.add_option("--content", content, "folder of the course sources")->capture_default_str();
   app.add_option("--out", out, "the book's HTML file")->capture_default_str();
   app.add_flag("--strict", options.strict, "a section source that is missing is an error");
+  std::string printed;
+  app.add_option("--check-printed",
+                 printed,
+                 "instead of writing the book, check its printed pages read back as text "
+                 "(pdftotext, pages separated by form feeds)");
   CLI11_PARSE(app, argc, argv);
 
   content::Diagnostics diagnostics;
@@ -39,6 +61,7 @@ int main(int argc, char** argv) {
               << " fault(s); the book was not written\n";
     return 1;
   }
+  if (!printed.empty()) return check_printed(book, printed);
   try {
     const std::filesystem::path book_dir = std::filesystem::path(content) / "book";
     const practicebook::BookTexts texts{read_file(book_dir / "front-page.md"),

@@ -83,8 +83,7 @@ TEST_F(PracticeBook, HoldsEveryItemWithItsStemAndEveryChoice) {
           between(book_, "<div class=\"item\" id=\"item-" + id + "\">", "</div>\n</div>\n</div>\n");
       ASSERT_FALSE(html.empty()) << id;
       // Texts print typeset, and running prose runs on into one line.
-      const TextKind kind =
-          section.plan->area == 'Q' ? TextKind::kMathematics : TextKind::kProse;
+      const TextKind kind = section.plan->area == 'Q' ? TextKind::kMathematics : TextKind::kProse;
       for (const char* field : {"stem", "column-a", "column-b"}) {
         const content::Field* text = item->field(field);
         std::string joined;
@@ -94,9 +93,8 @@ TEST_F(PracticeBook, HoldsEveryItemWithItsStemAndEveryChoice) {
         }
         for (const std::string& line : printed_lines(joined)) {
           if (line.empty()) continue;
-          EXPECT_NE(html.find(line_html(line, std::string(field) == "stem"
-                                                  ? kind
-                                                  : TextKind::kMathematics)),
+          EXPECT_NE(html.find(line_html(
+                        line, std::string(field) == "stem" ? kind : TextKind::kMathematics)),
                     std::string::npos)
               << id << ": " << line;
         }
@@ -153,8 +151,8 @@ TEST_F(PracticeBook, StartsEachSectionWithItsTitleAndPageRange) {
                    "\">\n<div class=\"page section-page\" style=\"page: section-" +
                    std::string(section.plan->name) +
                    "-first\">\n<div class=\"page-columns\">\n<h2 class=\"section-title\">" +
-                   escape_html(heading) +
-                   " <span class=\"pages\">" + escape_html(title.substr(pages)) + "</span></h2>"),
+                   escape_html(heading) + " <span class=\"pages\">" +
+                   escape_html(title.substr(pages)) + "</span></h2>"),
         std::string::npos)
         << title;
   }
