@@ -32,6 +32,12 @@ void Video::set_mode(std::uint8_t mode) {
 
 bool Video::graphics() const { return mode_ >= 4 && mode_ <= 6; }
 
+std::uint8_t Video::cga_colour_of_dot(std::uint8_t dot) const {
+  static constexpr std::uint8_t kPalettes[2][4] = {{0, 10, 12, 14}, {0, 11, 13, 15}};
+  if (mode_ == 6) return dot == 0 ? 0 : 15;
+  return kPalettes[palette_ & 1][dot & 3];
+}
+
 int Video::text_columns() const {
   return (mode_ == 0 || mode_ == 1 || mode_ == 4 || mode_ == 5) ? 40 : 80;
 }

@@ -69,9 +69,14 @@ class Video {
   // Colour number of one graphics dot; 0 outside the screen and in text modes.
   std::uint8_t read_dot(int row, int column) const;
 
-  // Palette of mode 4 (0: green/red/brown, 1: cyan/magenta/white).
+  // Palette of mode 4. The BIOS sets the mode with the intensity bit of the colour register on,
+  // and selecting a palette keeps it, so both are the bright sets: 0 light green, light red,
+  // yellow; 1 light cyan, light magenta, white.
   void select_palette(std::uint8_t palette) { palette_ = palette & 1; }
   std::uint8_t palette() const { return palette_; }
+  // The CGA colour (0 to 15) the screen shows for a dot of colour `dot` (0 to 3): in mode 6
+  // white for any set dot; in modes 4 and 5 the palette's colour; 0 is always black.
+  std::uint8_t cga_colour_of_dot(std::uint8_t dot) const;
 
   // Text cell access (text modes).
   std::uint8_t character_at(int row, int column) const;

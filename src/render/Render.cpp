@@ -27,19 +27,14 @@ constexpr std::array<Rgb, 16> kCgaColours = {{
     {0xFF, 0xFF, 0xFF},
 }};
 
-// The colours of dots 1 to 3 in mode 4. The BIOS sets the mode with the intensity bit of the
-// colour register on, and selecting a palette keeps it, so both palettes are the bright
-// ones: light green, light red, yellow; light cyan, light magenta, white.
-constexpr std::array<std::array<int, 4>, 2> kPalettes = {{{0, 10, 12, 14}, {0, 11, 13, 15}}};
-
 void render_graphics(const pc::Video& video, Image& image) {
-  const bool two_colour = video.video_mode() == 6;
-  const auto& palette = kPalettes[video.palette() & 1];
+  // Mode 6 has a dot for each pixel; modes 4 and 5 a dot for each two.
+  const int dots_per_pixel_shift = video.video_mode() == 6 ? 0 : 1;
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {
-      const int colour =
-          two_colour ? (video.read_dot(y, x) ? 15 : 0) : palette[video.read_dot(y, x / 2)];
-      image.at(x, y) = kCgaColours[static_cast<std::size_t>(colour)];
+      const std::uint8_t colour =
+          video.cga_colour_of_dot(video.read_dot(y, x >> dots_per_pixel_shift));
+      image.at(x, y) = kCgaColours[colour];
     }
   }
 }

@@ -26,9 +26,6 @@ constexpr short kCursesColour[8] = {COLOR_BLACK,
                                     COLOR_YELLOW,
                                     COLOR_WHITE};
 
-// Mode-4 dot colours of the two palettes, as CGA colour numbers (colour 0 is black).
-constexpr int kPaletteColour[2][4] = {{0, 2, 4, 6}, {0, 3, 5, 15}};
-
 void restore_terminal_and_reraise(int signal_number) {
   endwin();
   std::signal(signal_number, SIG_DFL);
@@ -175,8 +172,7 @@ void TerminalFrontEnd::draw(const pc::Video& video) {
       if (video.graphics()) {
         const CellPicture picture = picture_of_cell(video, row, column);
         text[0] = static_cast<wchar_t>(picture.character);
-        const int colour =
-            video.video_mode() == 6 ? 15 : kPaletteColour[video.palette()][picture.colour];
+        const int colour = video.cga_colour_of_dot(picture.colour);
         pair = pair_for(picture.colour == 0 ? 7 : colour, 0);
         if (picture.reverse) attributes |= A_REVERSE;
       } else {

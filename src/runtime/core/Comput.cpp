@@ -76,17 +76,18 @@ void Runtime::comput() {
     }
   }
   // An empty expression, or one emptied by an overflow, has no result.
-  std::int32_t* value = numeric_value(target);
-  if (!has_result || long_stack.depth == 0 || value == nullptr) return;
+  if (!has_result || long_stack.depth == 0 || target < 0) return;
   const std::int32_t result = long_stack.values[static_cast<std::size_t>(long_stack.depth - 1)];
-  const SymbolEntry& entry = symbols.entries[static_cast<std::size_t>(target)];
-  if (result < entry.minimum || result > entry.maximum) {
+  SymbolEntry& entry = symbols.entries[static_cast<std::size_t>(target)];
+  const bool allowed = entry.kind == 'S' ? string_position_allowed(target, result)
+                                         : result >= entry.minimum && result <= entry.maximum;
+  if (!allowed) {
     diagnostic("\nCOMPUT ERROR, illegal value, %s =%ld",
                std::string(field_text(0)).c_str(),
                static_cast<long>(result));
     return;
   }
-  *value = result;
+  entry.value = result;
 }
 
 }  // namespace runtime

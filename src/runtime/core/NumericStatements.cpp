@@ -1,6 +1,7 @@
 // SETNUM, INCNUM, DECNUM, NUMSTR, STRNUM and the decimal text of a value.
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "runtime/core/Runtime.h"
 
@@ -30,10 +31,30 @@ void Runtime::to_decimal_text(std::int32_t value, std::span<char> destination) {
   destination[length] = '\0';
 }
 
+bool Runtime::string_position_allowed(std::int16_t index, std::int32_t position) const {
+  const SymbolEntry& entry = symbols.entries[static_cast<std::size_t>(index)];
+  if (position < 0 || position > entry.maximum) return false;
+  const auto space = static_cast<std::size_t>(entry.maximum) + 1;
+  return static_cast<std::size_t>(position) + space <= pool.bytes.size();
+}
+
+void Runtime::assign_number(std::int16_t index, std::int32_t value, int field) {
+  if (index < 0) return;
+  SymbolEntry& entry = symbols.entries[static_cast<std::size_t>(index)];
+  if (entry.kind == 'S' && !string_position_allowed(index, value)) {
+    diagnostic("\n%s ERROR, illegal value, %s =%ld",
+               current_mnemonic.c_str(),
+               std::string(field_text(field)).c_str(),
+               static_cast<long>(value));
+    return;
+  }
+  entry.value = value;
+}
+
 void Runtime::setnum() {
   const std::int32_t value = field_value(0);
   for (int field = 1; field < StatementBuffer::kFields && field_present(field); ++field) {
-    if (std::int32_t* target = numeric_value(find_variable(field_text(field)))) *target = value;
+    assign_number(find_variable(field_text(field)), value, field);
   }
 }
 
@@ -42,9 +63,11 @@ namespace {
 // Adds `step` to the variables named from field 0 on, wrapping in 32 bits.
 void step_variables(Runtime& rt, std::uint32_t step) {
   for (int field = 0; field < StatementBuffer::kFields && rt.field_present(field); ++field) {
-    if (std::int32_t* target = rt.numeric_value(rt.find_variable(rt.field_text(field)))) {
-      *target = static_cast<std::int32_t>(static_cast<std::uint32_t>(*target) + step);
-    }
+    const std::int16_t index = rt.find_variable(rt.field_text(field));
+    if (index < 0) continue;
+    const std::int32_t value = rt.symbols.entries[static_cast<std::size_t>(index)].value;
+    rt.assign_number(
+        index, static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + step), field);
   }
 }
 

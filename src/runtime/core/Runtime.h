@@ -78,9 +78,17 @@ class Runtime {
   std::int32_t long_pop();
   // Writes the decimal text and a terminator (at most 12 bytes), cut to fit the destination.
   static void to_decimal_text(std::int32_t value, std::span<char> destination);
-  // The value of a numeric variable; nothing when the index is not one, so that a statement
-  // never overwrites the pool position a string variable keeps there.
+  // The value of a numeric variable; nothing when the index is not one.
   std::int32_t* numeric_value(std::int16_t index);
+  // A string variable's value is the position of its space in the pool. The numeric statements
+  // may move it within 0 to its declared length, and only where the whole space (the declared
+  // length plus one byte) stays inside the pool.
+  bool string_position_allowed(std::int16_t index, std::int32_t position) const;
+  // Gives the variable `index` (none when negative) the value a SETNUM, INCNUM or DECNUM
+  // computed: a numeric variable any value; a string variable an allowed position, else
+  // "illegal value" is reported with field `field` (the variable as written) and it keeps its
+  // position.
+  void assign_number(std::int16_t index, std::int32_t value, int field);
 
   // ---- Conditions ----
   std::int16_t test_condition(std::int16_t form);

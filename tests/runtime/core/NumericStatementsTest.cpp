@@ -126,16 +126,65 @@ TEST_F(NumericStatementsTest, SetIncrementAndDecrement) {
   EXPECT_EQ(value("B"), INT_MIN);
 }
 
-TEST_F(NumericStatementsTest, NumericStatementsLeaveStringVariablesAlone) {
-  const std::int32_t position = value("S1");
-  for (const auto& [mnemonic, text] : {std::pair{"SETNUM", "3,S1"},
-                                       {"INCNUM", "S1"},
-                                       {"DECNUM", "S1"},
-                                       {"COMPUT", "S1,1"},
-                                       {"STRNUM", "S1,S"}}) {
-    rt.execute(mnemonic, text);
-    EXPECT_EQ(value("S1"), position) << mnemonic;
+// A string variable's value is its space's position in the pool, 0 to its declared length.
+TEST_F(NumericStatementsTest, NumericStatementsMoveAStringWithinItsRange) {
+  struct Case {
+    std::int32_t before;
+    const char* mnemonic;
+    const char* text;
+    std::int32_t after;
+    const char* diagnostic;
+  };
+  const Case cases[] = {
+      {0, "SETNUM", "3,S", 3, ""},
+      {0, "SETNUM", "4,S", 4, ""},  // the declared length is the highest position
+      {0, "SETNUM", "5,S", 0, "\nSETNUM ERROR, illegal value, S =5"},
+      {2, "SETNUM", "-1,S", 2, "\nSETNUM ERROR, illegal value, S =-1"},
+      {3, "INCNUM", "S", 4, ""},
+      {4, "INCNUM", "S", 4, "\nINCNUM ERROR, illegal value, S =5"},
+      {1, "DECNUM", "S", 0, ""},
+      {0, "DECNUM", "S", 0, "\nDECNUM ERROR, illegal value, S =-1"},
+      {0, "COMPUT", "S,1,3,+", 4, ""},
+      {1, "COMPUT", "S,9", 1, "\nCOMPUT ERROR, illegal value, S =9"},
+      {1, "STRNUM", "S,S1", 1, ""},  // a conversion into a string variable changes nothing
+  };
+  for (const Case& c : cases) {
+    value("S") = c.before;
+    rt.execute(c.mnemonic, c.text);
+    EXPECT_EQ(value("S"), c.after) << c.mnemonic << " " << c.text;
+    EXPECT_EQ(pc.console.take(), c.diagnostic) << c.mnemonic << " " << c.text;
   }
+  // Numeric variables beside the string still take any value from SETNUM.
+  rt.execute("SETNUM", "40000,X,S1");
+  EXPECT_EQ(value("X"), 40000);
+  EXPECT_EQ(pc.console.take(), "\nSETNUM ERROR, illegal value, S1 =40000");
+}
+
+TEST_F(NumericStatementsTest, AMovedStringReadsItsTextFromTheNewPosition) {
+  rt.execute("SETSTR", "S,\"ABCD\"");
+  const std::int32_t start = value("S");
+  rt.execute("COMPUT", "S,S,2,+");
+  EXPECT_EQ(value("S"), start + 2);
+  EXPECT_EQ(text("S"), "CD");
+  rt.execute("SETNUM", std::to_string(start) + ",S");
+  EXPECT_EQ(text("S"), "ABCD");
+}
+
+// A position that would put part of the space past the pool's end is refused as well, so no
+// statement reads or writes outside the pool.
+TEST_F(NumericStatementsTest, AStringSpaceNeverPassesThePoolsEnd) {
+  pc::ScriptedMachine machine;
+  runtime::Runtime small{machine.machine};
+  small.execute("DCLSTR", "6,T", {.maxsyms = 10, .strsize = 10});  // space 0 to 6 of 10 bytes
+  const std::size_t t = static_cast<std::size_t>(small.find_variable("T"));
+  small.execute("SETNUM", "3,T");
+  EXPECT_EQ(small.symbols.entries[t].value, 3);
+  small.execute("SETNUM", "4,T");
+  EXPECT_EQ(small.symbols.entries[t].value, 3);
+  EXPECT_EQ(machine.console.take(), "\nSETNUM ERROR, illegal value, T =4");
+  small.execute("SETSTR", "T,\"WXYZAB\"");
+  EXPECT_EQ(small.string_text(static_cast<std::int16_t>(t)), "WXYZAB");
+  EXPECT_EQ(small.pool.bytes.size(), 10u);
 }
 
 TEST_F(NumericStatementsTest, DecimalText) {
