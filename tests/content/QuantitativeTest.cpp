@@ -550,10 +550,12 @@ const std::vector<Comparison>& comparisons() {
        }},
       {"V",
        12,
-       {"AB = AC = 10", "BC = 12", "50"},
-       [] {
-         const double half_base = 12.0 / 2, height = std::sqrt(10.0 * 10 - half_base * half_base);
-         return Pairs{{12 * height / 2, 50.0}};
+       {"AB = AC = 10", "BC = 12", "DE = DF = 10", "EF = 16", "area of triangle def"},
+       [] {  // the height of an isosceles triangle meets its base at the middle
+         const auto area = [](double side, double base) {
+           return base * std::sqrt(side * side - base * base / 4) / 2;
+         };
+         return Pairs{{area(10, 12), area(10, 16)}};
        }},
       {"V",
        13,
