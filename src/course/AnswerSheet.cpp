@@ -91,13 +91,6 @@ void Course::answer_sheet_entry() {
       continue;
     }
     if (letter || jump_if("INP024,S1,=,NULL")) {
-      // The advance is not bounded by the section's length, so the caret can stand on a place
-      // after the last item; a response there is refused with a beep and nothing is stored,
-      // which keeps TEMPAR (and so the section's range of RESPAR) to MAXITM characters.
-      if (test("ITEM,>,MAXITM")) {
-        rt_.beep();
-        continue;
-      }
       record_response();
       advance_to_next_place();
       continue;
@@ -136,7 +129,13 @@ void Course::move_caret_right() {
   }
 }
 
+// The last item is as far as the sheet goes: there the box stays, and the caret goes back
+// under the number, so nothing is ever recorded beyond the section's MAXITM items.
 void Course::advance_to_next_place() {
+  if (!test("ITEM,<,MAXITM")) {
+    move_caret();
+    return;
+  }
   run("INCNUM", "QUEST,ITEM");
   if (test("QUEST,>=,22")) {
     show_page_2();
@@ -186,7 +185,14 @@ void Course::show_page_1() {
 void Course::show_page_2() {
   run("SETMOD", "6");
   run("DELAYS", "1");
-  run("GETPIC", R"("B:PAGE2.PIC",X,F)");
+  // Page 2 shows only the section's questions: one picture for each length of section.
+  if (test("MAXITM,=,25")) {
+    run("GETPIC", R"("B:PAGE2-25.PIC",X,F)");
+  } else if (test("MAXITM,=,30")) {
+    run("GETPIC", R"("B:PAGE2-30.PIC",X,F)");
+  } else {
+    run("GETPIC", R"("B:PAGE2.PIC",X,F)");
+  }
   show_header();
   run("SETNUM", "0,QUEST");
   run("SETNUM", "ITEM,SW3");

@@ -140,16 +140,24 @@ TEST(AnswerSheet, UnusableLinesBeepAndChangeNothing) {
   }
 }
 
-TEST(AnswerSheet, AResponseBeyondTheLastItemIsRefused) {
+TEST(AnswerSheet, TheBoxStaysOnTheLastItem) {
   CourseRun run;
-  // 30 ENTERs step past the section's 30 items to item 31, place 10 of page 2.
-  run.pc.keys.type("2\r" + std::string(30, '\r') + "A\r  \r");
+  // 29 ENTERs pass items 1 to 29; the next ones stay on item 30, place 9 of page 2, where A and
+  // then B (under the caret) are recorded.
+  run.pc.keys.type("2\r" + std::string(32, '\r') + "A\r\r  \r\r");
   run.run();
-  EXPECT_EQ(run.number("ITEM"), 31);
-  EXPECT_EQ(beeps(run), 2);
-  EXPECT_EQ(run.text("TEMPAR"), blanks(30));
+  EXPECT_EQ(run.number("ITEM"), 30);
+  EXPECT_EQ(run.number("QUEST"), 9);
+  EXPECT_EQ(run.number("ABCDE"), 0);
+  EXPECT_EQ(beeps(run), 0);
+  EXPECT_EQ(run.text("TEMPAR"), blanks(29) + "B");
   EXPECT_EQ(run.space("TEMPAR", 31, 32), std::string(2, '\0'));
-  EXPECT_FALSE(bubble_filled(run.screen.last(), 10, 1));
+  EXPECT_TRUE(bubble_filled(run.screen.last(), 9, 2));
+  EXPECT_FALSE(bubble_filled(run.screen.last(), 9, 1));
+  // The top line of the box around item 30's number (place 9: text row 7, column 30), and
+  // none at place 10 below it.
+  EXPECT_EQ(dots_in(run.screen.last(), 8 * 7 - 2, 8 * 30 - 2, 8 * 7 - 2, 8 * 32 + 1), 20);
+  EXPECT_EQ(dots_in(run.screen.last(), 8 * 9 - 2, 8 * 30 - 2, 8 * 9 - 2, 8 * 32 + 1), 0);
 }
 
 TEST(AnswerSheet, TheTimerCountsDownTheMinutesLeft) {

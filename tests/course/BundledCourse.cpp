@@ -8,7 +8,13 @@ namespace course_test {
 
 std::filesystem::path bundled_course_folder() {
   const std::filesystem::path folder = std::filesystem::path(BUBBLESHEET_BINARY_DIR) / "course";
-  for (const char* file : {"VUR4.CFG", "VUR4.FRM", "VUR4.IND", "PAGE1.PIC", "PAGE2.PIC"}) {
+  for (const char* file : {"VUR4.CFG",
+                           "VUR4.FRM",
+                           "VUR4.IND",
+                           "PAGE1.PIC",
+                           "PAGE2.PIC",
+                           "PAGE2-30.PIC",
+                           "PAGE2-25.PIC"}) {
     if (!std::filesystem::exists(folder / file)) return {};
   }
   return folder;

@@ -211,8 +211,9 @@ void FixtureCourse::write(const std::filesystem::path& folder) const {
   write_file(folder / "FIX.FRM", frame_file);
   write_file(folder / "FIX.IND", index);
   const std::string picture = answer_sheet_picture();
-  write_file(folder / "PAGE1.PIC", picture);
-  write_file(folder / "PAGE2.PIC", picture);
+  for (const char* page : {"PAGE1.PIC", "PAGE2.PIC", "PAGE2-30.PIC", "PAGE2-25.PIC"}) {
+    write_file(folder / page, picture);
+  }
 }
 
 CourseRun::CourseRun(const FixtureCourse& fixture) : folder(prepared_folder(fixture)), pc(folder) {

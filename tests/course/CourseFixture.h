@@ -24,7 +24,8 @@ struct FixtureCourse {
   FixtureCourse();
   // Key frame text of a section (1 to 6); by default the letters ABCDE repeated.
   void set_key(int section, std::string keys);
-  // Writes FIX.CFG, FIX.FRM, FIX.IND, PAGE1.PIC and PAGE2.PIC into `folder`.
+  // Writes FIX.CFG, FIX.FRM, FIX.IND and the answer-sheet pictures into `folder` (every page
+  // the same picture of 21 places).
   void write(const std::filesystem::path& folder) const;
 
   // Frame texts by number; a number without a text is missing from the index.

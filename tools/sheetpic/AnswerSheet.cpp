@@ -1,5 +1,6 @@
 #include "sheetpic/AnswerSheet.h"
 
+#include <algorithm>
 #include <string>
 
 #include "runtime/core/Runtime.h"
@@ -26,12 +27,14 @@ Place place(int quest) {
   return {2 * row_in_column + 3, 3 + 27 * column};
 }
 
-pc::Video::Memory draw_page(int page) {
+pc::Video::Memory draw_page(int page, int last_item) {
   pc::ScriptedMachine pc;
   runtime::Runtime rt(pc.machine);
   rt.settings.colourDisplay = 'C';
   rt.execute("SETMOD", "6");
-  for (int quest = 1; quest <= kPlaces; ++quest) {
+  const int first = item_number(page, 1);
+  const int last = std::min(last_item, item_number(page, kPlaces));
+  for (int quest = 1; item_number(page, quest) <= last; ++quest) {
     const Place at = place(quest);
     display(rt, at.row, at.number_column, two_digits(item_number(page, quest)));
     for (int n = 1; n <= kLetters; ++n) {
@@ -41,12 +44,12 @@ pc::Video::Memory draw_page(int page) {
                      std::to_string(kBubbleRadius) + ",7");
     }
   }
-  const int first = item_number(page, 1);
+  display(rt, kHowToRow, kHowToColumn, kHowTo);
   display(rt,
           24,
           3,
           "ANSWER SHEET, PAGE " + std::to_string(page) + ": QUESTIONS " + std::to_string(first) +
-              " TO " + std::to_string(first + kPlaces - 1));
+              " TO " + std::to_string(last));
   return pc.machine.video().memory();
 }
 

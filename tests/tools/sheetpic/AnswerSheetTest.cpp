@@ -3,6 +3,7 @@
 // in their cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -11,6 +12,7 @@
 
 #include "pc/RomFont.h"
 #include "runtime/core/Runtime.h"
+#include "sheetpic/AnswerSheet.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ struct Answer {
 
 using Dots = std::set<std::pair<int, int>>;
 
-class AnswerSheetPicture : public ::testing::TestWithParam<int> {
+class AnswerSheetPicture : public ::testing::TestWithParam<sheetpic::SheetPicture> {
  protected:
   AnswerSheetPicture() : pc(std::filesystem::path(BUBBLESHEET_BINARY_DIR) / "course") {
     rt.settings.colourDisplay = 'C';
@@ -43,7 +45,12 @@ class AnswerSheetPicture : public ::testing::TestWithParam<int> {
   // A fresh screen with the page's picture, as the course's page routine shows it.
   void load_page() {
     run("SETMOD", "6");
-    run("GETPIC", "\"B:PAGE" + std::to_string(GetParam()) + ".PIC\",X,F");
+    run("GETPIC", std::string("\"B:") + GetParam().file + "\",X,F");
+  }
+
+  // The places that show a question: those up to the picture's last item.
+  int places_shown() const {
+    return std::min(kPlaces, GetParam().last_item - (GetParam().page - 1) * kPlaces);
   }
 
   // The course's place geometry (letter cell and bubble base, then the number box) and its
@@ -108,7 +115,7 @@ class AnswerSheetPicture : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(AnswerSheetPicture, EveryBubbleFillsAloneAndWhole) {
-  for (int quest = 1; quest <= kPlaces; ++quest) {
+  for (int quest = 1; quest <= places_shown(); ++quest) {
     for (int n = 1; n <= kLetters; ++n) {
       SCOPED_TRACE("place " + std::to_string(quest) + " letter " + std::to_string(n));
       load_page();
@@ -137,8 +144,8 @@ TEST_P(AnswerSheetPicture, EveryBubbleFillsAloneAndWhole) {
 
 TEST_P(AnswerSheetPicture, ShowsNumbersAndLettersInTheirCellsAndLeavesTheHeaderFree) {
   load_page();
-  for (int quest = 1; quest <= kPlaces; ++quest) {
-    const int item = (GetParam() - 1) * kPlaces + quest;
+  for (int quest = 1; quest <= places_shown(); ++quest) {
+    const int item = (GetParam().page - 1) * kPlaces + quest;
     const Answer box = answer(quest, 1);
     EXPECT_TRUE(cell_shows(box.box_row, box.box_column, static_cast<char>('0' + item / 10)))
         << "item " << item;
@@ -150,13 +157,39 @@ TEST_P(AnswerSheetPicture, ShowsNumbersAndLettersInTheirCellsAndLeavesTheHeaderF
           << "item " << item << " letter " << n;
     }
   }
+  // The how-to-answer line stands in its row.
+  const std::string how_to = sheetpic::kHowTo;
+  for (std::size_t i = 0; i < how_to.size(); ++i) {
+    EXPECT_TRUE(
+        cell_shows(sheetpic::kHowToRow, sheetpic::kHowToColumn + static_cast<int>(i), how_to[i]))
+        << i;
+  }
   // Rows 1 to 3 hold the course's header, row 23 its prompt and the typed line.
   for (const auto& [row, column] : set_dots()) {
     EXPECT_FALSE((row >= 8 && row < 32) || (row >= 184 && row < 192)) << row << "," << column;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, AnswerSheetPicture, ::testing::Values(1, 2),
-                         [](const auto& test) { return "Page" + std::to_string(test.param); });
+// A place after the last question shows nothing: no number, no letters, no bubbles.
+TEST_P(AnswerSheetPicture, PlacesAfterTheLastQuestionAreBlank) {
+  load_page();
+  const Dots dots = set_dots();
+  for (int quest = places_shown() + 1; quest <= kPlaces; ++quest) {
+    const Answer first = answer(quest, 1);
+    const Answer last = answer(quest, kLetters);
+    for (int row = first.centre_row - 6; row <= first.centre_row + 6; ++row) {
+      for (int column = 8 * first.box_column; column <= last.centre_column + 14; ++column) {
+        EXPECT_FALSE(dots.contains({row, column}))
+            << "place " << quest << " " << row << "," << column;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, AnswerSheetPicture,
+                         ::testing::ValuesIn(sheetpic::kSheetPictures), [](const auto& test) {
+                           return "Page" + std::to_string(test.param.page) + "To" +
+                                  std::to_string(test.param.last_item);
+                         });
 
 }  // namespace
