@@ -36,6 +36,7 @@ endforeach()
 set(course_dir ${CMAKE_BINARY_DIR}/course)
 install(FILES ${course_dir}/VUR4.CFG ${course_dir}/VUR4.FRM ${course_dir}/VUR4.IND
               ${course_dir}/PAGE1.PIC ${course_dir}/PAGE2.PIC
+              ${course_dir}/PAGE2-30.PIC ${course_dir}/PAGE2-25.PIC
         DESTINATION ${BUBBLESHEET_COURSE_INSTALL_DIR})
 
 # Man pages and the changelog, compressed as Debian wants them (gzip -9n: no name or time

@@ -13,10 +13,10 @@
 namespace course_test {
 namespace {
 
-// The sheet at the last wait for a key after `keys`, on the bundled course's two pictures.
+// The sheet at the last wait for a key after `keys`, on the bundled course's pictures.
 pc::Video sheet_after(const std::string& keys) {
   CourseRun run;
-  for (const char* picture : {"PAGE1.PIC", "PAGE2.PIC"}) {
+  for (const char* picture : {"PAGE1.PIC", "PAGE2.PIC", "PAGE2-30.PIC", "PAGE2-25.PIC"}) {
     std::filesystem::copy_file(bundled_course_folder() / picture,
                                run.folder / picture,
                                std::filesystem::copy_options::overwrite_existing);

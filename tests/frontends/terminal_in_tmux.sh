@@ -6,7 +6,7 @@
 set -u
 build=$(cd "$1" && pwd)
 # The bundled course is made by the course compiler; without it there is nothing to drive.
-for file in VUR4.CFG VUR4.FRM VUR4.IND PAGE1.PIC PAGE2.PIC; do
+for file in VUR4.CFG VUR4.FRM VUR4.IND PAGE1.PIC PAGE2.PIC PAGE2-30.PIC PAGE2-25.PIC; do
   [ -f "$build/course/$file" ] || { echo "SKIP: the bundled course is not built"; exit 77; }
 done
 # The terminal is chosen with the program's host options (--display); a program without them

@@ -14,7 +14,8 @@ cmake --install "$build" --prefix "$prefix" > "$tmp/install.log"
 for file in bin/bubblesheet bin/coursec bin/stmtrun bin/sheetpic bin/practicebook \
             share/bubblesheet/courses/VUR4/VUR4.CFG share/bubblesheet/courses/VUR4/VUR4.FRM \
             share/bubblesheet/courses/VUR4/VUR4.IND share/bubblesheet/courses/VUR4/PAGE1.PIC \
-            share/bubblesheet/courses/VUR4/PAGE2.PIC share/doc/bubblesheet/practice-book.html \
+            share/bubblesheet/courses/VUR4/PAGE2.PIC share/bubblesheet/courses/VUR4/PAGE2-30.PIC \
+            share/bubblesheet/courses/VUR4/PAGE2-25.PIC share/doc/bubblesheet/practice-book.html \
             share/doc/bubblesheet/copyright share/applications/bubblesheet.desktop \
             share/icons/hicolor/scalable/apps/bubblesheet.svg \
             share/icons/hicolor/48x48/apps/bubblesheet.png \
