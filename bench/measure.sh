@@ -1,56 +1,175 @@
 #!/bin/sh
-# Measures the program against its performance targets, with tmux and /proc:
-#   idle CPU while it waits for a key (20 s at the main menu, in the terminal front end),
-#   start-up until the main menu waits for a key (headless, virtual clock: the course's own
-#   one-second pause is jumped over),
-#   bytes the terminal front end writes when one character is typed on the response line,
-#   peak memory in the terminal.
-# Usage: bench/measure.sh [BUILD_DIR]   (after `make`)
+# Measures the program against its targets, with tmux, Xvfb (when installed) and /proc:
+#   start-up until the main menu's first key wait (headless, virtual clock: the course's own
+#   one-second pause is jumped over), and of --version alone: the median of RUNS runs;
+#   a whole scripted session on the virtual clock (the test with five answers a section, the
+#   scores, the analysis and the explanations of section I);
+#   the libraries each display mode maps and its peak memory at the main menu;
+#   CPU used while waiting for a key (20 s at the main menu, terminal and window);
+#   bytes the terminal front end writes when one character is typed on the response line.
+# The window is measured on a virtual X server when Xvfb and xdotool are installed (the apt
+# packages xvfb and xdotool).
+# Usage: bench/measure.sh [BUILD_DIR]   (after `make`; RUNS=21 by default)
 set -eu
 build=$(cd "${1:-build}" && pwd)
 program="$build/bubblesheet"
 course="$build/course"
+runs=${RUNS:-21}
 session="bubblesheet-bench-$$"
-log="$(mktemp)"
+work="$(mktemp -d)"
+xvfb=""
+window=""
 # A tmux server of its own, ended with the script.
 tm() { tmux -L "$session" -f /dev/null "$@"; }
-trap 'tm kill-server 2>/dev/null; rm -f "$log"' EXIT
+cleanup() {
+  tm kill-server 2> /dev/null || true
+  [ -n "$window" ] && kill "$window" 2> /dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
+# report LABEL VALUE UNIT TARGET: one line, the value against its target (at most TARGET).
+report() {
+  awk -v label="$1" -v value="$2" -v unit="$3" -v target="$4" 'BEGIN {
+    verdict = (value + 0 <= target + 0) ? "ok" : "OVER TARGET"
+    printf "%-48s %8s %-3s (target: <= %s %s)  %s\n", label, value, unit, target, unit, verdict
+  }'
+}
+# note LABEL TEXT: a line without a target of its own.
+note() { printf "%-48s %s\n" "$1" "$2"; }
+
+# median_ms INPUT COMMAND...: the median wall time of RUNS runs of COMMAND, in milliseconds,
+# with standard input from INPUT, in the course folder.
+median_ms() {
+  input=$1
+  shift
+  : > "$work/times"
+  i=0
+  while [ "$i" -lt "$runs" ]; do
+    start=$(date +%s%N)
+    (cd "$course" && "$@" < "$input" > /dev/null 2>&1) || true
+    end=$(date +%s%N)
+    echo $((end - start)) >> "$work/times"
+    i=$((i + 1))
+  done
+  sort -n "$work/times" | awk '{ t[NR] = $1 } END { printf "%.2f", t[int((NR + 1) / 2)] / 1e6 }'
+}
+
+# The libraries in a process's memory map: how many, those of the window (SDL, X11, Wayland,
+# sound) and those of a GL stack.
+libraries() { awk '$6 ~ /\.so/ { print $6 }' "/proc/$1/maps" | sort -u; }
+count_libraries() { libraries "$1" | wc -l | tr -d ' '; }
+window_libraries() {
+  libraries "$1" | grep -E 'SDL|libX|libxcb|wayland|asound|pulse|pipewire' | sed 's|.*/||' |
+    tr '\n' ' '
+}
+gl_libraries() { libraries "$1" | grep -E 'libGL|libEGL|LLVM|/dri/' | sed 's|.*/||' | tr '\n' ' '; }
+peak_mb() { awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 ticks_per_second=$(getconf CLK_TCK)
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Waits up to 15 s until the file exists.
+wait_for_file() {
+  i=0
+  while [ ! -e "$1" ] && [ "$i" -lt 150 ]; do
+    sleep 0.1
+    i=$((i + 1))
+  done
+  [ -e "$1" ]
+}
 
-# 1. Start-up: from exec until the main menu's first key wait, headless with a virtual clock.
-#    Typing 0 at the menu ends the program at once, so the whole run is the start-up.
-start_ns=$(date +%s%N)
-(cd "$course" && printf '0\r' | "$program" --display=none --clock=virtual VUR4 > /dev/null) || true
-end_ns=$(date +%s%N)
-startup_ms=$(( (end_ns - start_ns) / 1000000 ))
+echo "bubblesheet, $(cd "$course" && "$program" --version), measured $(date -u '+%Y-%m-%d %H:%M UTC')"
 
-# 2. Idle CPU at the main menu of the terminal front end.
+# 1. Start-up. Typing 0 at the main menu ends the program at once, so each run is the
+#    start-up; an empty program measured the same way shows what the measuring itself costs.
+printf '0\r' > "$work/leave"
+empty_ms=$(median_ms /dev/null /bin/true)
+startup_ms=$(median_ms "$work/leave" "$program" --display=none --clock=virtual VUR4)
+version_ms=$(median_ms /dev/null "$program" --version)
+note "an empty program (/bin/true), for comparison" "$empty_ms ms"
+report "start-up until the main menu waits (headless)" "$startup_ms" ms 4
+report "--version" "$version_ms" ms 2
+
+# 2. A whole scripted session: the test, five answers and F4 in each section, then the scores,
+#    the analysis, the explanations of section I, and back out through the menus.
+section='A\rB\rC\rD\rE\r\0>'
+pages=$(printf '%0200d' 0 | tr 0 ' ')
+printf "2\r$section$section$section$section$section${section}1\r\r\r\r\r\r\r\r\r\r2\r\r\r\r\r3\r1\r$pages\0>0\r0\r0\r" \
+  > "$work/session"
+all_runs=$runs
+runs=5
+session_ms=$(median_ms "$work/session" "$program" --display=none --clock=virtual VUR4)
+runs=$all_runs
+status=0
+(cd "$course" && "$program" --display=none --clock=virtual VUR4 < "$work/session" > /dev/null) ||
+  status=$?
+[ "$status" -eq 1 ] || echo "  (the session did not end through the menus: exit code $status)"
+report "a whole scripted session (virtual clock)" "$session_ms" ms 100
+
+# 3. Headless at the main menu: its standard input stays open, so it waits for a key there;
+#    the first snapshot is written at that wait.
+mkfifo "$work/keys"
+(cd "$course" && exec "$program" --display=none --clock=virtual --snapshots="$work/shots" VUR4 \
+  < "$work/keys" > /dev/null 2>&1) &
+headless=$!
+exec 7> "$work/keys"
+wait_for_file "$work/shots/0001.png" || echo "  (the headless run did not reach the main menu)"
+note "headless: libraries mapped" "$(count_libraries $headless), of the window: $(window_libraries $headless)"
+note "headless: peak memory at the main menu" "$(peak_mb $headless) MB"
+exec 7>&-
+wait "$headless" || true
+
+# 4. The terminal at the main menu.
 tm new-session -d -s "$session" -x 80 -y 25 \
   "cd '$course' && TERM=tmux-256color exec '$program' --display=terminal VUR4"
-sleep 3
-pid=$(tm list-panes -t "$session" -F '#{pane_pid}')
-before=$(cpu_ticks "$pid")
-sleep 20
-after=$(cpu_ticks "$pid")
-idle_cpu=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" 'BEGIN {printf "%.3f", t / hz}')
+terminal=$(tm list-panes -t "$session" -F '#{pane_pid}')
+i=0
+until tm capture-pane -p -t "$session" | grep -q "Type the number" || [ "$i" -ge 150 ]; do
+  sleep 0.1
+  i=$((i + 1))
+done
+note "terminal: libraries mapped" "$(count_libraries "$terminal"), of the window: $(window_libraries "$terminal")"
+report "terminal: peak memory at the main menu" "$(peak_mb "$terminal")" MB 5
 
-# 3. Bytes written to the terminal for one typed character on the response line.
-tm pipe-pane -t "$session" -o "cat >> '$log'"
+# 5. The window on a virtual X server, at the main menu.
+if command -v Xvfb > /dev/null && command -v xdotool > /dev/null && [ -e "$build/bubblesheet-window.so" ]; then
+  mkfifo "$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
+  xvfb=$!
+  read -r number < "$work/display"
+  (cd "$course" && DISPLAY=":$number" exec "$program" VUR4 > /dev/null 2>&1) &
+  window=$!
+  DISPLAY=":$number" timeout 15 xdotool search --sync --onlyvisible --pid "$window" > /dev/null 2>&1 ||
+    echo "  (no window appeared)"
+  sleep 1.5
+  gl=$(gl_libraries "$window")
+  note "window: libraries mapped" "$(count_libraries "$window"), of a GL stack: ${gl:-none}"
+  report "window: peak memory at the main menu" "$(peak_mb "$window")" MB 20
+else
+  echo "window: not measured (needs Xvfb, xdotool and the window module)"
+fi
+
+# 6. Idle CPU at the main menu, terminal and window side by side.
+sleep 1
+t_before=$(cpu_ticks "$terminal")
+[ -n "$window" ] && w_before=$(cpu_ticks "$window")
+sleep 20
+t_after=$(cpu_ticks "$terminal")
+report "terminal: CPU over 20 s waiting for a key" \
+  "$(awk -v t=$((t_after - t_before)) -v hz="$ticks_per_second" 'BEGIN { printf "%.2f", t / hz }')" s 0
+if [ -n "$window" ]; then
+  w_after=$(cpu_ticks "$window")
+  report "window: CPU over 20 s waiting for a key" \
+    "$(awk -v t=$((w_after - w_before)) -v hz="$ticks_per_second" 'BEGIN { printf "%.2f", t / hz }')" s 0
+fi
+
+# 7. Bytes written to the terminal for one typed character on the response line.
+tm pipe-pane -t "$session" -o "cat >> '$work/typed'"
 sleep 0.5
-size_before=$(wc -c < "$log")
+size_before=$(wc -c < "$work/typed")
 tm send-keys -t "$session" 1
 sleep 1
-size_after=$(wc -c < "$log")
-typed_bytes=$((size_after - size_before))
+size_after=$(wc -c < "$work/typed")
 tm pipe-pane -t "$session"
-
-# 4. Peak memory (resident) of the terminal front end so far.
-peak_kb=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-
+report "terminal: bytes written for one typed key" $((size_after - size_before)) B 64
 tm send-keys -t "$session" F10
-echo "start-up until the main menu:        ${startup_ms} ms   (target: under 20 ms)"
-echo "CPU used over 20 s waiting for a key: ${idle_cpu} s    (target: indistinguishable from 0)"
-echo "bytes written for one typed key:      ${typed_bytes}      (target: under 64)"
-echo "peak memory in the terminal:          $((peak_kb / 1024)) MB ($peak_kb kB) (target: under 20 MB)"

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "frontends/window/WindowFrontEnd.h"
 #include "pc/Speaker.h"
 #include "pc/Video.h"
 #include "render/Render.h"
+#include "support/TempFolder.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -97,6 +100,38 @@ TEST(WindowFrontEnd, StaysSilentAndQuietWithoutSound) {
       window.sound(pc::Tone{50, 1000});
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << driver;
+  }
+}
+
+// A tone is played as the square wave of its loops, on a device opened for it and closed once
+// it has been played (SDL's disk driver writes the samples to a file, at once).
+TEST(WindowFrontEnd, PlaysATone) {
+  const test_support::TempFolder folder;
+  const std::filesystem::path samples = folder.path() / "tone.raw";
+  const OffscreenWindow offscreen("disk");
+  setenv("SDL_DISKAUDIOFILE", samples.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  {
+    [[maybe_unused]] const DriverAllocationsIgnored ignored;
+    frontends::WindowFrontEnd window;
+    ASSERT_TRUE(window.ok()) << window.failure();
+    EXPECT_FALSE(window.audio_open());
+    // 50 loops a half period at 4 microseconds a loop: 200 us, 8.82 samples at 44100 Hz.
+    window.sound(pc::Tone{50, 20});
+    EXPECT_TRUE(window.audio_open());
+    for (int i = 0; i < 1000 && window.audio_open(); ++i) window.wait_for_key(1);
+    EXPECT_FALSE(window.audio_open());
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+  unsetenv("SDL_DISKAUDIODELAY");
+  std::ifstream in(samples, std::ios::binary);
+  std::vector<std::int16_t> wave(352);
+  in.read(reinterpret_cast<char*>(wave.data()), static_cast<std::streamsize>(wave.size() * 2));
+  ASSERT_TRUE(in) << "the tone's samples were not written";
+  // Off for the first half period, on for the second, and so on for 20 periods: 352 samples.
+  for (std::size_t i = 0; i < wave.size(); ++i) {
+    const bool on = static_cast<std::size_t>(static_cast<double>(i) / 8.82) % 2 == 1;
+    ASSERT_EQ(wave[i], on ? 6000 : -6000) << i;
   }
 }
 

@@ -116,7 +116,6 @@ WindowFrontEnd::WindowFrontEnd() {
   const QuietStandardError quiet;
   if (!open_window()) return;
   SDL_StartTextInput();
-  open_audio();
 }
 
 bool WindowFrontEnd::open_window() {
@@ -144,24 +143,52 @@ bool WindowFrontEnd::open_window() {
   return true;
 }
 
-// Without an audio device the window stays silent.
-void WindowFrontEnd::open_audio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  SDL_AudioSpec want{};
-  SDL_AudioSpec have{};
-  want.freq = 44100;
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
-  want.samples = 1024;
-  audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (audio_device_ != 0) {
-    audio_rate_ = have.freq;
-    SDL_PauseAudioDevice(audio_device_, 0);
+// The audio device is opened for a run of tones and closed once they have been played: SDL's
+// audio threads wake many times a second even while silent, so they run only while a tone
+// sounds. When no device opens, the window stays silent from then on.
+bool WindowFrontEnd::open_audio() {
+  if (audio_device_ != 0) return true;
+  if (!audio_available_) return false;
+  const QuietStandardError quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    SDL_AudioSpec want{};
+    SDL_AudioSpec have{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audio_device_ != 0) {
+      audio_rate_ = have.freq;
+      return true;
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+  audio_available_ = false;
+  return false;
+}
+
+void WindowFrontEnd::close_audio() {
+  if (audio_device_ == 0) return;
+  SDL_CloseAudioDevice(audio_device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audio_device_ = 0;
+}
+
+int WindowFrontEnd::settle_audio(int milliseconds) {
+  if (audio_device_ == 0) return milliseconds;
+  const Uint32 queued_bytes = SDL_GetQueuedAudioSize(audio_device_);
+  if (queued_bytes == 0) {
+    close_audio();
+    return milliseconds;
+  }
+  // Mono 16-bit samples; one millisecond more, so the queue has run dry when the wait ends.
+  const int left = static_cast<int>(queued_bytes / 2 * 1000 / static_cast<Uint32>(audio_rate_)) + 1;
+  return milliseconds < 0 ? left : std::min(milliseconds, left);
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
-  if (audio_device_ != 0) SDL_CloseAudioDevice(audio_device_);
+  close_audio();
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -209,7 +236,7 @@ void WindowFrontEnd::present(const pc::Video& video, bool) {
 }
 
 void WindowFrontEnd::sound(const pc::Tone& tone) {
-  if (audio_device_ == 0 || tone.half_period_loops == 0) return;
+  if (tone.half_period_loops == 0 || !open_audio()) return;
   // The square wave the busy loops made: half a period off, half a period on.
   const double half_period_samples = static_cast<double>(audio_rate_) *
                                      static_cast<double>(pc::kLoopMicroseconds) *
@@ -221,6 +248,8 @@ void WindowFrontEnd::sound(const pc::Tone& tone) {
     samples[i] = on ? 6000 : -6000;
   }
   SDL_QueueAudio(audio_device_, samples.data(), static_cast<Uint32>(samples.size() * 2));
+  // The device starts paused, so that the tone is not preceded by silence.
+  SDL_PauseAudioDevice(audio_device_, 0);
 }
 
 void WindowFrontEnd::handle_event(const void* raw) {
@@ -264,8 +293,9 @@ void WindowFrontEnd::handle_event(const void* raw) {
 
 void WindowFrontEnd::pump(int milliseconds) {
   SDL_Event event;
-  if (milliseconds != 0 && codes_.empty() && !closed_) {
-    if (SDL_WaitEventTimeout(&event, milliseconds)) handle_event(&event);
+  const int wait_milliseconds = settle_audio(milliseconds);
+  if (wait_milliseconds != 0 && codes_.empty() && !closed_) {
+    if (SDL_WaitEventTimeout(&event, wait_milliseconds)) handle_event(&event);
   }
   while (SDL_PollEvent(&event)) handle_event(&event);
 }

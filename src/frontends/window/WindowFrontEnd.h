@@ -40,9 +40,11 @@ class WindowFrontEnd final : public KeyboardFrontEnd {
   bool waiting() override;
   bool wait_for_key(std::int64_t hundredths) override;
 
-  // The window's current picture as RGB bytes, and the renderer's name (for tests).
+  // The window's current picture as RGB bytes, the renderer's name, and whether the audio
+  // device is open (for tests).
   bool read_pixels(int& width, int& height, std::vector<std::uint8_t>& rgb);
   std::string renderer_name() const;
+  bool audio_open() const { return audio_device_ != 0; }
 
  private:
   void handle_event(const void* event);
@@ -51,7 +53,11 @@ class WindowFrontEnd final : public KeyboardFrontEnd {
   void pump(int milliseconds);
   void redraw();
   bool open_window();
-  void open_audio();
+  bool open_audio();
+  void close_audio();
+  // Closes the audio device once its queue has run dry; gives how long a wait may block so
+  // that it ends by then (`milliseconds` when nothing is playing; -1 is for ever).
+  int settle_audio(int milliseconds);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -60,6 +66,7 @@ class WindowFrontEnd final : public KeyboardFrontEnd {
   int texture_height_ = 0;
   std::uint32_t audio_device_ = 0;
   int audio_rate_ = 0;
+  bool audio_available_ = true;
   const pc::Video* last_video_ = nullptr;
   std::deque<std::uint8_t> codes_;
   bool closed_ = false;
