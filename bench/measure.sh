@@ -1,20 +1,21 @@
 #!/bin/sh
 # Measures the program against its targets, with tmux, Xvfb (when installed) and /proc:
 #   start-up until the main menu's first key wait (headless, virtual clock: the course's own
-#   one-second pause is jumped over), and of --version alone: the median of RUNS runs;
+#   one-second pause is jumped over), and of --version alone;
 #   a whole scripted session on the virtual clock (the test with five answers a section, the
 #   scores, the analysis and the explanations of section I);
 #   the libraries each display mode maps and its peak memory at the main menu;
 #   CPU used while waiting for a key (20 s at the main menu, terminal and window);
 #   bytes the terminal front end writes when one character is typed on the response line.
+# Times are the mean of RUNS runs, beside that of an empty program: on a busy machine both grow.
 # The window is measured on a virtual X server when Xvfb and xdotool are installed (the apt
 # packages xvfb and xdotool).
-# Usage: bench/measure.sh [BUILD_DIR]   (after `make`; RUNS=21 by default)
+# Usage: bench/measure.sh [BUILD_DIR]   (after `make`; RUNS=50 by default)
 set -eu
 build=$(cd "${1:-build}" && pwd)
 program="$build/bubblesheet"
 course="$build/course"
-runs=${RUNS:-21}
+runs=${RUNS:-50}
 session="bubblesheet-bench-$$"
 work="$(mktemp -d)"
 xvfb=""
@@ -28,6 +29,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+cd "$course"
 
 # report LABEL VALUE UNIT TARGET: one line, the value against its target (at most TARGET).
 report() {
@@ -36,35 +38,39 @@ report() {
     printf "%-48s %8s %-3s (target: <= %s %s)  %s\n", label, value, unit, target, unit, verdict
   }'
 }
+# report_none LABEL COUNT KIND LIST: how many libraries a run maps, and those of a kind it
+# must not map (target: none of them).
+report_none() {
+  verdict=ok
+  [ -n "$4" ] && verdict="OVER TARGET"
+  printf "%-48s %8s     (%s: %s; target: none)  %s\n" "$1" "$2" "$3" "${4:-none}" "$verdict"
+}
 # note LABEL TEXT: a line without a target of its own.
 note() { printf "%-48s %s\n" "$1" "$2"; }
 
-# median_ms INPUT COMMAND...: the median wall time of RUNS runs of COMMAND, in milliseconds,
-# with standard input from INPUT, in the course folder.
-median_ms() {
+# mean_ms INPUT COMMAND...: the mean wall time of RUNS runs of COMMAND, in milliseconds, with
+# standard input from INPUT. One clock reading before the runs and one after, so that the
+# measuring adds no process of its own to each run.
+mean_ms() {
   input=$1
   shift
-  : > "$work/times"
+  start=$(date +%s%N)
   i=0
   while [ "$i" -lt "$runs" ]; do
-    start=$(date +%s%N)
-    (cd "$course" && "$@" < "$input" > /dev/null 2>&1) || true
-    end=$(date +%s%N)
-    echo $((end - start)) >> "$work/times"
+    "$@" < "$input" > /dev/null 2>&1 || true
     i=$((i + 1))
   done
-  sort -n "$work/times" | awk '{ t[NR] = $1 } END { printf "%.2f", t[int((NR + 1) / 2)] / 1e6 }'
+  end=$(date +%s%N)
+  awk -v ns=$((end - start)) -v n="$runs" 'BEGIN { printf "%.2f", ns / n / 1e6 }'
 }
 
 # The libraries in a process's memory map: how many, those of the window (SDL, X11, Wayland,
 # sound) and those of a GL stack.
 libraries() { awk '$6 ~ /\.so/ { print $6 }' "/proc/$1/maps" | sort -u; }
 count_libraries() { libraries "$1" | wc -l | tr -d ' '; }
-window_libraries() {
-  libraries "$1" | grep -E 'SDL|libX|libxcb|wayland|asound|pulse|pipewire' | sed 's|.*/||' |
-    tr '\n' ' '
-}
-gl_libraries() { libraries "$1" | grep -E 'libGL|libEGL|LLVM|/dri/' | sed 's|.*/||' | tr '\n' ' '; }
+names() { sed 's|.*/||' | tr '\n' ' ' | sed 's/ $//'; }
+window_libraries() { libraries "$1" | grep -E 'SDL|libX|libxcb|wayland|asound|pulse|pipewire' | names; }
+gl_libraries() { libraries "$1" | grep -E 'libGL|libEGL|LLVM|/dri/' | names; }
 peak_mb() { awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 ticks_per_second=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -78,14 +84,14 @@ wait_for_file() {
   [ -e "$1" ]
 }
 
-echo "bubblesheet, $(cd "$course" && "$program" --version), measured $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "$("$program" --version), measured $(date -u '+%Y-%m-%d %H:%M UTC')"
 
 # 1. Start-up. Typing 0 at the main menu ends the program at once, so each run is the
 #    start-up; an empty program measured the same way shows what the measuring itself costs.
 printf '0\r' > "$work/leave"
-empty_ms=$(median_ms /dev/null /bin/true)
-startup_ms=$(median_ms "$work/leave" "$program" --display=none --clock=virtual VUR4)
-version_ms=$(median_ms /dev/null "$program" --version)
+empty_ms=$(mean_ms /dev/null /bin/true)
+startup_ms=$(mean_ms "$work/leave" "$program" --display=none --clock=virtual VUR4)
+version_ms=$(mean_ms /dev/null "$program" --version)
 note "an empty program (/bin/true), for comparison" "$empty_ms ms"
 report "start-up until the main menu waits (headless)" "$startup_ms" ms 4
 report "--version" "$version_ms" ms 2
@@ -98,23 +104,23 @@ printf "2\r$section$section$section$section$section${section}1\r\r\r\r\r\r\r\r\r
   > "$work/session"
 all_runs=$runs
 runs=5
-session_ms=$(median_ms "$work/session" "$program" --display=none --clock=virtual VUR4)
+session_ms=$(mean_ms "$work/session" "$program" --display=none --clock=virtual VUR4)
 runs=$all_runs
 status=0
-(cd "$course" && "$program" --display=none --clock=virtual VUR4 < "$work/session" > /dev/null) ||
-  status=$?
+"$program" --display=none --clock=virtual VUR4 < "$work/session" > /dev/null || status=$?
 [ "$status" -eq 1 ] || echo "  (the session did not end through the menus: exit code $status)"
 report "a whole scripted session (virtual clock)" "$session_ms" ms 100
 
 # 3. Headless at the main menu: its standard input stays open, so it waits for a key there;
 #    the first snapshot is written at that wait.
 mkfifo "$work/keys"
-(cd "$course" && exec "$program" --display=none --clock=virtual --snapshots="$work/shots" VUR4 \
-  < "$work/keys" > /dev/null 2>&1) &
+"$program" --display=none --clock=virtual --snapshots="$work/shots" VUR4 < "$work/keys" \
+  > /dev/null 2>&1 &
 headless=$!
 exec 7> "$work/keys"
 wait_for_file "$work/shots/0001.png" || echo "  (the headless run did not reach the main menu)"
-note "headless: libraries mapped" "$(count_libraries $headless), of the window: $(window_libraries $headless)"
+report_none "headless: libraries mapped" "$(count_libraries $headless)" "the window's" \
+  "$(window_libraries $headless)"
 note "headless: peak memory at the main menu" "$(peak_mb $headless) MB"
 exec 7>&-
 wait "$headless" || true
@@ -128,7 +134,8 @@ until tm capture-pane -p -t "$session" | grep -q "Type the number" || [ "$i" -ge
   sleep 0.1
   i=$((i + 1))
 done
-note "terminal: libraries mapped" "$(count_libraries "$terminal"), of the window: $(window_libraries "$terminal")"
+report_none "terminal: libraries mapped" "$(count_libraries "$terminal")" "the window's" \
+  "$(window_libraries "$terminal")"
 report "terminal: peak memory at the main menu" "$(peak_mb "$terminal")" MB 5
 
 # 5. The window on a virtual X server, at the main menu.
@@ -137,13 +144,13 @@ if command -v Xvfb > /dev/null && command -v xdotool > /dev/null && [ -e "$build
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
   xvfb=$!
   read -r number < "$work/display"
-  (cd "$course" && DISPLAY=":$number" exec "$program" VUR4 > /dev/null 2>&1) &
+  DISPLAY=":$number" "$program" VUR4 > /dev/null 2>&1 &
   window=$!
   DISPLAY=":$number" timeout 15 xdotool search --sync --onlyvisible --pid "$window" > /dev/null 2>&1 ||
     echo "  (no window appeared)"
   sleep 1.5
-  gl=$(gl_libraries "$window")
-  note "window: libraries mapped" "$(count_libraries "$window"), of a GL stack: ${gl:-none}"
+  report_none "window: libraries mapped" "$(count_libraries "$window")" "of a GL stack" \
+    "$(gl_libraries "$window")"
   report "window: peak memory at the main menu" "$(peak_mb "$window")" MB 20
 else
   echo "window: not measured (needs Xvfb, xdotool and the window module)"
