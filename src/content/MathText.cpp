@@ -306,6 +306,10 @@ constexpr std::array<std::string_view, 16> kWordsAfterVariableA = {"and",
                                                                    "may"};
 constexpr std::array<std::string_view, 14> kWordsWithoutVowels = {
     "by", "my", "fly", "try", "dry", "why", "sky", "cm", "mm", "km", "kg", "lb", "ft", "mph"};
+// The English words of two letters; any other pair of small letters is a product, as ab.
+constexpr std::array<std::string_view, 27> kTwoLetterWords = {
+    "am", "an", "as", "at", "be", "by", "do", "go", "he", "if", "in", "is", "it", "me",
+    "my", "no", "of", "oh", "ok", "on", "or", "so", "to", "up", "us", "we", "ft"};
 constexpr std::array<std::string_view, 4> kOrdinals = {"st", "nd", "rd", "th"};
 
 template <std::size_t N>
@@ -390,6 +394,7 @@ class BookWriter {
                                after_next != nullptr && after_next->kind == Kind::kWord;
       return !before_word || listed(kWordsAfterVariableA, after_next->text);
     }
+    if (word.size() == 2) return !listed(kTwoLetterWords, word);
     if (word.size() > 3 || listed(kWordsWithoutVowels, word)) return false;
     return word.find_first_of("aeiou") == std::string::npos;
   }

@@ -54,9 +54,9 @@ const Case kCases[] = {
      "(-3, 3), x - 1, 1-15, x-axis",
      "(\u22123, 3), <i>x</i> \u2212 1, 1-15, <i>x</i>-axis"},
     // The article a, and words that are not variables.
-    {"If a and b are positive, a number xy is 5th",
-     "If a and b are positive, a number xy is 5th",
-     "If <i>a</i> and <i>b</i> are positive, a number <i>xy</i> is 5th"},
+    {"If a and b are positive, a number xy is 5th, ab",
+     "If a and b are positive, a number xy is 5th, ab",
+     "If <i>a</i> and <i>b</i> are positive, a number <i>xy</i> is 5th, <i>ab</i>"},
     {"P < Q & \"R\"", "P < Q & \"R\"", "P &lt; Q &amp; &quot;R&quot;"},
     // Unclosed and stray marks are kept as written.
     {"sqrt(2 and ^ and ) )",

@@ -7,6 +7,13 @@
 
 namespace practicebook {
 
+const FigurePoint* Figure::point(const std::string& name) const {
+  for (const FigurePoint& point : points) {
+    if (point.name == name) return &point;
+  }
+  return nullptr;
+}
+
 std::vector<const Item*> Section::items() const {
   std::vector<const Item*> found;
   for (const Entry& entry : entries) {

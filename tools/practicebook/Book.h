@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -34,6 +35,34 @@ struct Passage {
   std::vector<Chart> charts;
 };
 
+// A figure of a geometry or coordinate item, drawn from its data: named points (the vertices
+// and places the marks refer to) and the marks drawn between them, in the item's own units.
+struct FigurePoint {
+  std::string name;
+  double x = 0;
+  double y = 0;
+  bool labeled = true;  // `spot` places are neither labeled nor drawn
+  bool dot = false;     // `dot` points are drawn as filled dots
+};
+
+enum class FigureMarkKind { kSegment, kLine, kCircle, kAngle, kRightAngle };
+
+struct FigureMark {
+  FigureMarkKind kind = FigureMarkKind::kSegment;
+  std::vector<std::string> points;  // segment, line: two; circle: the center; angle: three
+  double radius = 0;                // circle only
+  std::string label;                // may be empty; in the notation of mathematics
+};
+
+struct Figure {
+  bool to_scale = true;
+  bool axes = false;  // the coordinate plane, its integer ticks from x_min to x_max...
+  double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
+  std::vector<FigurePoint> points;
+  std::vector<FigureMark> marks;
+  const FigurePoint* point(const std::string& name) const;
+};
+
 struct Item {
   int number = 0;
   std::string type;  // qc, discrete, data, completion, analogy, reading, antonym, ...
@@ -42,6 +71,7 @@ struct Item {
   std::string column_b;
   std::vector<std::string> choices;  // the text of (A), (B), ... without the letter
   char key = '\0';
+  std::optional<Figure> figure;
   bool is_comparison() const { return type == "qc"; }
 };
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "practicebook/ChartHtml.h"
+#include "practicebook/FigureSvg.h"
 #include "practicebook/HtmlText.h"
 #include "practicebook/MarkdownHtml.h"
 #include "practicebook/PageLayout.h"
@@ -45,12 +46,14 @@ std::string item_html(const std::string& section, const Item& item, TextKind kin
   if (item.is_comparison()) {
     if (!item.stem.empty())
       out += "<div class=\"centered\">" + paragraphs_html(item.stem, kind) + "</div>\n";
+    if (item.figure) out += figure_html(*item.figure);
     out += columns_html(item) +
            choices_html({std::begin(kComparisonChoices), std::end(kComparisonChoices)},
                         "in-a-row",
                         TextKind::kProse);
   } else {
-    out += paragraphs_html(item.stem, kind) + choices_html(item.choices, "one-a-line", kind);
+    out += paragraphs_html(item.stem, kind) + (item.figure ? figure_html(*item.figure) : "") +
+           choices_html(item.choices, "one-a-line", kind);
   }
   return out + "</div>\n</div>\n";
 }

@@ -13,9 +13,10 @@ namespace {
 // Characters of the book's body type in a line of one column, and in half a column.
 constexpr double kColumnCharacters = 46;
 constexpr double kHalfColumnCharacters = 20;
-// The blank between entries and a graph, in lines.
+// The blank between entries, a graph and a figure, in lines.
 constexpr double kEntryGap = 1.2;
 constexpr double kChartLines = 17;
+constexpr double kFigureLines = 14;
 
 double text_lines(std::string_view text, double width) {
   double lines = 0;
@@ -35,6 +36,7 @@ double chart_lines(const Chart& chart) {
 
 double item_lines(const Item& item) {
   double lines = kEntryGap + (item.stem.empty() ? 0 : text_lines(item.stem, kColumnCharacters));
+  if (item.figure) lines += kFigureLines;
   if (item.is_comparison()) {
     return lines + 1 +
            std::max(text_lines(item.column_a, kHalfColumnCharacters),
@@ -77,7 +79,8 @@ std::vector<std::vector<std::size_t>> section_pages(const Section& section, std:
   const auto weight = [&](std::size_t from, std::size_t to) {
     return before[to] - before[from] + (from == 0 ? head : 0);
   };
-  // best[p][i]: the lightest fullest page laying the first i entries on p pages.
+  // best[p][i]: the least sum of the squared page weights laying the first i entries on p
+  // pages; squares spread the entries evenly and leave no page empty that need not be.
   constexpr double kNone = std::numeric_limits<double>::infinity();
   std::vector<std::vector<double>> best(pages + 1, std::vector<double>(n + 1, kNone));
   std::vector<std::vector<std::size_t>> cut(pages + 1, std::vector<std::size_t>(n + 1, 0));
@@ -87,9 +90,10 @@ std::vector<std::vector<std::size_t>> section_pages(const Section& section, std:
       if (!may_cut(i)) continue;
       for (std::size_t j = 0; j <= i; ++j) {
         if (best[p - 1][j] == kNone || !may_cut(j)) continue;
-        const double fullest = std::max(best[p - 1][j], j == i ? 0 : weight(j, i));
-        if (fullest < best[p][i]) {
-          best[p][i] = fullest;
+        const double page = j == i ? 0 : weight(j, i);
+        const double cost = best[p - 1][j] + page * page;
+        if (cost < best[p][i]) {
+          best[p][i] = cost;
           cut[p][i] = j;
         }
       }

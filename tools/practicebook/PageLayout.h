@@ -12,7 +12,7 @@ double entry_lines(const Entry& entry);
 double head_lines(const Section& section);
 
 // The entries of a section laid out over exactly `pages` pages: for each page the indices of
-// its entries, contiguous and in order, the fullest page as light as it can be. A passage or
+// its entries, contiguous and in order, as evenly filled as they can be. A passage or
 // a set of rules stays on the page of the first question after it. Fewer entries than pages
 // leave the last pages empty.
 std::vector<std::vector<std::size_t>> section_pages(const Section& section, std::size_t pages);

@@ -4,6 +4,7 @@
 #include "practicebook/BookSource.h"
 #include "practicebook/ChartSource.h"
 #include "practicebook/FieldText.h"
+#include "practicebook/FigureSource.h"
 
 namespace practicebook {
 namespace {
@@ -70,6 +71,7 @@ class SectionReader {
     item.key = key.size() == 1 && key[0] >= 'A' && key[0] <= 'E' ? key[0] : '\0';
     if (item.key == '\0')
       error(block.line, "item " + block.name + " needs `@key` with one letter A to E");
+    item.figure = item_figure(file_, block.field("figure"), diagnostics_);
     const content::Field* choices = block.field("choices");
     if (item.is_comparison()) {
       if (choices != nullptr) {

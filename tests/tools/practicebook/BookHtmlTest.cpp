@@ -19,15 +19,16 @@ using practicebook_test::count;
 // Two small sections whose texts hold every character that HTML would take for markup.
 Book small_book() {
   Section quantitative{"I", "SECTION I -- QUANTITATIVE        (PG. 22-27)", "x < y & y > 0", {}};
-  quantitative.entries.push_back(Item{1, "qc", "a <= b", "a + \"1\"", "b's half", {}, 'B'});
+  quantitative.entries.push_back(Item{1, "qc", "a <= b", "a + \"1\"", "b's half", {}, 'B', {}});
   quantitative.entries.push_back(Passage{"2-3", "Use the graph.", {}});
   for (int number : {2, 3}) {
     quantitative.entries.push_back(Item{
-        number, "data", "What is <b>?", "", "", {"1", "2", "3", "4", "<5>"}, "DA"[number - 2]});
+        number, "data", "What is <b>?", "", "", {"1", "2", "3", "4", "<5>"}, "DA" [number - 2], {
+        }});
   }
   Section verbal{"II", "SECTION II -- VERBAL        (PG. 29-34)", "", {}};
   verbal.entries.push_back(
-      Item{1, "antonym", "BOLD", "", "", {"rash", "timid", "brash", "loud", "fast"}, 'B'});
+      Item{1, "antonym", "BOLD", "", "", {"rash", "timid", "brash", "loud", "fast"}, 'B', {}});
   return Book{{quantitative, verbal}};
 }
 

@@ -9,8 +9,9 @@ namespace {
 // Section I on pages 22-23: a comparison, then a problem with five choices.
 Book two_item_book() {
   Section section{"I", "SECTION I -- QUANTITATIVE        (PG. 22-23)", "", {}};
-  section.entries.push_back(Item{1, "qc", "", "1", "2", {}, 'B'});
-  section.entries.push_back(Item{2, "discrete", "2 + 2?", "", "", {"1", "2", "3", "4", "5"}, 'D'});
+  section.entries.push_back(Item{1, "qc", "", "1", "2", {}, 'B', {}});
+  section.entries.push_back(
+      Item{2, "discrete", "2 + 2?", "", "", {"1", "2", "3", "4", "5"}, 'D', {}});
   return Book{{section}};
 }
 
