@@ -48,10 +48,13 @@ std::optional<std::uint8_t> ScriptedKeys::read() {
   return code;
 }
 
+// A key after a pause still to come has not been typed yet: only a key next in the script
+// (after pauses that have run out) is waiting.
 bool ScriptedKeys::waiting() {
-  if (!report_waiting_) return false;
-  run_advances();
-  return !events_.empty();
+  while (!events_.empty() && !events_.front().is_key && events_.front().value <= 0) {
+    events_.pop_front();
+  }
+  return report_waiting_ && !events_.empty() && events_.front().is_key;
 }
 
 bool ScriptedKeys::wait_for_key(std::int64_t hundredths) {

@@ -64,7 +64,8 @@ class ScriptedKeys final : public KeySource {
   // Queues a clock advance of `hundredths`, made when the reader reaches it.
   ScriptedKeys& advance(std::int64_t hundredths);
   std::size_t pending_keys() const;
-  // Whether waiting() tells of the next key, as a keyboard with keys typed ahead does.
+  // Whether waiting() tells of the next key when no clock advance comes before it, as a
+  // keyboard with keys typed ahead does.
   void set_report_waiting(bool report_waiting) { report_waiting_ = report_waiting; }
 
  private:

@@ -60,6 +60,23 @@ TEST(TypeAhead, AnswersTypedRightAfterAPageChangeLandOnTheirQuestions) {
   EXPECT_EQ(run.responses(1, 30), std::string(21, 'E') + "BACD" + std::string(5, ' '));
 }
 
+// When the time is up, the line being typed is not used, and neither are the keys typed by
+// then and not yet read: they belong to the section that ended. Keys typed later are the next
+// section's.
+TEST(TypeAhead, KeysTypedBeforeTheTimeRanOutStayWithTheirSection) {
+  if (bundled_course_folder().empty()) GTEST_SKIP() << "the bundled course is not built";
+  BundledRun run("time_up");
+  // The sheet waits 30 minutes less the five-minute warning's beeps, which take time too; the
+  // ENTER comes as the time runs out, C five seconds later.
+  const std::int64_t warning = 3 * pc::tone_microseconds(pc::Tone{50, 1000}) / 10000;
+  run.pc.keys.type("2\rA\rB").advance(180000 - warning).type("\r").advance(500).type("C\r");
+  EXPECT_EQ(run.run(), 3);
+  EXPECT_EQ(run.responses(1, 30), "A" + std::string(29, ' '));
+  // Section II: C on item 1, not on item 2 after a stray ENTER.
+  const std::span<std::uint8_t> tempar = run.rt.string_space(run.rt.find_variable("TEMPAR"));
+  EXPECT_EQ(std::string(tempar.begin(), tempar.begin() + 2), "C ");
+}
+
 // One whole test and its score report: answers, changed answers, jumps between the pages,
 // the time display, and F4 at the end of each section.
 std::vector<std::string> whole_test_lines() {
