@@ -229,6 +229,17 @@ TEST(AnswerSheet, TheShownMinutesChangeWhileTheSheetWaits) {
   EXPECT_EQ(run.number("X"), 3 * 6000);
 }
 
+// A line typed across a change of the minutes is kept whole.
+TEST(AnswerSheet, ALineTypedAcrossTheMinuteCounts) {
+  CourseRun run;
+  run.pc.keys.type("2\rT\rB").advance(2 * 6000 + 10).type("\r");
+  run.run();
+  EXPECT_EQ(run.text("TEMPAR").substr(0, 2), "B ");
+  EXPECT_EQ(run.number("ITEM"), 2);
+  EXPECT_EQ(run.text("XMIN"), "28");
+  EXPECT_TRUE(bubble_filled(run.screen.last(), 1, 2));
+}
+
 TEST(AnswerSheet, TheFiveMinuteWarningSoundsAtTwentyFiveMinutesWithoutAKey) {
   struct Case {
     std::int64_t waited;
