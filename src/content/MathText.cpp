@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "content/HtmlEscape.h"
+
 namespace content {
 namespace {
 
@@ -251,32 +253,6 @@ std::string screen(const std::vector<Token>& tokens) {
 // ---------------------------------------------------------------------------------------------
 // The book
 
-std::string escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::string book_sign(const std::string& sign) {
   if (sign == "<=") return "\u2264";
   if (sign == ">=") return "\u2265";
@@ -356,9 +332,9 @@ class BookWriter {
                                                                   : token.text;
       case Kind::kChar:
         if (token.text == "-" && variables_ && is_minus(before, after)) return "\u2212";
-        return escaped(token.text);
+        return escape_html(token.text);
       default:
-        return escaped(token.text);
+        return escape_html(token.text);
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "practicebook/HtmlText.h"
@@ -72,10 +73,34 @@ class FigureDrawing {
     height_ = span_y * scale_ + 2 * kMargin;
     x0_ = x0 - ((kWidth - 2 * kMargin) / scale_ - span_x) / 2;
     y1_ = y1;
-    for (const FigurePoint& point : figure_.points) center_ = center_ + at(point);
-    if (!figure_.points.empty())
-      center_ = center_ * (1.0 / static_cast<double>(figure_.points.size()));
+    find_centers();
   }
+
+  // The center of each point's own shape: the points that marks join to it, directly or not
+  // (two triangles side by side each set their labels outside themselves).
+  void find_centers() {
+    std::map<std::string, std::string> shape;
+    for (const FigurePoint& point : figure_.points) shape[point.name] = point.name;
+    const auto root = [&](std::string name) {
+      while (shape[name] != name) name = shape[name];
+      return name;
+    };
+    for (const FigureMark& mark : figure_.marks) {
+      for (const std::string& name : mark.points) shape[root(name)] = root(mark.points.front());
+    }
+    std::map<std::string, std::pair<Vec, double>> sums;
+    for (const FigurePoint& point : figure_.points) {
+      auto& [sum, count] = sums[root(point.name)];
+      sum = sum + at(point);
+      count += 1;
+    }
+    for (const FigurePoint& point : figure_.points) {
+      const auto& [sum, count] = sums[root(point.name)];
+      centers_[point.name] = sum * (1 / count);
+    }
+  }
+
+  Vec center_of(const std::string& name) const { return centers_.at(name); }
 
   Vec at(double x, double y) const {
     return {kMargin + (x - x0_) * scale_, kMargin + (y1_ - y) * scale_};
@@ -92,8 +117,10 @@ class FigureDrawing {
            "\" x2=\"" + num(b.x) + "\" y2=\"" + num(b.y) + "\"/>\n";
   }
 
-  // A label outside the figure: away from the center of its points.
-  Vec outward(Vec where, double distance) const { return where + unit(where - center_) * distance; }
+  // A label outside the figure: away from the center of the point's shape.
+  static Vec outward(Vec where, Vec center, double distance) {
+    return where + unit(where - center) * distance;
+  }
 
   std::string point(const FigurePoint& point) const {
     if (!point.labeled) return "";
@@ -104,7 +131,7 @@ class FigureDrawing {
              "\" r=\"2.5\"/>\n";
       return out + text(where + Vec{9, -8}, point.name, " font-style=\"italic\"");
     }
-    return out + text(outward(where, 11), point.name);
+    return out + text(outward(where, center_of(point.name), 11), point.name);
   }
 
   std::string mark(const FigureMark& mark) const {
@@ -115,7 +142,8 @@ class FigureDrawing {
         if (mark.label.empty()) return out;
         const Vec middle = (a + b) * 0.5;
         Vec normal = unit(Vec{b.y - a.y, a.x - b.x});
-        if (length(middle + normal - center_) < length(middle - center_)) normal = normal * -1;
+        const Vec center = center_of(mark.points[0]);
+        if (length(middle + normal - center) < length(middle - center)) normal = normal * -1;
         return out + text(middle + normal * 10, mark.label);
       }
       case FigureMarkKind::kLine: {
@@ -169,14 +197,21 @@ class FigureDrawing {
     for (double x = std::ceil(figure_.x_min); x <= figure_.x_max; ++x) {
       if (x == 0) continue;
       const Vec t = at(x, 0);
-      out += line(t + Vec{0, -3}, t + Vec{0, 3}, "axis") + text(t + Vec{0, 11}, tick(x));
+      out += line(t + Vec{0, -3}, t + Vec{0, 3}, "axis");
+      if (labeled_tick(x, figure_.x_max - figure_.x_min)) out += text(t + Vec{0, 11}, tick(x));
     }
     for (double y = std::ceil(figure_.y_min); y <= figure_.y_max; ++y) {
       if (y == 0) continue;
       const Vec t = at(0, y);
-      out += line(t + Vec{-3, 0}, t + Vec{3, 0}, "axis") + text(t + Vec{-10, 0}, tick(y));
+      out += line(t + Vec{-3, 0}, t + Vec{3, 0}, "axis");
+      if (labeled_tick(y, figure_.y_max - figure_.y_min)) out += text(t + Vec{-10, 0}, tick(y));
     }
     return out;
+  }
+
+  // On a long axis only the even ticks carry their numbers, so that the numbers do not touch.
+  static bool labeled_tick(double value, double span) {
+    return span <= 8 || std::fmod(std::abs(value), 2) == 0;
   }
 
   // A tick's number, a negative one with a true minus sign.
@@ -184,7 +219,7 @@ class FigureDrawing {
 
   const Figure& figure_;
   double scale_ = 1, height_ = 0, x0_ = 0, y1_ = 0;
-  Vec center_;
+  std::map<std::string, Vec> centers_;
 };
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <string_view>
 #include <vector>
 
+#include "content/HtmlEscape.h"
+
 namespace practicebook {
 
 // Escapes the five characters that HTML and SVG treat as markup.
-std::string escape_html(std::string_view text);
+using content::escape_html;
 
 // How a text's letters print: in prose upright; in mathematics (the quantitative sections)
 // letters that stand for numbers in italics, and hyphens before numbers as minus signs.
