@@ -33,7 +33,12 @@ if(SDL2_FOUND)
   set_target_properties(bs_pc bs_render bs_frontend_window PROPERTIES POSITION_INDEPENDENT_CODE ON)
   add_library(bubblesheet_window MODULE ${CMAKE_SOURCE_DIR}/src/frontends/window_module/WindowModule.cpp)
   target_link_libraries(bubblesheet_window PRIVATE bs_frontend_window)
-  target_link_options(bubblesheet_window PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  target_link_options(bubblesheet_window PRIVATE -Wl,--exclude-libs,ALL)
+  # Every symbol resolved within the module, except under clang's sanitizers, whose run time
+  # only the program carries.
+  if(NOT BUBBLESHEET_FUZZ)
+    target_link_options(bubblesheet_window PRIVATE -Wl,--no-undefined)
+  endif()
   set_target_properties(bubblesheet_window PROPERTIES
     PREFIX "" OUTPUT_NAME bubblesheet-window LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)

@@ -173,18 +173,30 @@ void WindowFrontEnd::close_audio() {
   SDL_CloseAudioDevice(audio_device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   audio_device_ = 0;
+  audio_drained_at_ = 0;
 }
 
 int WindowFrontEnd::settle_audio(int milliseconds) {
   if (audio_device_ == 0) return milliseconds;
+  // The device's own buffers still play for a while after SDL's queue has run dry.
+  constexpr Uint64 kTailMilliseconds = 200;
   const Uint32 queued_bytes = SDL_GetQueuedAudioSize(audio_device_);
-  if (queued_bytes == 0) {
-    close_audio();
-    return milliseconds;
+  Uint64 left = 0;
+  if (queued_bytes > 0) {
+    audio_drained_at_ = 0;
+    // Mono 16-bit samples.
+    left = queued_bytes / 2 * 1000 / static_cast<Uint32>(audio_rate_) + 1;
+  } else {
+    const Uint64 now = SDL_GetTicks64();
+    if (audio_drained_at_ == 0) audio_drained_at_ = now;
+    if (now - audio_drained_at_ >= kTailMilliseconds) {
+      close_audio();
+      return milliseconds;
+    }
+    left = kTailMilliseconds - (now - audio_drained_at_);
   }
-  // Mono 16-bit samples; one millisecond more, so the queue has run dry when the wait ends.
-  const int left = static_cast<int>(queued_bytes / 2 * 1000 / static_cast<Uint32>(audio_rate_)) + 1;
-  return milliseconds < 0 ? left : std::min(milliseconds, left);
+  const int wait = static_cast<int>(left);
+  return milliseconds < 0 ? wait : std::min(milliseconds, wait);
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
@@ -250,6 +262,7 @@ void WindowFrontEnd::sound(const pc::Tone& tone) {
   SDL_QueueAudio(audio_device_, samples.data(), static_cast<Uint32>(samples.size() * 2));
   // The device starts paused, so that the tone is not preceded by silence.
   SDL_PauseAudioDevice(audio_device_, 0);
+  audio_drained_at_ = 0;
 }
 
 void WindowFrontEnd::handle_event(const void* raw) {

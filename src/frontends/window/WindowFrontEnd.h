@@ -55,8 +55,9 @@ class WindowFrontEnd final : public KeyboardFrontEnd {
   bool open_window();
   bool open_audio();
   void close_audio();
-  // Closes the audio device once its queue has run dry; gives how long a wait may block so
-  // that it ends by then (`milliseconds` when nothing is playing; -1 is for ever).
+  // Closes the audio device once its queue has run dry and its last samples have played;
+  // gives how long a wait may block so that it ends by then (`milliseconds` when nothing is
+  // playing; -1 is for ever).
   int settle_audio(int milliseconds);
 
   SDL_Window* window_ = nullptr;
@@ -67,6 +68,8 @@ class WindowFrontEnd final : public KeyboardFrontEnd {
   std::uint32_t audio_device_ = 0;
   int audio_rate_ = 0;
   bool audio_available_ = true;
+  // When the queue was first seen empty (SDL's milliseconds; 0 while it is not).
+  std::uint64_t audio_drained_at_ = 0;
   const pc::Video* last_video_ = nullptr;
   std::deque<std::uint8_t> codes_;
   bool closed_ = false;
