@@ -182,4 +182,14 @@ std::unique_ptr<File> DosFiles::open_write(std::string_view dos_name) const {
   return std::make_unique<HostFile>(file);
 }
 
+std::size_t File::read_fully(std::span<std::uint8_t> buffer) {
+  std::size_t filled = 0;
+  while (filled < buffer.size()) {
+    const std::size_t got = read(buffer.subspan(filled));
+    if (got == 0) break;
+    filled += got;
+  }
+  return filled;
+}
+
 }  // namespace pc

@@ -24,6 +24,8 @@ class File {
   // Length in bytes (0 for devices).
   virtual std::int64_t size() = 0;
   virtual std::size_t write(std::span<const std::uint8_t> bytes) = 0;
+  // Reads until `buffer` is full or the file ends; returns how many bytes came.
+  std::size_t read_fully(std::span<std::uint8_t> buffer);
 };
 
 // DOS file names on the host: drive letters map to folders (by default every drive is the

@@ -38,8 +38,8 @@ std::uint8_t Video::cga_colour_of_dot(std::uint8_t dot) const {
   return kPalettes[palette_ & 1][dot & 3];
 }
 
-int Video::text_columns() const {
-  return (mode_ == 0 || mode_ == 1 || mode_ == 4 || mode_ == 5) ? 40 : 80;
+int Video::columns_of_mode(std::uint8_t mode) {
+  return (mode == 0 || mode == 1 || mode == 4 || mode == 5) ? 40 : 80;
 }
 
 int Video::dot_columns() const {

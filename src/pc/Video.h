@@ -30,7 +30,8 @@ class Video {
   // True in the CGA graphics modes 4, 5 and 6.
   bool graphics() const;
   // Text cells per row: 40 in modes 0, 1, 4 and 5, else 80.
-  int text_columns() const;
+  static int columns_of_mode(std::uint8_t mode);
+  int text_columns() const { return columns_of_mode(mode_); }
   // Dots per row in a graphics mode: 320 in modes 4 and 5, 640 in mode 6, 0 otherwise.
   int dot_columns() const;
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "SectionSource.h"
+#include "runtime/screen/Highlight.h"
 
 namespace {
 
@@ -196,8 +197,7 @@ TEST_P(VerbalSectionTest, FramesFitTheirBoxesAndUsePlainText) {
           } else if (line[at] == '}') {
             --depth;
             EXPECT_TRUE(at + 1 == line.size() || line[at + 1] == ' ' ||
-                        std::string_view(")*+,-.:;<=>?").find(line[at + 1]) !=
-                            std::string_view::npos)
+                        runtime::ends_highlight_without_blank(line[at + 1]))
                 << line;
           }
           EXPECT_TRUE(depth == 0 || depth == 1) << line;

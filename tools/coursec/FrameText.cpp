@@ -3,14 +3,10 @@
 #include <string_view>
 
 #include "content/MathText.h"
+#include "runtime/screen/Highlight.h"
 
 namespace coursec {
 namespace {
-
-// After these the display statement writes no blank for a closing highlight character.
-bool closes_without_blank(char next) {
-  return std::string_view(")*+,-.:;<=>?").find(next) != std::string_view::npos;
-}
 
 class LineCompiler {
  public:
@@ -60,7 +56,7 @@ class LineCompiler {
       }
       shown += ' ';
       opened_at_ = line.number;
-    } else if (!closes_without_blank(next)) {
+    } else if (!runtime::ends_highlight_without_blank(next)) {
       shown += ' ';
     }
     out += static_cast<char>(markup_.highlight);

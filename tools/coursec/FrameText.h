@@ -5,6 +5,7 @@
 
 #include "content/Diagnostics.h"
 #include "content/SourceFile.h"
+#include "runtime/screen/ScreenState.h"
 
 namespace coursec {
 
@@ -37,7 +38,7 @@ struct CompiledFrame {
 };
 
 // The most characters a frame may hold: the room of the run time's text buffer.
-inline constexpr std::size_t kMaxFrameBytes = 1920;
+inline constexpr std::size_t kMaxFrameBytes = runtime::TextBuffer::kMaxChars;
 
 // Compiles the markup of a frame: the notation of mathematics becomes the PC font's signs
 // (content/MathText.h), and `{` and `}` become the highlight character, with one blank dropped

@@ -7,6 +7,7 @@
 
 #include "content/Diagnostics.h"
 #include "coursec/FrameText.h"
+#include "pc/Video.h"
 
 namespace coursec {
 
@@ -26,7 +27,7 @@ struct Placement {
   std::optional<std::array<int, 4>> box;
   std::string shown_as;
   content::Place place;  // the placements line
-  int screen_columns() const { return mode == 4 || mode == 5 ? 40 : 80; }
+  int screen_columns() const { return pc::Video::columns_of_mode(static_cast<std::uint8_t>(mode)); }
 };
 
 // A set of frame numbers: single numbers and ranges FIRST-LAST, optionally every STEP-th

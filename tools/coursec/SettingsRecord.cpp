@@ -24,22 +24,27 @@ struct FieldLayout {
   std::size_t width;  // text fields: their byte count
 };
 
-// The fields of the record at their offsets; bytes 21 and 25 to 27 are not read by the run
-// time and stay blank.
+constexpr FieldLayout field(std::string_view name, FieldType type, runtime::SettingsField place) {
+  return {name, type, place.offset, place.width};
+}
+
+// The fields of the record, each at its place in the run time's layout; the bytes between
+// fields stay blank.
+namespace layout = runtime::settings_layout;
 constexpr std::array<FieldLayout, 13> kLayout{{
-    {"colourDisplay", FieldType::kCharacter, 0, 1},
-    {"spareText", FieldType::kText, 1, 6},
-    {"outputExtension", FieldType::kText, 7, 3},
-    {"inputPause", FieldType::kNumber, 10, 3},
-    {"continueKey", FieldType::kNumber, 13, 3},
-    {"alternateKey", FieldType::kNumber, 16, 3},
-    {"highlightChar", FieldType::kCharacter, 19, 1},
-    {"keyMode", FieldType::kCharacter, 20, 1},
-    {"hotKey12Scan", FieldType::kNumber, 22, 3},
-    {"hotKey11Scan", FieldType::kNumber, 28, 3},
-    {"boxChars", FieldType::kBoxChars, 31, 18},
-    {"typeAhead", FieldType::kCharacter, 49, 1},
-    {"frameEndChar", FieldType::kCharacter, 50, 1},
+    field("colourDisplay", FieldType::kCharacter, layout::kColourDisplay),
+    field("spareText", FieldType::kText, layout::kSpareText),
+    field("outputExtension", FieldType::kText, layout::kOutputExtension),
+    field("inputPause", FieldType::kNumber, layout::kInputPause),
+    field("continueKey", FieldType::kNumber, layout::kContinueKey),
+    field("alternateKey", FieldType::kNumber, layout::kAlternateKey),
+    field("highlightChar", FieldType::kCharacter, layout::kHighlightChar),
+    field("keyMode", FieldType::kCharacter, layout::kKeyMode),
+    field("hotKey12Scan", FieldType::kNumber, layout::kHotKey12Scan),
+    field("hotKey11Scan", FieldType::kNumber, layout::kHotKey11Scan),
+    field("boxChars", FieldType::kBoxChars, layout::kBoxChars),
+    field("typeAhead", FieldType::kCharacter, layout::kTypeAhead),
+    field("frameEndChar", FieldType::kCharacter, layout::kFrameEndChar),
 }};
 
 std::optional<int> parse_int(std::string_view text) {
@@ -111,7 +116,7 @@ class SettingsCompiler {
           if (!code || *code < 0 || *code > 255) {
             return error(number, "box character `" + codes[i] + "` is not a code 0 to 255");
           }
-          store_number(number, field.offset + 3 * i, codes[i]);
+          store_number(number, field.offset + layout::kNumberWidth * i, codes[i]);
         }
         return;
       }
@@ -153,13 +158,12 @@ class SettingsCompiler {
   }
 
   void check_consistency() {
-    std::string extension(record_.bytes.begin() + 7, record_.bytes.begin() + 10);
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
-      return static_cast<char>(std::toupper(c));
-    });
-    // The output stream is opened for writing at start-up: one of the course's own extensions
-    // would empty that course file.
-    if (extension == "CFG" || extension == "FRM" || extension == "IND") {
+    const auto extension_start = record_.bytes.begin() + layout::kOutputExtension.offset;
+    std::string extension(extension_start, extension_start + layout::kOutputExtension.width);
+    if (runtime::is_course_file_extension(extension)) {
+      std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
+        return static_cast<char>(std::toupper(c));
+      });
       error(given_["outputExtension"],
             "outputExtension " + extension + " would empty the course's own file at start-up");
     }

@@ -4,14 +4,19 @@
 #include <filesystem>
 
 #include "content/Diagnostics.h"
+#include "runtime/core/SettingsLayout.h"
 
 namespace coursec {
 
 // The course's 51-byte settings record, compiled from `name = value` lines.
 struct SettingsRecord {
-  std::array<std::uint8_t, 51> bytes{};
-  std::uint8_t highlightChar() const { return bytes[19]; }
-  std::uint8_t frameEndChar() const { return bytes[50]; }
+  std::array<std::uint8_t, runtime::settings_layout::kRecordBytes> bytes{};
+  std::uint8_t highlightChar() const {
+    return bytes[runtime::settings_layout::kHighlightChar.offset];
+  }
+  std::uint8_t frameEndChar() const {
+    return bytes[runtime::settings_layout::kFrameEndChar.offset];
+  }
 };
 
 // Reads content/settings.txt. Every field must be given exactly once. Values:

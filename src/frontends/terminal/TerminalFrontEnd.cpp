@@ -11,6 +11,7 @@
 
 #include "frontends/terminal/CellPicture.h"
 #include "pc/Cp437.h"
+#include "pc/ScanCodes.h"
 #include "pc/Video.h"
 
 namespace frontends {
@@ -61,33 +62,33 @@ DosKey dos_key_of(int curses_result, std::uint32_t key) {
   if (curses_result == KEY_CODE_YES) {
     if (key >= static_cast<std::uint32_t>(KEY_F(1)) &&
         key <= static_cast<std::uint32_t>(KEY_F(10))) {
-      return extended(59 + static_cast<int>(key - KEY_F(1)));
+      return extended(pc::scan_code::function_key(1 + static_cast<int>(key - KEY_F(1))));
     }
     switch (key) {
       case KEY_F(11):
-        return extended(133);
+        return extended(pc::scan_code::kF11);
       case KEY_F(12):
-        return extended(134);
+        return extended(pc::scan_code::kF12);
       case KEY_UP:
-        return extended(72);
+        return extended(pc::scan_code::kUp);
       case KEY_DOWN:
-        return extended(80);
+        return extended(pc::scan_code::kDown);
       case KEY_LEFT:
-        return extended(75);
+        return extended(pc::scan_code::kLeft);
       case KEY_RIGHT:
-        return extended(77);
+        return extended(pc::scan_code::kRight);
       case KEY_HOME:
-        return extended(71);
+        return extended(pc::scan_code::kHome);
       case KEY_END:
-        return extended(79);
+        return extended(pc::scan_code::kEnd);
       case KEY_PPAGE:
-        return extended(73);
+        return extended(pc::scan_code::kPageUp);
       case KEY_NPAGE:
-        return extended(81);
+        return extended(pc::scan_code::kPageDown);
       case KEY_IC:
-        return extended(82);
+        return extended(pc::scan_code::kInsert);
       case KEY_DC:
-        return extended(83);
+        return extended(pc::scan_code::kDelete);
       case KEY_ENTER:
         return plain(13);
       case KEY_BACKSPACE:

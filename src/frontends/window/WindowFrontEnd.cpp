@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frontends/window/ScaledPicture.h"
+#include "pc/ScanCodes.h"
 #include "pc/Speaker.h"
 #include "pc/Video.h"
 #include "render/Render.h"
@@ -23,32 +24,32 @@ constexpr int kWindowWidth = 960;
 constexpr int kWindowHeight = 720;
 
 std::optional<int> scan_code_of(SDL_Keycode key) {
-  if (key >= SDLK_F1 && key <= SDLK_F10) return 59 + (key - SDLK_F1);
+  if (key >= SDLK_F1 && key <= SDLK_F10) return pc::scan_code::function_key(1 + (key - SDLK_F1));
   switch (key) {
     case SDLK_F11:
-      return 133;
+      return pc::scan_code::kF11;
     case SDLK_F12:
-      return 134;
+      return pc::scan_code::kF12;
     case SDLK_UP:
-      return 72;
+      return pc::scan_code::kUp;
     case SDLK_DOWN:
-      return 80;
+      return pc::scan_code::kDown;
     case SDLK_LEFT:
-      return 75;
+      return pc::scan_code::kLeft;
     case SDLK_RIGHT:
-      return 77;
+      return pc::scan_code::kRight;
     case SDLK_HOME:
-      return 71;
+      return pc::scan_code::kHome;
     case SDLK_END:
-      return 79;
+      return pc::scan_code::kEnd;
     case SDLK_PAGEUP:
-      return 73;
+      return pc::scan_code::kPageUp;
     case SDLK_PAGEDOWN:
-      return 81;
+      return pc::scan_code::kPageDown;
     case SDLK_INSERT:
-      return 82;
+      return pc::scan_code::kInsert;
     case SDLK_DELETE:
-      return 83;
+      return pc::scan_code::kDelete;
     default:
       return std::nullopt;
   }
@@ -318,7 +319,7 @@ std::optional<std::uint8_t> WindowFrontEnd::read() {
     if (closed_) {
       // F10 for every input statement that follows, so the course quits.
       codes_.push_back(0);
-      codes_.push_back(68);
+      codes_.push_back(pc::scan_code::kF10);
       break;
     }
     pump(-1);

@@ -156,6 +156,20 @@ void Runtime::string_argument(int field, std::span<char> destination) {
   destination[length] = '\0';
 }
 
+void Runtime::store_text(std::int16_t index, std::string_view text, bool drop_line_ends) {
+  const std::span<std::uint8_t> space = string_space(index);
+  if (space.empty()) return;
+  // The space holds the declared length and the terminator.
+  const std::size_t room = space.size() - 1;
+  std::size_t copied = 0;
+  for (const char c : text) {
+    if (c == '\0' || copied == room) break;
+    if (drop_line_ends && (c == '\r' || c == '\n')) continue;
+    space[copied++] = static_cast<std::uint8_t>(c);
+  }
+  space[copied] = 0;
+}
+
 void Runtime::diagnostic(const char* format, ...) {
   std::array<char, 1024> line{};
   va_list args;

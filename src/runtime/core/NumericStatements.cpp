@@ -81,10 +81,10 @@ void Runtime::numstr() {
   const std::int16_t target = find_variable(field_text(0));
   const std::int16_t source = find_variable(field_text(1));
   if (target < 0 || source < 0) return;
-  // The text is cut at the target's declared length: its space ends with the terminator.
-  const std::span<std::uint8_t> space = string_space(target);
-  std::span<char> destination(reinterpret_cast<char*>(space.data()), space.size());
-  to_decimal_text(symbols.entries[static_cast<std::size_t>(source)].value, destination);
+  // The text is cut at the target's declared length.
+  std::array<char, 12> text{};
+  to_decimal_text(symbols.entries[static_cast<std::size_t>(source)].value, text);
+  store_text(target, std::string_view(text.data(), text.size()));
 }
 
 void Runtime::strnum() {

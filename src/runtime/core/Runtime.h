@@ -58,6 +58,10 @@ class Runtime {
   // The whole space of a string variable (declared length plus one byte); empty when the
   // index is not a string variable whose space lies in the pool.
   std::span<std::uint8_t> string_space(std::int16_t index);
+  // Stores `text` up to its first zero byte into the string variable `index`, cut at its
+  // declared length and terminated; with `drop_line_ends` carriage returns and line feeds are
+  // left out. Nothing when the index is not a string variable.
+  void store_text(std::int16_t index, std::string_view text, bool drop_line_ends = false);
   // Writes the printf-style message to the diagnostics channel (%s, %d, %ld).
   void diagnostic(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // Decimal conversion of the engine: blanks and tabs, an optional sign, digits.
@@ -139,6 +143,8 @@ class Runtime {
   void delays();
   void prtscr();
   void set_cursor_shape(std::uint8_t start, std::uint8_t end);
+  // The shape the run time hides the cursor with, after a mode change and an input statement.
+  void hide_cursor();
   void clear_window(int top, int left, int bottom, int right, std::uint8_t attribute);
   void draw_box_frame(int top, int left, int bottom, int right, std::uint8_t attribute);
   void print_screen();

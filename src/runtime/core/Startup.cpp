@@ -4,12 +4,12 @@
 #include <cctype>
 #include <vector>
 
+#include "pc/ScanCodes.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/core/SettingsLayout.h"
 
 namespace runtime {
 namespace {
-
-constexpr std::size_t kSettingsBytes = 51;
 
 // True when the output name would be one of the course's own files: opening it for writing
 // would empty it. Compared the way DOS looks names up, in any case.
@@ -18,21 +18,13 @@ bool names_course_file(std::string_view outputName, std::string_view courseName)
       outputName[courseName.size()] != '.') {
     return false;
   }
-  std::string extension(outputName.substr(courseName.size() + 1));
-  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return extension == "CFG" || extension == "FRM" || extension == "IND";
+  return is_course_file_extension(outputName.substr(courseName.size() + 1));
 }
 
 // Reads up to the record's length; what the file lacks stays missing.
 std::vector<std::uint8_t> read_record(pc::File& file) {
-  std::vector<std::uint8_t> record(kSettingsBytes);
-  std::size_t filled = 0;
-  while (filled < record.size()) {
-    const std::size_t got = file.read(std::span(record).subspan(filled));
-    if (got == 0) break;
-    filled += got;
-  }
-  record.resize(filled);
+  std::vector<std::uint8_t> record(settings_layout::kRecordBytes);
+  record.resize(file.read_fully(record));
   return record;
 }
 
@@ -44,8 +36,8 @@ void Runtime::bind_function_key(int number, std::uint8_t scan_code) {
 }
 
 void Runtime::bind_course_hot_keys() {
-  bind_function_key(10, 68);  // F10: QUIT
-  bind_function_key(4, 62);   // F4: NXTSEC
+  bind_function_key(10, pc::scan_code::kF10);  // QUIT
+  bind_function_key(4, pc::scan_code::kF4);    // NXTSEC
   screen.hot_keys.scan_slots[10].key = settings.hotKey11Scan;
   screen.hot_keys.scan_slots[11].key = settings.hotKey12Scan;
 }

@@ -34,8 +34,7 @@ int Runtime::read_table_entry(std::string_view reference) {
   if (frame) read_frame(*frame);
 
   char* text = screen.text_buffer.bytes.data();
-  const int length =
-      static_cast<int>(std::find(text, text + runtime::TextBuffer::kBytes - 1, '\0') - text);
+  const int length = static_cast<int>(std::find(text, text + TextBuffer::kMaxChars, '\0') - text);
   // A negative index never reaches its count and selects the empty entry at the end.
   const std::int32_t target = 2 * static_cast<std::int16_t>(index.value_or(0)) + 1;
   int start = length;
@@ -66,16 +65,9 @@ void Runtime::getfrm() {
     read_frame(*frame);
   }
 
-  const std::span<std::uint8_t> space = string_space(target);
-  if (space.empty()) return;
-  // The declared length bounds the copy; the space holds it and the terminator.
-  const std::size_t room = space.size() - 1;
-  std::size_t copied = 0;
-  for (const char* c = screen.text_buffer.bytes.data() + start; *c != '\0' && copied < room; ++c) {
-    if (*c == '\r' || *c == '\n') continue;
-    space[copied++] = static_cast<std::uint8_t>(*c);
-  }
-  space[copied] = 0;
+  const auto& buffer = screen.text_buffer.bytes;
+  const auto from = static_cast<std::size_t>(start);
+  store_text(target, std::string_view(buffer.data() + from, buffer.size() - from), true);
 }
 
 }  // namespace runtime

@@ -27,22 +27,11 @@ constexpr std::size_t kRowOrderedHeader = 256;
 constexpr std::size_t kEnhancedSecondPart = 11616;
 constexpr std::size_t kPackedBlock = 512;
 
-// Reads until `into` is full or the file ends; returns how many bytes came.
-std::size_t read_up_to(pc::File& file, std::span<std::uint8_t> into) {
-  std::size_t got = 0;
-  while (got < into.size()) {
-    const std::size_t n = file.read(into.subspan(got));
-    if (n == 0) break;
-    got += n;
-  }
-  return got;
-}
-
 // Reads the file from `offset` into the buffer from its start; what a short file does not
 // deliver keeps the previous load's bytes.
 void load_from(pc::File& file, std::size_t offset, Buffer& buffer) {
   file.seek(static_cast<std::int64_t>(offset));
-  read_up_to(file, buffer);
+  file.read_fully(buffer);
 }
 
 // The file's length as the 16-bit DOS length word gave it.
@@ -163,9 +152,9 @@ void Runtime::getpic() {
       break;
     case 'E': {
       auto& enhanced = video.enhanced_memory();
-      read_up_to(*file, buffer);
+      file->read_fully(buffer);
       std::memcpy(enhanced.data(), buffer.data(), buffer.size());
-      read_up_to(*file, std::span(buffer).first(kEnhancedSecondPart));
+      file->read_fully(std::span(buffer).first(kEnhancedSecondPart));
       std::memcpy(enhanced.data() + buffer.size(), buffer.data(), kEnhancedSecondPart);
       break;
     }
@@ -189,7 +178,7 @@ void Runtime::getpic() {
       file->seek(0);
       if (offset < 0 || static_cast<std::size_t>(offset) >= buffer.size()) break;
       const auto start = static_cast<std::size_t>(offset);
-      read_up_to(*file, std::span(buffer).subspan(start, std::min(length, buffer.size() - start)));
+      file->read_fully(std::span(buffer).subspan(start, std::min(length, buffer.size() - start)));
       break;
     }
     case 'V': {
@@ -208,7 +197,7 @@ void Runtime::getpic() {
     case 'W': {
       const std::size_t length = length_word(*file);
       file->seek(0);
-      read_up_to(*file, std::span(buffer).first(std::min(length, buffer.size())));
+      file->read_fully(std::span(buffer).first(std::min(length, buffer.size())));
       // The window's numbers are read straight from the field texts: a name counts as 0.
       const Window window{decimal_value(field_text(2)),
                           decimal_value(field_text(3)),

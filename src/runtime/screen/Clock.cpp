@@ -124,14 +124,9 @@ void Runtime::pause_hundredths(std::int16_t hundredths) {
 void Runtime::gettim() {
   const std::int16_t index = find_variable(field_text(0));
   read_clock();
-  const std::span<std::uint8_t> space = string_space(index);
-  if (space.empty()) return;
   // A variable shorter than the text keeps what fits.
-  std::size_t i = 0;
-  for (; i + 1 < space.size() && screen.clock_reading.text[i] != '\0'; ++i) {
-    space[i] = static_cast<std::uint8_t>(screen.clock_reading.text[i]);
-  }
-  space[i] = 0;
+  const auto& text = screen.clock_reading.text;
+  store_text(index, std::string_view(text.data(), text.size()));
 }
 
 // Only hours, minutes, seconds and hundredths count; an end hour below the start hour is taken

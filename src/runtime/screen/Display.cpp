@@ -4,14 +4,10 @@
 
 #include "runtime/core/Runtime.h"
 #include "runtime/screen/Attributes.h"
+#include "runtime/screen/Highlight.h"
 
 namespace runtime {
 namespace {
-
-constexpr std::size_t kMaxTextChars = runtime::TextBuffer::kBytes - 1;
-
-// Marks that a closing highlight character puts no blank before.
-constexpr std::string_view kClosingPunctuation = ")*+,-.:;<=>?";
 
 struct Attributes {
   std::uint8_t normal;
@@ -19,7 +15,7 @@ struct Attributes {
 };
 
 void stage_text(runtime::TextBuffer& buffer, std::string_view text) {
-  const std::size_t length = std::min(text.size(), kMaxTextChars);
+  const std::size_t length = std::min(text.size(), TextBuffer::kMaxChars);
   std::copy_n(text.data(), length, buffer.bytes.data());
   buffer.bytes[length] = '\0';
 }
@@ -27,7 +23,8 @@ void stage_text(runtime::TextBuffer& buffer, std::string_view text) {
 std::string_view staged_text(const runtime::TextBuffer& buffer) {
   const char* begin = buffer.bytes.data();
   return std::string_view(
-      begin, static_cast<std::size_t>(std::find(begin, begin + kMaxTextChars, '\0') - begin));
+      begin,
+      static_cast<std::size_t>(std::find(begin, begin + TextBuffer::kMaxChars, '\0') - begin));
 }
 
 }  // namespace
@@ -110,7 +107,7 @@ void Runtime::dsplay() {
       } else {
         current = attributes.normal;
         const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (kClosingPunctuation.find(next) == std::string_view::npos) {
+        if (!ends_highlight_without_blank(next)) {
           write_cell(' ', current, 1);
           ++k;
         }

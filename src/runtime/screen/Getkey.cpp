@@ -53,14 +53,8 @@ std::int16_t Runtime::getkey() {
     ++i;
   }
   buffer[static_cast<std::size_t>(i)] = 0;
-  // The space holds the declared length; a longer response keeps what fits.
-  const std::span<std::uint8_t> space = string_space(target);
-  if (!space.empty()) {
-    std::size_t copied = 0;
-    for (; copied + 1 < space.size() && buffer[copied] != 0; ++copied)
-      space[copied] = buffer[copied];
-    space[copied] = 0;
-  }
+  // A response longer than the declared length keeps what fits.
+  store_text(target, std::string_view(reinterpret_cast<const char*>(buffer.data()), buffer.size()));
   runtime::finish_entry(*this, echo, attribute);
   return 0;
 }

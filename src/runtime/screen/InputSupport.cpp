@@ -16,8 +16,6 @@ std::uint8_t input_attribute(runtime::Runtime& rt, int foreground_field, int bac
 
 void show_cursor(runtime::Runtime& rt) { rt.set_cursor_shape(7, rt.screen.inputCursorEnd); }
 
-void hide_cursor(runtime::Runtime& rt) { rt.set_cursor_shape(32, 13); }
-
 void closing_pause(runtime::Runtime& rt) {
   if (rt.settings.keyMode == 'D')
     rt.pause_hundredths(static_cast<std::int16_t>(rt.settings.inputPause / 2));
@@ -30,7 +28,7 @@ bool field_says_yes(runtime::Runtime& rt, int field) {
 namespace {
 
 ResponseKey ended_with(runtime::Runtime& rt, std::int16_t status) {
-  hide_cursor(rt);
+  rt.hide_cursor();
   closing_pause(rt);
   return {ResponseKey::Kind::kStatus, 0, status};
 }
@@ -63,7 +61,7 @@ void blank_response(runtime::Runtime& rt, int column, int count, std::uint8_t at
 
 void finish_entry(runtime::Runtime& rt, bool echo, std::uint8_t attribute) {
   if (echo) {
-    hide_cursor(rt);
+    rt.hide_cursor();
     blank_response(rt, 0, 40, attribute);
   }
   closing_pause(rt);

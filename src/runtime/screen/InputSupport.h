@@ -15,7 +15,6 @@ void open_input(runtime::Runtime& rt);
 // Background x 16 + foreground from two fields on a colour display, else 7.
 std::uint8_t input_attribute(runtime::Runtime& rt, int foreground_field, int background_field);
 void show_cursor(runtime::Runtime& rt);
-void hide_cursor(runtime::Runtime& rt);
 // Demonstration key mode: pauses half the input pause (after an entry or a hot key).
 void closing_pause(runtime::Runtime& rt);
 // Whether a field's text begins with 'Y'.

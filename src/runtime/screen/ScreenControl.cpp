@@ -5,6 +5,7 @@
 namespace runtime {
 namespace {
 
+// A start line with bit 5 set hides the cursor.
 constexpr std::uint8_t kHiddenCursorStart = 32;
 constexpr std::uint8_t kHiddenCursorEnd = 13;
 
@@ -15,6 +16,8 @@ using runtime::low_byte;
 void Runtime::set_cursor_shape(std::uint8_t start, std::uint8_t end) {
   machine_.video().set_cursor_shape(start, end);
 }
+
+void Runtime::hide_cursor() { set_cursor_shape(kHiddenCursorStart, kHiddenCursorEnd); }
 
 void Runtime::clear_window(int top, int left, int bottom, int right, std::uint8_t attribute) {
   machine_.video().clear_window(top, left, bottom, right, attribute);
@@ -56,7 +59,7 @@ void Runtime::setmod() {
     screen.display_kind = mode > 6 ? 'E' : 'T';
   }
   machine_.video().set_mode(low_byte(mode));
-  set_cursor_shape(kHiddenCursorStart, kHiddenCursorEnd);
+  hide_cursor();
 }
 
 void Runtime::clrscr() {

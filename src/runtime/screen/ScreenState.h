@@ -1,12 +1,14 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace runtime {
 
 // The text of the last DSPLAY or frame read: at most 1920 characters and a zero byte.
 struct TextBuffer {
-  static constexpr int kBytes = 1921;
+  static constexpr std::size_t kMaxChars = 1920;
+  static constexpr std::size_t kBytes = kMaxChars + 1;
   std::array<char, kBytes> bytes{};
 };
 

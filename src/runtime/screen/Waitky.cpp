@@ -1,11 +1,14 @@
 // WAITKY: one key with a fixed meaning, by mode.
+#include "pc/ScanCodes.h"
 #include "runtime/screen/InputSupport.h"
 
 namespace runtime {
 namespace {
 
 constexpr std::uint8_t kEscape = 27;
-constexpr std::uint8_t kLetterD = 68;  // also the scan code of F10 without hot keys
+constexpr std::uint8_t kLetterD = 'D';
+// Without hot keys, F10 (0 and its scan code) reads as the letter D.
+static_assert(pc::scan_code::kF10 == kLetterD);
 
 std::int32_t signed_code(std::uint8_t code) { return static_cast<std::int8_t>(code); }
 
@@ -27,7 +30,7 @@ std::int16_t Runtime::waitky() {
     if (hot_keys) {
       const std::int16_t result = hot_key(code);
       if (result < 0) {
-        runtime::hide_cursor(*this);
+        hide_cursor();
         return result;
       }
       code = static_cast<std::uint8_t>(result);
