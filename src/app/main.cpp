@@ -10,6 +10,7 @@
 #include "app/host/HostOptions.h"
 #include "app/host/Places.h"
 #include "app/host/ProgramFolder.h"
+#include "app/host/History.h"
 #include "app/host/UserFolders.h"
 #include "course/Course.h"
 #include "runtime/core/Records.h"
@@ -17,10 +18,13 @@
 
 int main(int argc, char** argv) {
   const std::optional<std::filesystem::path> program_folder = app::program_folder();
-  const app::UserFolders folders = app::UserFolders::from_environment(std::nullopt, std::nullopt);
   std::variant<app::HostOptions, app::ParseExit> parsed;
   try {
-    parsed = app::parse_host_options(argc, argv, app::describe_places(program_folder, folders));
+    parsed = app::parse_host_options(
+        argc,
+        argv,
+        app::describe_places(program_folder,
+                             app::UserFolders::from_environment(std::nullopt, std::nullopt)));
   } catch (const std::bad_alloc&) {
     std::cerr << "Too many args.\n";
     return runtime::kExitTooManyArgs;
@@ -30,6 +34,14 @@ int main(int argc, char** argv) {
     return exit->code;
   }
   const auto& options = std::get<app::HostOptions>(parsed);
+  const app::UserFolders folders =
+      app::UserFolders::from_environment(options.state_dir, options.data_dir);
+  if (options.history || options.report_file) {
+    const app::ResultsStore store(folders.results());
+    if (options.history) return app::print_history(store, std::cout, std::cerr);
+    return app::write_report(
+        store, options.report_attempt, *options.report_file, std::cout, std::cerr);
+  }
 
   const auto located = app::locate_course(options, folders, program_folder);
   if (const auto* failure = std::get_if<std::string>(&located)) {
@@ -45,11 +57,16 @@ int main(int argc, char** argv) {
     std::cerr << failure.message << '\n';
     return failure.code;
   }
+  if (const auto code = host->ended_early()) {
+    host->end();
+    return *code;
+  }
   runtime::Runtime rt(host->machine());
   try {
     rt.startup(course.name);
     course::run(rt);
   } catch (const runtime::ExitRequest& request) {
+    host->program_ended(request.code);
     // The front end goes first, so that the message reaches a restored terminal.
     host->end();
     if (!request.message.empty()) std::cerr << request.message << '\n';

@@ -46,15 +46,19 @@ constexpr LetterTest kCaretLetters[] = {
 
 void Course::test_sequence() {
   run("SETSTR", R"(MODE,"T")");
+  rt_.machine().progress().test_started();
   for (int section = 1; section <= kSectionCount; ++section) {
     const SectionTexts& texts = *section_texts(section);
     run("SETSTR", texts.blank_tempar);
     run("SETNUM", "0,TIMESW");
     run("SETNUM", texts.item_count);
     run("SETSTR", texts.sheet_title);
+    timed_section_ = section;
     answer_sheet_entry();
+    timed_section_ = 0;
     run("PUTSTR", texts.put_back);
   }
+  rt_.machine().progress().test_finished(test_record());
 }
 
 void Course::answer_sheet_entry() {
@@ -62,6 +66,10 @@ void Course::answer_sheet_entry() {
   run("SETNUM", "1,ITEM,QUEST");
   show_page_1();
   run("GETTIM", "STIME");
+  if (timed_section_ != 0) {
+    rt_.machine().progress().section_started(
+        timed_section_, section_numeral(timed_section_), kSectionSeconds);
+  }
   move_caret();
   SheetClock clock(*this, rt_);
   for (;;) {

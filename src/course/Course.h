@@ -61,6 +61,9 @@ class Course {
   // ---- Analysis ----
   void analysis();
 
+  // ---- Results of a finished test, for the machine's progress sink ----
+  pc::TestRecord test_record();
+
   // ---- Explanations ----
   void explanation_loop(int section);
   void explain_section_i();
@@ -119,6 +122,8 @@ class Course {
   void show_frame_in_blue_box(std::string_view frame_display);
 
   runtime::CourseSurface rt_;
+  // The place (1 to 6) of the section the answer sheet is taking in a timed test; 0 outside one.
+  int timed_section_ = 0;
 };
 
 }  // namespace course

@@ -122,6 +122,11 @@ constexpr SectionTexts kSections[] = {
 
 }  // namespace
 
+std::string_view section_numeral(int section) {
+  constexpr std::string_view kNumerals[] = {"I", "II", "III", "V", "VI", "VII"};
+  return section >= 1 && section <= kSectionCount ? kNumerals[section - 1] : std::string_view{};
+}
+
 const SectionTexts* section_texts(int section) {
   if (section < 1 || section > kSectionCount) return nullptr;
   return &kSections[section - 1];

@@ -7,6 +7,10 @@
 namespace course {
 
 inline constexpr int kSectionCount = 6;
+// The time of each section of a timed test (the timer step counts down from it).
+inline constexpr int kSectionSeconds = 1800;
+// The name of section 1 to 6: I, II, III, V, VI, VII.
+std::string_view section_numeral(int section);
 
 // The statement texts that differ from section to section, for sections I, II, III, V, VI
 // and VII (numbered 1 to 6 as the menus number them).

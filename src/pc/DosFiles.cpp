@@ -97,6 +97,12 @@ DosFiles::Device DosFiles::device_of(std::string_view dos_name) {
   return Device::kNone;
 }
 
+const std::filesystem::path& DosFiles::drive_folder(char letter) const {
+  const int index = std::toupper(static_cast<unsigned char>(letter)) - 'A';
+  if (index < 0 || index >= 26 || !drives_[static_cast<std::size_t>(index)]) return default_folder_;
+  return *drives_[static_cast<std::size_t>(index)];
+}
+
 std::optional<std::filesystem::path> DosFiles::resolve(std::string_view dos_name,
                                                        Access access) const {
   const bool must_exist = access == Access::kRead;

@@ -43,6 +43,8 @@ class DosFiles {
   // Sets where PRN and LPT1 go; without a printer they behave like NUL.
   void set_printer(Printer* printer) { printer_ = printer; }
 
+  // The folder drive `letter` stands for.
+  const std::filesystem::path& drive_folder(char letter) const;
   // Host path of an existing file named by a DOS name, or nothing.
   std::optional<std::filesystem::path> find(std::string_view dos_name) const;
   // Opens for reading; nothing when the file does not exist or the name is refused.

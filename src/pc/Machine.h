@@ -4,6 +4,7 @@
 
 #include "pc/Clock.h"
 #include "pc/Console.h"
+#include "pc/CourseProgress.h"
 #include "pc/DosFiles.h"
 #include "pc/FrontEnd.h"
 #include "pc/Keyboard.h"
@@ -32,6 +33,7 @@ struct MachineParts {
   Printer& printer;
   DosFiles& files;
   FrontEnd* front_end = nullptr;
+  CourseProgress* progress = nullptr;
 };
 
 // The emulated PC as the run time sees it: video, keyboard, clock, speaker, printer, DOS files
@@ -50,6 +52,10 @@ class Machine {
   Printer& printer() { return parts_.printer; }
   DosFiles& files() { return parts_.files; }
   KeySource& keys() { return parts_.keys; }
+  // Where the course reports a timed test's progress and results (does not block).
+  CourseProgress& progress() {
+    return parts_.progress != nullptr ? *parts_.progress : no_progress_;
+  }
 
   // Blocks: shows the screen, then waits for the next key code; nothing once the keys ended.
   std::optional<std::uint8_t> read_key();
@@ -71,10 +77,12 @@ class Machine {
   void present(bool waiting_for_key = false);
 
   void set_front_end(FrontEnd* front_end) { parts_.front_end = front_end; }
+  void set_progress(CourseProgress* progress) { parts_.progress = progress; }
 
  private:
   MachineParts parts_;
   Console* console_;
+  NoProgress no_progress_;
   // Blocks for a busy loop's length. The clock counts hundredths, so what is left below one
   // is carried to the next loop: many short loops take as long together as they did.
   void busy_wait(std::int64_t microseconds);

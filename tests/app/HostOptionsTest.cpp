@@ -79,6 +79,9 @@ TEST(HostOptions, HelpVersionAndErrors) {
       {{"--clock=fast", "VUR4"}, 2, "clock"},
       {{"--bogus", "VUR4"}, 2, "unknown option --bogus"},
       {{"--course-dir", "/srv/courses"}, 2, "wants a course name"},
+      {{"--resume", "--no-resume", "VUR4"}, 2, "resume"},
+      {{"--report"}, 2, "FILE.html"},
+      {{"--report=0", "x.html"}, 2, "from 1"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse(c.words);
@@ -87,6 +90,42 @@ TEST(HostOptions, HelpVersionAndErrors) {
     EXPECT_EQ(exit.code, c.code) << c.words[0];
     EXPECT_NE(exit.text.find(c.says), std::string::npos) << exit.text;
   }
+}
+
+TEST(HostOptions, FoldersJournalAndResults) {
+  const auto parsed =
+      parse({"--state-dir=st", "--data-dir", "da", "--no-journal", "--resume", "VUR4"});
+  ASSERT_TRUE(std::holds_alternative<app::HostOptions>(parsed));
+  const auto& o = std::get<app::HostOptions>(parsed);
+  EXPECT_EQ(o.state_dir->string(), "st");
+  EXPECT_EQ(o.data_dir->string(), "da");
+  EXPECT_FALSE(o.journal);
+  EXPECT_EQ(o.resume, app::ResumeAnswer::kResume);
+  EXPECT_FALSE(o.report_file);
+
+  struct ReportCase {
+    std::vector<const char*> words;
+    int attempt;
+    const char* file;
+  };
+  const ReportCase reports[] = {
+      {{"--report", "page.html"}, 0, "page.html"},
+      {{"--report=3", "page.html"}, 3, "page.html"},
+      {{"--report", "3", "page.html"}, 3, "page.html"},
+      {{"--report=page.html"}, 0, "page.html"},
+  };
+  for (const ReportCase& c : reports) {
+    const auto r = parse(c.words);
+    ASSERT_TRUE(std::holds_alternative<app::HostOptions>(r)) << c.words[1];
+    const auto& ro = std::get<app::HostOptions>(r);
+    ASSERT_TRUE(ro.report_file) << c.words[0];
+    EXPECT_EQ(ro.report_file->string(), c.file);
+    EXPECT_EQ(ro.report_attempt, c.attempt);
+  }
+  const auto history = parse({"--history", "--no-resume"});
+  ASSERT_TRUE(std::holds_alternative<app::HostOptions>(history));
+  EXPECT_TRUE(std::get<app::HostOptions>(history).history);
+  EXPECT_EQ(std::get<app::HostOptions>(history).resume, app::ResumeAnswer::kAfresh);
 }
 
 }  // namespace

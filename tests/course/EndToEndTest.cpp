@@ -32,7 +32,7 @@ Outcome run_program(const std::string& name, const std::string& keys,
   // The user's folders are the run's own, never the tester's.
   const std::string command =
       "cd '" + folder.string() + "' && XDG_DATA_HOME='" + (folder / "data").string() +
-      "' '" BUBBLESHEET_BINARY_DIR "/bubblesheet' --display=none --clock=virtual " + words +
+      "' XDG_STATE_HOME='" + (folder / "state").string() + "' '" BUBBLESHEET_BINARY_DIR "/bubblesheet' --display=none --clock=virtual " + words +
       " < keys.bin > stdout.txt 2> stderr.txt";
   const int status = std::system(command.c_str());
   std::stringstream output;
@@ -131,7 +131,8 @@ TEST(EndToEnd, WithoutACourseNameTheBundledCourseRunsFromAnyFolder) {
   const fs::path work = home / "work";
   fs::create_directories(work);
   const std::string command = "cd '" + work.string() + "' && XDG_DATA_HOME='" +
-                              (home / "data").string() +
+                              (home / "data").string() + "' XDG_STATE_HOME='" +
+                              (home / "state").string() +
                               "' '" BUBBLESHEET_BINARY_DIR
                               "/bubblesheet' --display=none --clock=virtual < /dev/null"
                               " > ../stdout.txt 2> ../stderr.txt";

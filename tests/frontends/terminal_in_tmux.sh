@@ -47,7 +47,7 @@ wait_exit() {
 start() {
   : > "$status_file"
   tm new-session -d -s "$session" -x 80 -y 25 \
-    "cd '$build/course' && env ${1:-} TERM=tmux-256color '$build/bubblesheet' ${2:---display=terminal} VUR4; echo \$? > '$status_file'; sleep 2" ||
+    "cd '$build/course' && env ${1:-} TERM=tmux-256color '$build/bubblesheet' --no-journal ${2:---display=terminal} VUR4; echo \$? > '$status_file'; sleep 2" ||
     fail "tmux did not start"
 }
 

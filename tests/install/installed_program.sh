@@ -64,7 +64,11 @@ grep -q "Practicing to Take the VUR General Test" "$home/shots/0001.txt" ||
   fail "the bundled course's title screen was not shown"
 
 printouts=$home/.local/share/bubblesheet/printouts
-[ "$(cat "$home/stderr")" = "bubblesheet: printout saved as $printouts/printout-0001.txt
+# The finished test's results are kept in the data folder too, and the program says where.
+results=$home/.local/share/bubblesheet/results
+grep -q "^bubblesheet: your results are saved in $results/VUR4-.*\.json$" "$home/stderr" ||
+  fail "standard error does not tell where the results went: $(cat "$home/stderr")"
+[ "$(grep -v 'your results' "$home/stderr")" = "bubblesheet: printout saved as $printouts/printout-0001.txt
 bubblesheet: printout saved as $printouts/printout-0002.txt" ] ||
   fail "standard error does not tell where the printouts went: $(cat "$home/stderr")"
 grep -q "Section I - Quantitative" "$printouts/printout-0001.txt" || fail "printout 1"

@@ -6,6 +6,11 @@
 #include <iostream>
 
 #include "app/host/PrintoutFolder.h"
+#include "app/host/HostProgress.h"
+#include "app/host/JournalPlace.h"
+#include "app/host/ReplayMuted.h"
+#include "app/host/StartScreens.h"
+#include "app/host/UserFolders.h"
 #include "app/host/WindowLoader.h"
 #include "frontends/headless/HeadlessFrontEnd.h"
 #include "pc/PipePrinter.h"
@@ -101,8 +106,36 @@ Host::Host(const HostOptions& options, const CourseLocation& course, const UserF
     keys = stream_keys_.get();
   }
   console_ = std::make_unique<pc::StdoutConsole>();
-  machine_ = std::make_unique<pc::Machine>(
-      pc::MachineParts{*keys, *clock_, *console_, *printer_, *files_, front_end_.get()});
+  pc::Clock* clock = clock_.get();
+  pc::Printer* printer = printer_.get();
+  pc::Console* console = console_.get();
+  if (options.journal) {
+    start_journal(options, course, folders, keys, clock);
+    if (ended_early_) return;
+  }
+  if (journal_) {
+    muted_printer_ = std::make_unique<JournaledPrinter>(*printer_, *journal_);
+    muted_console_ = std::make_unique<ReplayMutedConsole>(*console_, *journal_);
+    printer = muted_printer_.get();
+    console = muted_console_.get();
+    files_->set_printer(printer);
+  }
+  progress_ = std::make_unique<HostProgress>(
+      *clock, journal_.get(), ResultsStore(folders.results()), [this](const std::string& line) {
+        tell(line);
+      });
+  machine_ = std::make_unique<pc::Machine>(pc::MachineParts{
+      *keys, *clock, *console, *printer, *files_, front_end_.get(), progress_.get()});
+  if (journal_ && journal_->replaying()) {
+    // Nothing is shown or sounded until the replay has caught up; then the screen as it is.
+    machine_->set_front_end(nullptr);
+    journal_->on_live([this](bool for_key) {
+      machine_->set_front_end(front_end_.get());
+      machine_->present(for_key);
+      if (journal_->diverged())
+        tell("bubblesheet: the resumed run stopped replaying early: " + *journal_->diverged());
+    });
+  }
   // Diagnostics go onto the emulated screen when standard output is the terminal drawn on.
   if (draws_on_stdout) {
     teletype_ = std::make_unique<pc::TeletypeConsole>(machine_->video());
@@ -110,9 +143,78 @@ Host::Host(const HostOptions& options, const CourseLocation& course, const UserF
   }
 }
 
+void Host::start_journal(const HostOptions& options, const CourseLocation& location,
+                         const UserFolders& folders, pc::KeySource*& keys, pc::Clock*& clock) {
+  const auto course = identify_course(*files_, location.name);
+  if (!course) return;
+  journal_place_ = std::make_unique<JournalPlace>(folders.state(), *course, program_version());
+  std::string reason;
+  switch (journal_place_->lock(reason)) {
+    case JournalPlace::Lock::kTaken:
+      break;
+    case JournalPlace::Lock::kHeldElsewhere: {
+      const ScreenAnswer answer = ask_on_screen(front_end_.get(), *keys, in_use_screen(), "CE");
+      if (answer.kind == ScreenAnswer::Kind::kLetter && answer.letter == 'C') {
+        tell("bubblesheet: this run kept no journal: the course was in use elsewhere");
+        journal_place_.reset();
+        return;
+      }
+      ended_early_ = answer.kind == ScreenAnswer::Kind::kKeysEnded ? runtime::kExitKeysEnded : 0;
+      return;
+    }
+    case JournalPlace::Lock::kFailed:
+      tell("bubblesheet: this run kept no journal: " + reason);
+      journal_place_.reset();
+      return;
+  }
+  std::vector<std::string> notices;
+  EarlierRun earlier = journal_place_->examine(notices);
+  for (const std::string& notice : notices) tell("bubblesheet: " + notice);
+  bool resume = false;
+  if (earlier.test) {
+    switch (options.resume) {
+      case ResumeAnswer::kResume:
+        resume = true;
+        break;
+      case ResumeAnswer::kAfresh:
+        break;
+      case ResumeAnswer::kAsk: {
+        const ScreenAnswer answer =
+            ask_on_screen(front_end_.get(), *keys, resume_screen(*earlier.test), "RN");
+        if (answer.kind != ScreenAnswer::Kind::kLetter) {
+          // Leaving at the question keeps the unfinished test for the next start.
+          ended_early_ = answer.kind == ScreenAnswer::Kind::kQuit ? 0 : runtime::kExitKeysEnded;
+          return;
+        }
+        resume = answer.letter == 'R';
+        break;
+      }
+    }
+  }
+  journal_output_ = journal_place_->start(resume ? &earlier : nullptr, reason);
+  if (!journal_output_) {
+    tell("bubblesheet: this run kept no journal: " + reason);
+    return;
+  }
+  journal_ = std::make_unique<pc::Journal>(
+      *keys,
+      *clock,
+      *journal_output_,
+      resume ? std::move(earlier.records) : std::vector<pc::JournalRecord>{});
+  keys = &journal_->keys();
+  clock = &journal_->clock();
+}
+
+void Host::program_ended(int code) {
+  if (journal_ && !journal_->replaying()) journal_->mark(pc::RecordKind::kProgramEnded, code);
+}
+
 void Host::end() {
   if (machine_) machine_->set_front_end(nullptr);
   front_end_.reset();
+  if (journal_output_ && journal_output_->failure()) {
+    held_lines_.push_back("bubblesheet: the journal stopped: " + *journal_output_->failure());
+  }
   for (const std::string& line : held_lines_) std::cerr << line << '\n';
   held_lines_.clear();
 }

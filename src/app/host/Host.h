@@ -1,11 +1,14 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/host/CourseLocation.h"
 #include "app/host/HostOptions.h"
 #include "app/host/UserFolders.h"
+#include "pc/Journal.h"
+#include "pc/JournalFile.h"
 #include "pc/Machine.h"
 
 namespace app {
@@ -25,15 +28,26 @@ class Host {
 
   pc::Machine& machine() { return *machine_; }
   Display display() const { return display_; }
+  // The exit code when the program is to end before the course starts (the user chose to at
+  // a question the host asked).
+  std::optional<int> ended_early() const { return ended_early_; }
+  // Notes the end of the run in the journal, with its exit code.
+  void program_ended(int code);
   // Closes the front end (restoring the terminal), then writes the lines held back meanwhile.
   void end();
 
  private:
+  // Sets up the journal of the run between the host's keys and clock and the machine: asks
+  // whether to resume an unfinished test, and whether to go on when another program holds
+  // the journal.
+  void start_journal(const HostOptions& options, const CourseLocation& course,
+                     const UserFolders& folders, pc::KeySource*& keys, pc::Clock*& clock);
   // Writes a line for the user on standard error; while the terminal front end draws on the
   // terminal, the line waits for end() instead of breaking into the screen.
   void tell(const std::string& line);
 
   Display display_;
+  std::optional<int> ended_early_;
   std::unique_ptr<pc::Clock> clock_;
   std::unique_ptr<pc::Printer> printer_;
   std::unique_ptr<pc::DosFiles> files_;
@@ -43,6 +57,13 @@ class Host {
   std::unique_ptr<pc::Machine> machine_;
   std::unique_ptr<pc::Console> teletype_;
   std::vector<std::string> held_lines_;
+  // The journal, and the outputs that print and write nothing twice when it replays.
+  std::unique_ptr<class JournalPlace> journal_place_;
+  std::unique_ptr<pc::FileJournalOutput> journal_output_;
+  std::unique_ptr<pc::Journal> journal_;
+  std::unique_ptr<pc::Printer> muted_printer_;
+  std::unique_ptr<pc::Console> muted_console_;
+  std::unique_ptr<pc::CourseProgress> progress_;
 };
 
 // The front end `auto` stands for: a window when there is a display and the window module

@@ -54,6 +54,8 @@ class UsageFormatter final : public CLI::Formatter {
 
 }  // namespace
 
+std::string program_version() { return kVersion; }
+
 std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* const* argv,
                                                         std::string_view places) {
   HostOptions options;
@@ -91,6 +93,31 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
                  "real (the default), or a virtual clock that jumps over every wait, starting at\n"
                  "the given time")
       ->option_text("real|virtual[:YYYY-MM-DDTHH:MM:SS]");
+  std::string state_dir;
+  std::string data_dir;
+  bool no_journal = false;
+  bool resume = false;
+  bool no_resume = false;
+  std::string report;
+  cli.add_option("--state-dir",
+                 state_dir,
+                 "keep the journals of runs in DIR (default $XDG_STATE_HOME/bubblesheet)")
+      ->option_text("DIR");
+  cli.add_option(
+         "--data-dir", data_dir, "keep results in DIR/results (default $XDG_DATA_HOME/bubblesheet)")
+      ->option_text("DIR");
+  cli.add_flag("--no-journal", no_journal, "run without a journal: an interrupted test is lost");
+  auto* resume_flag = cli.add_flag("--resume", resume, "resume an interrupted test without asking");
+  cli.add_flag(
+         "--no-resume", no_resume, "start afresh without asking, setting an interrupted test aside")
+      ->excludes(resume_flag);
+  cli.add_flag("--history", options.history, "print the saved attempts, newest first, and end");
+  auto* report_option =
+      cli.add_option("--report",
+                     report,
+                     "write a page of attempt N (the latest by default) to FILE.html, and end")
+          ->expected(0, 1)
+          ->option_text("[=N] FILE.html");
   cli.set_version_flag("--version", kVersion);
   try {
     cli.parse(argc, argv);
@@ -106,6 +133,12 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
                     : display == "none"     ? Display::kNone
                                             : Display::kAuto;
   if (!snapshots.empty()) options.snapshots = snapshots;
+  if (!state_dir.empty()) options.state_dir = state_dir;
+  if (!data_dir.empty()) options.data_dir = data_dir;
+  options.journal = !no_journal;
+  options.resume = resume      ? ResumeAnswer::kResume
+                   : no_resume ? ResumeAnswer::kAfresh
+                               : ResumeAnswer::kAsk;
   for (const std::string& drive : drives) {
     if (drive.size() < 3 || drive[1] != '=' ||
         !std::isalpha(static_cast<unsigned char>(drive[0]))) {
@@ -128,7 +161,26 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
   }
   // The course name is taken from the remaining words as the run time takes it from its own
   // command line.
-  const std::vector<std::string> rest = cli.remaining();
+  std::vector<std::string> rest = cli.remaining();
+  if (report_option->count() > 0) {
+    // "--report=N FILE", "--report FILE" (the file taken as the option's value) or "--report"
+    // with the file as the next word.
+    std::string value = report;
+    const bool numbered =
+        !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+    if (numbered) {
+      options.report_attempt = std::stoi(value.substr(0, 6));
+      if (options.report_attempt < 1)
+        return ParseExit{2, "bubblesheet: --report=N counts attempts from 1\n"};
+      value.clear();
+    }
+    if (value.empty() && !rest.empty()) {
+      value = rest.front();
+      rest.erase(rest.begin());
+    }
+    if (value.empty()) return ParseExit{2, "bubblesheet: --report wants a FILE.html to write\n"};
+    options.report_file = value;
+  }
   // A word in the place of the course name that looks like an option is a mistyped option.
   if (!rest.empty() && rest.front().size() > 1 && rest.front().front() == '-') {
     return ParseExit{2,

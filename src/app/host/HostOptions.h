@@ -12,6 +12,7 @@
 namespace app {
 
 enum class Display { kAuto, kWindow, kTerminal, kNone };
+enum class ResumeAnswer { kAsk, kResume, kAfresh };
 
 // What the host gives the emulated PC: the options before the course name.
 struct HostOptions {
@@ -23,6 +24,17 @@ struct HostOptions {
   std::string printer;
   bool virtual_clock = false;
   pc::LocalTime clock_start{1987, 1, 5, 13, 5, 9, 30};
+  // The folders for journals and for results; nothing: the user's XDG folders.
+  std::optional<std::filesystem::path> state_dir;
+  std::optional<std::filesystem::path> data_dir;
+  // Whether the run keeps a journal, and the answer given in advance to the resume question.
+  bool journal = true;
+  ResumeAnswer resume = ResumeAnswer::kAsk;
+  // --history: print the saved attempts instead of running the course.
+  bool history = false;
+  // --report[=N] FILE: write the page of attempt N (0: the latest) instead of running the course.
+  std::optional<std::filesystem::path> report_file;
+  int report_attempt = 0;
   // The first word after the options; the rest is ignored.
   std::string course_name;
   // No word after the options: the bundled course runs.
@@ -40,5 +52,8 @@ struct ParseExit {
 // `places` is added to the help: where the bundled course, printouts and output files are.
 std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* const* argv,
                                                         std::string_view places = {});
+
+// "bubblesheet 0.1.0": what --version prints, and what a journal names as its writer.
+std::string program_version();
 
 }  // namespace app

@@ -1,0 +1,211 @@
+#include "app/host/JournalPlace.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "app/host/ResultsStore.h"
+#include "app/host/UserFolders.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::span<const std::uint8_t> as_bytes(std::string_view s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+std::optional<std::string> read_file(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::uint64_t add_file(std::uint64_t hash, const fs::path& file) {
+  hash = pc::fnv1a(as_bytes(file.filename().string()), hash);
+  return pc::fnv1a(as_bytes(read_file(file).value_or(std::string())), hash);
+}
+
+bool is_picture(const fs::path& file) {
+  std::string extension = file.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
+    return static_cast<char>(std::toupper(c));
+  });
+  return extension == ".PIC";
+}
+
+std::string plain(const std::string& name) {
+  std::string out;
+  for (const char c : name) out.push_back(std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
+  return out.empty() ? std::string("course") : out;
+}
+
+}  // namespace
+
+std::optional<CourseIdentity> identify_course(const pc::DosFiles& files, const std::string& name) {
+  const auto settings = files.find(name + ".CFG");
+  if (!settings) return std::nullopt;
+  CourseIdentity course;
+  course.name = name;
+  std::error_code error;
+  course.folder = fs::weakly_canonical(fs::absolute(settings->parent_path(), error), error);
+  std::uint64_t hash = pc::fnv1a({});
+  hash = add_file(hash, *settings);
+  for (const char* extension : {".FRM", ".IND"}) {
+    if (const auto file = files.find(name + extension)) hash = add_file(hash, *file);
+  }
+  // The pictures: every .PIC file of the course folder and of the folders of the drives the
+  // course loads them from, in a fixed order.
+  std::vector<fs::path> pictures;
+  std::vector<fs::path> folders{course.folder};
+  for (char drive = 'A'; drive <= 'Z'; ++drive) folders.push_back(files.drive_folder(drive));
+  std::sort(folders.begin(), folders.end());
+  folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+  for (const fs::path& folder : folders) {
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+      if (entry.is_regular_file(error) && is_picture(entry.path()))
+        pictures.push_back(entry.path());
+    }
+  }
+  std::sort(pictures.begin(), pictures.end());
+  for (const fs::path& picture : pictures) hash = add_file(hash, picture);
+  course.checksum = hash;
+  return course;
+}
+
+JournalPlace::JournalPlace(const fs::path& state_folder, const CourseIdentity& course,
+                           std::string program_version)
+    : folder_(state_folder), course_(course), program_version_(std::move(program_version)) {
+  std::string where = course.folder.string();
+  where.push_back('\0');
+  for (const char c : course.name)
+    where.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  char hash[17];
+  std::snprintf(
+      hash, sizeof hash, "%016llx", static_cast<unsigned long long>(pc::fnv1a(as_bytes(where))));
+  const std::string stem = plain(course.name) + "-" + hash;
+  journal_ = folder_ / (stem + ".journal");
+  lock_file_ = folder_ / (stem + ".lock");
+}
+
+JournalPlace::~JournalPlace() {
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
+JournalPlace::Lock JournalPlace::lock(std::string& reason) {
+  if (auto failed = make_private_folder(folder_)) {
+    reason = *failed;
+    return Lock::kFailed;
+  }
+  lock_fd_ = ::open(lock_file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lock_fd_ < 0) {
+    reason = lock_file_.string() + ": " + std::strerror(errno);
+    return Lock::kFailed;
+  }
+  // The lock goes with the process: a crash or a kill leaves nothing to clean up.
+  if (::flock(lock_fd_, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    reason = lock_file_.string() + ": " + std::strerror(errno);
+    ::close(lock_fd_);
+    lock_fd_ = -1;
+    return held ? Lock::kHeldElsewhere : Lock::kFailed;
+  }
+  return Lock::kTaken;
+}
+
+EarlierRun JournalPlace::examine(std::vector<std::string>& notices) {
+  EarlierRun earlier;
+  std::error_code error;
+  if (!fs::exists(journal_, error)) return earlier;
+  const auto bytes = read_file(journal_);
+  auto read = bytes ? pc::read_journal(as_bytes(*bytes))
+                    : std::variant<pc::JournalContents, std::string>(std::string("cannot be read"));
+  std::string why;
+  if (auto* contents = std::get_if<pc::JournalContents>(&read)) {
+    const auto test = pc::test_in_progress(contents->records);
+    // A journal without an unfinished test is of no more use, whoever wrote it.
+    if (!test) return earlier;
+    if (contents->header.program_version != program_version_) {
+      why = "written by " + contents->header.program_version;
+    } else if (contents->header.course_checksum != course_.checksum) {
+      why = "the course's files have changed since";
+    } else {
+      earlier.test = test;
+      earlier.records = pc::records_to_resume(std::move(contents->records));
+      earlier.records_at = pc::encode_header(contents->header).size();
+      if (contents->dropped_torn_record) {
+        notices.push_back(journal_.string() +
+                          ": dropped a record cut short by a crash or power cut");
+      }
+      return earlier;
+    }
+  } else {
+    why = std::get<std::string>(read);
+  }
+  const auto moved = move_aside(journal_);
+  notices.push_back("The journal " + journal_.string() + " cannot be replayed (" + why + "); " +
+                    (moved ? "moved aside to " + moved->filename().string()
+                           : std::string("it could not be moved aside")) +
+                    ".");
+  if (!moved) fs::remove(journal_, error);
+  return earlier;
+}
+
+std::unique_ptr<pc::FileJournalOutput> JournalPlace::start(const EarlierRun* resumed,
+                                                           std::string& reason) {
+  if (auto failed = make_private_folder(folder_)) {
+    reason = *failed;
+    return nullptr;
+  }
+  if (resumed != nullptr) {
+    const int fd = ::open(journal_.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+      reason = journal_.string() + ": " + std::strerror(errno);
+      return nullptr;
+    }
+    auto output = std::make_unique<pc::FileJournalOutput>(
+        fd, resumed->records_at, resumed->records_at + resumed->records.size() * pc::kRecordBytes);
+    if (output->failure()) {
+      reason = *output->failure();
+      return nullptr;
+    }
+    return output;
+  }
+  pc::JournalHeader header{program_version_,
+                           course_.name,
+                           course_.folder.string(),
+                           course_.checksum,
+                           std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count()};
+  const std::string bytes = pc::encode_header(header);
+  // The new journal replaces the old one whole, so a crash now leaves one or the other.
+  if (auto failed = write_private_file(journal_, bytes)) {
+    reason = *failed;
+    return nullptr;
+  }
+  const int fd = ::open(journal_.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) {
+    reason = journal_.string() + ": " + std::strerror(errno);
+    return nullptr;
+  }
+  auto output = std::make_unique<pc::FileJournalOutput>(fd, bytes.size(), bytes.size());
+  if (output->failure()) {
+    reason = *output->failure();
+    return nullptr;
+  }
+  return output;
+}
+
+}  // namespace app

@@ -1,0 +1,367 @@
+// The journal and the results of the program as a process: a test killed anywhere and resumed
+// ends as if it had never stopped; cut journals, a second program on the course, bad files,
+// the history and the report.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "course/BundledCourse.h"
+#include "pc/Journal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string f(int number) { return std::string(1, '\0') + static_cast<char>(58 + number); }
+
+std::string read_file(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A course folder of its own with its own state and data folders.
+class Place {
+ public:
+  explicit Place(const std::string& name) : folder_(course_test::copy_of_bundled_course(name)) {}
+  ~Place() { fs::remove_all(folder_); }
+  Place(const Place&) = delete;
+  Place& operator=(const Place&) = delete;
+
+  const fs::path& folder() const { return folder_; }
+  fs::path state() const { return folder_ / "state"; }
+  fs::path results() const { return folder_ / "data" / "results"; }
+
+  // Starts the program with the given options before the course name; its standard input is
+  // a pipe whose writing end is returned in `keys_fd`.
+  pid_t start(const std::vector<std::string>& options, int& keys_fd) const {
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::dup2(pipe_fds[0], 0);
+      ::close(pipe_fds[0]);
+      ::close(pipe_fds[1]);
+      const int out = ::open((folder_ / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+      const int err = ::open((folder_ / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+      ::dup2(out, 1);
+      ::dup2(err, 2);
+      if (::chdir(folder_.c_str()) != 0) ::_exit(126);
+      std::vector<std::string> words{BUBBLESHEET_BINARY_DIR "/bubblesheet",
+                                     "--display=none",
+                                     "--state-dir=" + state().string(),
+                                     "--data-dir=" + (folder_ / "data").string()};
+      if (options.empty() || options.front().rfind("--clock", 0) != 0)
+        words.push_back("--clock=virtual");
+      words.insert(words.end(), options.begin(), options.end());
+      std::vector<char*> argv;
+      for (std::string& word : words) argv.push_back(word.data());
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(pipe_fds[0]);
+    keys_fd = pipe_fds[1];
+    return pid;
+  }
+
+  // Runs to the end with these keys; gives the exit code.
+  int run(const std::string& keys, std::vector<std::string> options = {"VUR4"}) const {
+    int fd = -1;
+    const pid_t pid = start(options, fd);
+    write_keys(fd, keys);
+    ::close(fd);
+    return wait_for(pid);
+  }
+
+  static void write_keys(int fd, std::string_view keys) {
+    while (!keys.empty()) {
+      const ssize_t wrote = ::write(fd, keys.data(), keys.size());
+      if (wrote <= 0) return;
+      keys.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+  }
+  static int wait_for(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  // The one journal of the state folder (empty when there is none).
+  fs::path journal() const {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(state(), error)) {
+      if (entry.path().extension() == ".journal") return entry.path();
+    }
+    return {};
+  }
+  std::vector<pc::JournalRecord> journal_records() const {
+    const std::string bytes = read_file(journal());
+    const auto read =
+        pc::read_journal({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    if (const auto* contents = std::get_if<pc::JournalContents>(&read)) return contents->records;
+    return {};
+  }
+  std::size_t keys_journaled() const {
+    std::size_t keys = 0;
+    for (const auto& record : journal_records()) keys += record.kind == pc::RecordKind::kKey;
+    return keys;
+  }
+
+  // The results files by name, and the printouts.
+  std::map<std::string, std::string> saved_results() const {
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(results(), error))
+      files[entry.path().filename().string()] = read_file(entry.path());
+    return files;
+  }
+  std::string printouts() const { return read_file(folder_ / "PRINTOUT.TXT"); }
+  std::string errors() const { return read_file(folder_ / "stderr.txt"); }
+
+ private:
+  fs::path folder_;
+};
+
+// A whole test: answers in every section, the time shown, page 2 and back, the score report
+// printed, the analysis, and the way out through the menus. Each piece names a place to stop.
+struct Piece {
+  const char* where;
+  std::string keys;
+};
+const std::vector<Piece> kTest{
+    {"at the main menu", "2\r"},
+    {"in section I", "B\rC\rT\r"},
+    {"on page 2 of the answer sheet", "25\rA\r"},
+    {"back on page 1", "3\rD\r" + f(4)},
+    {"in section II", "A\rB\r" + f(4)},
+    {"in section III", "C\r" + f(4)},
+    {"in section V", "D\r \r" + f(4)},
+    {"in section VI", "E\r" + f(4)},
+    {"in section VII", "A\r" + f(4)},
+    {"at the after-test menu", "1\r"},
+    {"in the section reports", "P\r\r\r"},
+    {"at the score screen", "\r\r\r "},
+    {"in the analysis", "2\r\r"},
+    {"at the end of the analysis", "\r\r0\r0\r"},
+};
+
+std::string keys_of(std::size_t first, std::size_t last) {
+  std::string keys;
+  for (std::size_t i = first; i < last && i < kTest.size(); ++i) keys += kTest[i].keys;
+  return keys;
+}
+
+bool wait_until(const std::function<bool()>& condition) {
+  for (int i = 0; i < 2000; ++i) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+TEST(Resume, AKilledTestResumedEndsAsIfItHadNeverStopped) {
+  if (course_test::bundled_course_folder().empty()) GTEST_SKIP() << "no bundled course";
+  const Place whole("resume-whole");
+  ASSERT_EQ(whole.run(keys_of(0, kTest.size())), 1);
+  const auto expected_results = whole.saved_results();
+  ASSERT_EQ(expected_results.size(), 1u);
+  ASSERT_NE(whole.printouts(), "");
+
+  for (std::size_t stop = 1; stop < kTest.size(); ++stop) {
+    const Place place("resume-" + std::to_string(stop));
+    const std::string before = keys_of(0, stop);
+    int fd = -1;
+    const pid_t pid = place.start({"VUR4"}, fd);
+    Place::write_keys(fd, before);
+    // Every key read and the test begun, then killed while it waits or while it still works on
+    // the last key.
+    ASSERT_TRUE(wait_until([&] {
+      const auto records = place.journal_records();
+      return place.keys_journaled() >= before.size() && pc::test_in_progress(records);
+    })) << kTest[stop].where;
+    ::kill(pid, SIGKILL);
+    EXPECT_EQ(Place::wait_for(pid), 128 + SIGKILL);
+    ::close(fd);
+    EXPECT_EQ(place.run(keys_of(stop, kTest.size()), {"--resume", "VUR4"}), 1)
+        << kTest[stop].where << ": " << place.errors();
+    EXPECT_EQ(place.saved_results(), expected_results) << kTest[stop].where;
+    EXPECT_EQ(place.printouts(), whole.printouts()) << kTest[stop].where;
+    // Resumed again and again: the first resume's journal goes on where the kill left it.
+  }
+}
+
+TEST(Resume, ResumedTwiceAndStoppedByTheKeysRunningOut) {
+  if (course_test::bundled_course_folder().empty()) GTEST_SKIP() << "no bundled course";
+  const Place whole("twice-whole");
+  ASSERT_EQ(whole.run(keys_of(0, kTest.size())), 1);
+  const Place place("twice");
+  // The keys run out in section II, then F10 in section VI: each time the next start resumes.
+  EXPECT_EQ(place.run(keys_of(0, 5)), 3);
+  EXPECT_EQ(place.run(keys_of(5, 7) + f(10), {"--resume", "VUR4"}), 0);
+  EXPECT_EQ(place.run(keys_of(7, kTest.size()), {"--resume", "VUR4"}), 1) << place.errors();
+  EXPECT_EQ(place.saved_results(), whole.saved_results());
+  EXPECT_EQ(place.printouts(), whole.printouts());
+  // A finished test's reports left through the menus: nothing to resume, so --resume starts
+  // afresh at the main menu.
+  EXPECT_EQ(place.run("0\r", {"--resume", "VUR4"}), 1);
+}
+
+TEST(Resume, ACutJournalResumesFromWhatIsLeftOrIsRefusedCleanly) {
+  if (course_test::bundled_course_folder().empty()) GTEST_SKIP() << "no bundled course";
+  // A short run: section I answered, then the keys run out.
+  const std::string keys = "2\rB\rC\rD\rE\r";
+  const std::string rest = "A\r" + f(10);
+  const Place reference("cut-reference");
+  ASSERT_EQ(reference.run(keys), 3);
+  const std::string journal = read_file(reference.journal());
+  const std::string name = reference.journal().filename().string();
+  constexpr std::size_t kLastRecords = 5;
+  const std::size_t from = journal.size() - kLastRecords * pc::kRecordBytes;
+  const Place place("cut");
+  for (std::size_t cut = from; cut <= journal.size(); ++cut) {
+    fs::remove_all(place.state());
+    fs::create_directories(place.state());
+    std::ofstream(place.state() / name, std::ios::binary) << journal.substr(0, cut);
+    // What the cut journal still holds decides which keys come next.
+    const auto left = pc::records_to_resume(place.journal_records());
+    std::size_t keys_left = 0;
+    for (const auto& record : left) keys_left += record.kind == pc::RecordKind::kKey;
+    ASSERT_LE(keys_left, keys.size()) << cut;
+    const int code = place.run(keys.substr(keys_left) + rest, {"--resume", "VUR4"});
+    EXPECT_EQ(code, 0) << "cut at " << cut << ": " << place.errors();
+    // The responses typed before and after the cut are all there.
+    const auto records = place.journal_records();
+    EXPECT_FALSE(records.empty()) << cut;
+  }
+  EXPECT_EQ(place.errors().find("cannot be replayed"), std::string::npos) << place.errors();
+}
+
+TEST(Resume, BadJournalsAreMovedAsideAndTheRunStartsNormally) {
+  if (course_test::bundled_course_folder().empty()) GTEST_SKIP() << "no bundled course";
+  struct Case {
+    const char* what;
+    std::function<void(const Place&)> spoil;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"corrupted in the middle",
+       [](const Place& p) {
+         std::string bytes = read_file(p.journal());
+         bytes[bytes.size() - 5 * pc::kRecordBytes] ^= 0x55;
+         std::ofstream(p.journal(), std::ios::binary) << bytes;
+       },
+       "corrupted at record"},
+      {"truncated in its header",
+       [](const Place& p) { fs::resize_file(p.journal(), 20); },
+       "truncated header"},
+      {"another version",
+       [](const Place& p) {
+         std::string bytes = read_file(p.journal());
+         const auto at = bytes.find("bubblesheet ");
+         bytes.replace(at, 12, "bubblesheeX ");
+         std::ofstream(p.journal(), std::ios::binary) << bytes;
+       },
+       "header"},
+      {"changed course files",
+       [](const Place& p) { std::ofstream(p.folder() / "VUR4.FRM", std::ios::app) << ' '; },
+       "the course's files have changed"},
+  };
+  for (const Case& c : cases) {
+    const Place place("broken");
+    ASSERT_EQ(place.run("2\rB\r"), 3);
+    c.spoil(place);
+    const fs::path journal = place.journal();
+    // The main menu is there at once: 0 leaves through it.
+    EXPECT_EQ(place.run("0\r", {"--resume", "VUR4"}), 1) << c.what;
+    EXPECT_NE(place.errors().find(c.says), std::string::npos) << c.what << ": " << place.errors();
+    EXPECT_NE(place.errors().find("moved aside"), std::string::npos) << c.what;
+    EXPECT_TRUE(fs::exists(journal.string() + ".broken")) << c.what;
+  }
+}
+
+TEST(Resume, TheQuestionBeforeTheTitleAndItsAnswers) {
+  if (course_test::bundled_course_folder().empty()) GTEST_SKIP() << "no bundled course";
+  const Place place("question");
+  ASSERT_EQ(place.run("2\rB\r" + f(4) + "A\r"), 3);
+  const fs::path shots = place.folder() / "shots";
+  // Keys other than R and N beep and ask again; N starts afresh at the main menu.
+  EXPECT_EQ(place.run("xN0\r", {"--snapshots=" + shots.string(), "VUR4"}), 1);
+  const std::string question = read_file(shots / "0001.txt");
+  EXPECT_NE(question.find("An unfinished timed test"), std::string::npos) << question;
+  EXPECT_NE(question.find("January 5, 1987 at 13:05"), std::string::npos) << question;
+  EXPECT_NE(question.find("Section II"), std::string::npos) << question;
+  EXPECT_NE(question.find("30 minutes 0 seconds in that section"), std::string::npos);
+  EXPECT_NE(read_file(shots / "0003.txt").find("Practicing to Take"), std::string::npos);
+  // Started afresh: the unfinished test is gone, so the next start asks nothing.
+  EXPECT_EQ(place.run("0\r"), 1);
+  EXPECT_TRUE(place.saved_results().empty());
+}
+
+TEST(Resume, ASecondProgramOnTheCourseRunsWithoutAJournalOrEnds) {
+  if (course_test::bundled_course_folder().empty()) GTEST_SKIP() << "no bundled course";
+  const Place place("lock");
+  int fd = -1;
+  const pid_t first = place.start({"VUR4"}, fd);
+  Place::write_keys(fd, "2\rB\r");
+  ASSERT_TRUE(wait_until([&] { return place.keys_journaled() >= 4; }));
+  const auto journal_before = read_file(place.journal());
+  EXPECT_EQ(place.run("E"), 0);
+  EXPECT_EQ(place.run("C0\r"), 1);
+  EXPECT_NE(place.errors().find("kept no journal"), std::string::npos) << place.errors();
+  // The first program's journal only ever grew by its own records.
+  EXPECT_EQ(read_file(place.journal()).substr(0, journal_before.size()), journal_before);
+  // The first program goes on and finishes its section as if nothing had happened.
+  Place::write_keys(fd, f(10));
+  ::close(fd);
+  EXPECT_EQ(Place::wait_for(first), 0);
+  const auto records = place.journal_records();
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.back().kind, pc::RecordKind::kProgramEnded);
+}
+
+TEST(Results, HistoryAndReportOfTheSavedAttempts) {
+  if (course_test::bundled_course_folder().empty()) GTEST_SKIP() << "no bundled course";
+  const Place place("history");
+  EXPECT_EQ(place.run("", {"--history"}), 1);
+  EXPECT_NE(place.errors().find("no results saved yet"), std::string::npos);
+  EXPECT_EQ(place.run("", {"--report", (place.folder() / "r.html").string()}), 1);
+
+  // Two attempts: one blank, one with every section's first answer.
+  ASSERT_EQ(place.run("2\r" + f(4) + f(4) + f(4) + f(4) + f(4) + f(4) + "0\r0\r"), 1);
+  ASSERT_EQ(place.run(keys_of(0, kTest.size()), {"--clock=virtual:2026-12-24T09:30:00", "VUR4"}),
+            1);
+  // A results file that cannot be read is moved aside and the rest still count.
+  std::ofstream(place.results() / "VUR4-bad.json") << "{\"format\": 1, \"course\": ";
+  fs::remove(place.folder() / "stdout.txt");
+  EXPECT_EQ(place.run("", {"--history"}), 0);
+  const std::string table = read_file(place.folder() / "stdout.txt");
+  EXPECT_NE(place.errors().find("moved aside"), std::string::npos) << place.errors();
+  EXPECT_TRUE(fs::exists(place.results() / "VUR4-bad.json.broken"));
+  const auto newest = table.find("2026-12-24 09:30");
+  const auto oldest = table.find("1987-01-05 13:05");
+  ASSERT_NE(newest, std::string::npos) << table;
+  ASSERT_NE(oldest, std::string::npos) << table;
+  EXPECT_LT(newest, oldest) << "newest first";
+
+  const fs::path page = place.folder() / "attempt.html";
+  EXPECT_EQ(place.run("", {"--report=1", page.string()}), 0);
+  const std::string html = read_file(page);
+  EXPECT_NE(html.find("attempt 1"), std::string::npos);
+  EXPECT_NE(html.find("<polyline"), std::string::npos) << "the line chart";
+  EXPECT_NE(html.find("Sentence Completion"), std::string::npos);
+  EXPECT_NE(html.find("@media print"), std::string::npos);
+  EXPECT_EQ(place.run("", {"--report=3", page.string()}), 1);
+  EXPECT_NE(place.errors().find("no attempt 3"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// The results the course hands to the machine's progress sink: the same numbers its score
+// report and analysis show, read without changing a variable or the screen.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "course/CourseFixture.h"
+
+namespace course_test {
+namespace {
+
+// Keeps what the course reported.
+struct RecordedProgress final : pc::CourseProgress {
+  void test_started() override { calls.push_back("started"); }
+  void section_started(int place, std::string_view name, int limit) override {
+    calls.push_back("section " + std::to_string(place) + " " + std::string(name) + " " +
+                    std::to_string(limit));
+  }
+  void test_finished(const pc::TestRecord& r) override {
+    calls.push_back("finished");
+    record = r;
+  }
+  void review_ended() override { calls.push_back("review ended"); }
+  std::vector<std::string> calls;
+  pc::TestRecord record;
+};
+
+std::string f(int number) { return std::string(1, '\0') + static_cast<char>(58 + number); }
+
+TEST(Results, TheTestReportsItsStartItsSectionsItsResultsAndTheEndOfItsReports) {
+  CourseRun run;
+  RecordedProgress progress;
+  run.pc.machine.set_progress(&progress);
+  // Section I: B for item 1, then F4 in every section; the after-test menu, the main menu.
+  run.pc.keys.type("2\rB\r" + f(4) + f(4) + f(4) + f(4) + f(4) + f(4) + "0\r0\r");
+  EXPECT_EQ(run.run(), 1);
+  const std::vector<std::string> expected{"started",
+                                          "section 1 I 1800",
+                                          "section 2 II 1800",
+                                          "section 3 III 1800",
+                                          "section 4 V 1800",
+                                          "section 5 VI 1800",
+                                          "section 6 VII 1800",
+                                          "finished",
+                                          "review ended"};
+  EXPECT_EQ(progress.calls, expected);
+  ASSERT_EQ(progress.record.sections.size(), 6u);
+  EXPECT_EQ(progress.record.course, "FIX");
+  EXPECT_EQ(progress.record.sections[0].responses, "B" + std::string(29, ' '));
+  EXPECT_EQ(progress.record.sections[0].key, default_key(1));
+  EXPECT_EQ(progress.record.sections[0].wrong, 1);
+  EXPECT_EQ(progress.record.sections[0].omitted, 29);
+}
+
+// Random tests: each record agrees with the variables and the screens of the score report and
+// the analysis, and reading it changes no variable.
+TEST(Results, AgreeWithTheScoreReportAndTheAnalysis) {
+  std::mt19937 random(20261223);
+  for (int round = 0; round < 4; ++round) {
+    CourseRun run;
+    auto& course = run.started_course();
+    for (int section = 1; section <= 6; ++section) {
+      std::string responses;
+      for (int item = 0; item < item_count(section); ++item)
+        responses.push_back(" ABCDE"[random() % 6]);
+      run.store_responses(section, responses);
+    }
+    const auto symbols = run.rt.symbols.entries.size();
+    const auto pool = run.rt.pool.bytes;
+    const pc::TestRecord record = course.test_record();
+    EXPECT_EQ(run.rt.pool.bytes, pool);
+    EXPECT_EQ(run.rt.symbols.entries.size(), symbols);
+
+    std::vector<pc::Video> waits;
+    run.screen.on_wait = [&waits](const pc::Video& video) { waits.push_back(video); };
+    run.pc.keys.type("\r\r\r\r\r\r\r");
+    course.score_report();
+    EXPECT_EQ(run.number("VERRIT"), record.measures[0].raw);
+    EXPECT_EQ(run.number("QANRIT"), record.measures[1].raw);
+    EXPECT_EQ(run.number("ANARIT"), record.measures[2].raw);
+    for (std::size_t s = 0; s < 6; ++s) {
+      const auto& section = record.sections[s];
+      EXPECT_EQ(CourseRun::row_text(waits[s], 20),
+                "  Number correct: " + std::to_string(section.right) +
+                    ".       Number incorrect: " + std::to_string(section.wrong) +
+                    ".        Number omitted: " + std::to_string(section.omitted) + ".");
+    }
+    const std::string scores_row = CourseRun::row_text(waits[6], 7);
+    EXPECT_EQ(scores_row.substr(35, record.measures[0].scaled.size()), record.measures[0].scaled);
+    EXPECT_EQ(scores_row.substr(57), record.measures[0].percentile);
+
+    waits.clear();
+    run.pc.keys.type("\r\r\r");
+    course.analysis();
+    ASSERT_EQ(waits.size(), 3u);
+    const char* subscores[] = {
+        "VSUB1", "VSUB2", "VSUB3", "VSUB4", "QSUB1", "QSUB2", "QSUB3", "ASUB1", "ASUB2"};
+    const int pages[] = {0, 0, 0, 0, 1, 1, 1, 2, 2};
+    const int rows[] = {6, 9, 12, 15, 6, 9, 12, 6, 9};
+    for (std::size_t t = 0; t < 9; ++t) {
+      const auto& type = record.types[t];
+      EXPECT_EQ(run.number(subscores[t]), type.percent) << type.name;
+      EXPECT_EQ(type.right + type.wrong + type.omitted, type.items) << type.name;
+      const std::string sentence =
+          CourseRun::row_text(waits[static_cast<std::size_t>(pages[t])], rows[t] - 1);
+      EXPECT_EQ(sentence.substr(sentence.rfind(' ') + 1), std::to_string(type.right)) << type.name;
+      EXPECT_EQ(CourseRun::row_text(waits[static_cast<std::size_t>(pages[t])], rows[t]),
+                std::string(12, ' ') + "correctly.  This is " + type.rating + " average.")
+          << type.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace course_test
