@@ -6,11 +6,11 @@
 #include <variant>
 
 #include "app/host/CourseLocation.h"
+#include "app/host/History.h"
 #include "app/host/Host.h"
 #include "app/host/HostOptions.h"
 #include "app/host/Places.h"
 #include "app/host/ProgramFolder.h"
-#include "app/host/History.h"
 #include "app/host/UserFolders.h"
 #include "course/Course.h"
 #include "runtime/core/Records.h"

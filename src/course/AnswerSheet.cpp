@@ -46,7 +46,7 @@ constexpr LetterTest kCaretLetters[] = {
 
 void Course::test_sequence() {
   run("SETSTR", R"(MODE,"T")");
-  rt_.machine().progress().test_started();
+  rt_.progress().test_started();
   for (int section = 1; section <= kSectionCount; ++section) {
     const SectionTexts& texts = *section_texts(section);
     run("SETSTR", texts.blank_tempar);
@@ -58,7 +58,7 @@ void Course::test_sequence() {
     timed_section_ = 0;
     run("PUTSTR", texts.put_back);
   }
-  rt_.machine().progress().test_finished(test_record());
+  rt_.progress().test_finished(test_record());
 }
 
 void Course::answer_sheet_entry() {
@@ -67,7 +67,7 @@ void Course::answer_sheet_entry() {
   show_page_1();
   run("GETTIM", "STIME");
   if (timed_section_ != 0) {
-    rt_.machine().progress().section_started(
+    rt_.progress().section_started(
         timed_section_, section_numeral(timed_section_), kSectionSeconds);
   }
   move_caret();

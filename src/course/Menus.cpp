@@ -52,7 +52,7 @@ void Course::main_menu() {
     if (branch("X,MAN015,MAN020") == 2) {
       test_sequence();
       after_test_menu();
-      rt_.machine().progress().review_ended();
+      rt_.progress().review_ended();
     } else {
       practice_menu();
     }

@@ -89,10 +89,11 @@ Type type_of(int section, int item) {
 
 // A frame's text as GETFRM copies it into a variable of `room` characters: line breaks left
 // out, cut to fit.
-std::string as_copied(const char* text, std::size_t room) {
+std::string as_copied(const std::string& text, std::size_t room) {
   std::string out;
-  for (const char* c = text; *c != '\0' && out.size() < room; ++c) {
-    if (*c != '\r' && *c != '\n') out.push_back(*c);
+  for (const char c : text) {
+    if (out.size() == room) break;
+    if (c != '\r' && c != '\n') out.push_back(c);
   }
   return out;
 }
@@ -108,24 +109,21 @@ std::string trimmed(const std::string& text) {
 pc::TestRecord Course::test_record() {
   constexpr std::size_t kKeyRoom = 47;   // KEYSTR
   constexpr std::size_t kValueRoom = 4;  // DUM2
-  // The frames are read through the text buffer, which is put back as it was.
-  const runtime::TextBuffer saved = rt_.screen.textBuffer;
   pc::TestRecord record;
-  record.course = rt_.courseName;
+  record.course = rt_.course_name();
   record.form = "TQ51 - 1";
-  const std::span<std::uint8_t> respar = rt_.string_space(rt_.find_variable("RESPAR"));
+  const std::string respar = rt_.string_space("RESPAR");
   std::array<int, 3> raw{};
   std::array<int, kTypes.size()> type_right{}, type_omitted{};
   for (int section = 1; section <= kSectionCount; ++section) {
     const SectionFacts& facts = kSectionFacts[static_cast<std::size_t>(section - 1)];
-    rt_.read_frame(facts.key_frame);
-    const std::string key = as_copied(rt_.screen.textBuffer.bytes.data(), kKeyRoom);
+    const std::string key = as_copied(rt_.frame_text(facts.key_frame), kKeyRoom);
     pc::TestRecord::Section out;
     out.name = std::string(section_numeral(section));
     out.title = facts.title;
     for (int item = 1; item <= facts.items; ++item) {
       const auto at = static_cast<std::size_t>(facts.first_position + item - 2);
-      char response = at < respar.size() ? static_cast<char>(respar[at]) : ' ';
+      char response = at < respar.size() ? respar[at] : ' ';
       // The report shows anything but a letter A to E as a blank.
       if (response < 'A' || response > 'E') response = ' ';
       const char answer = static_cast<std::size_t>(item - 1) < key.size()
@@ -147,9 +145,8 @@ pc::TestRecord Course::test_record() {
   }
   for (std::size_t m = 0; m < kMeasures.size(); ++m) {
     const auto table_value = [&](std::int32_t frame) {
-      const int start =
-          rt_.read_table_entry("[" + std::to_string(raw[m]) + "]" + std::to_string(frame));
-      return trimmed(as_copied(rt_.screen.textBuffer.bytes.data() + start, kValueRoom));
+      return trimmed(as_copied(
+          rt_.table_entry("[" + std::to_string(raw[m]) + "]" + std::to_string(frame)), kValueRoom));
     };
     record.measures.push_back({kMeasures[m].name,
                                raw[m],
@@ -171,7 +168,6 @@ pc::TestRecord Course::test_record() {
                             percent,
                             rating});
   }
-  rt_.screen.textBuffer = saved;
   return record;
 }
 

@@ -59,7 +59,8 @@ class Place {
       std::vector<std::string> words{BUBBLESHEET_BINARY_DIR "/bubblesheet",
                                      "--display=none",
                                      "--state-dir=" + state().string(),
-                                     "--data-dir=" + (folder_ / "data").string()};
+                                     "--data-dir=" + (folder_ / "data").string(),
+                                     "--printer=PRINTOUT.TXT"};
       if (options.empty() || options.front().rfind("--clock", 0) != 0)
         words.push_back("--clock=virtual");
       words.insert(words.end(), options.begin(), options.end());

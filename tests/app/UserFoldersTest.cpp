@@ -79,6 +79,8 @@ TEST(UserFolders, FoldersAndFilesArePrivateWhateverTheUmask) {
 TEST(UserFolders, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
   test_support::TempFolder temp;
   const fs::path file = temp.path() / "r.json";
+  // What a write killed before its rename leaves.
+  std::ofstream(temp.path() / ".r.json.Ab3xYz") << "half";
   ASSERT_EQ(app::write_private_file(file, "first"), std::nullopt);
   ASSERT_EQ(app::write_private_file(file, "second, longer"), std::nullopt);
   std::ifstream in(file);

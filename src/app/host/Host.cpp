@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/host/PrintoutFolder.h"
 #include "app/host/HostProgress.h"
 #include "app/host/JournalPlace.h"
+#include "app/host/PrintoutFolder.h"
 #include "app/host/ReplayMuted.h"
 #include "app/host/StartScreens.h"
 #include "app/host/UserFolders.h"

@@ -39,6 +39,16 @@ fs::path xdg_folder(const UserFolders::Environment& environment, std::string_vie
   return home_folder(environment) / default_under_home;
 }
 
+// A run killed while it wrote `file` left its temporary file beside it.
+void remove_leftovers(const fs::path& folder, const fs::path& file) {
+  const std::string prefix = "." + file.filename().string() + ".";
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.rfind(prefix, 0) == 0) fs::remove(entry, error);
+  }
+}
+
 bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
@@ -111,6 +121,7 @@ std::optional<std::string> write_private_file(const fs::path& file, std::string_
     ::fsync(dir);
     ::close(dir);
   }
+  remove_leftovers(folder, file);
   return std::nullopt;
 }
 

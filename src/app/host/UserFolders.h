@@ -40,7 +40,8 @@ std::optional<std::string> make_private_folder(const std::filesystem::path& fold
 
 // Writes `bytes` as the whole of `file`, mode 0600, so that the file is never seen half
 // written: into a temporary file beside it, flushed to disk, then renamed over it, and the
-// folder flushed. Gives a one-line reason on failure (the old file, if any, is then kept).
+// folder flushed; temporary files an earlier, interrupted write of the same file left are
+// removed. Gives a one-line reason on failure (the old file, if any, is then kept).
 std::optional<std::string> write_private_file(const std::filesystem::path& file,
                                               std::string_view bytes);
 

@@ -47,4 +47,29 @@ void CourseSurface::set_input_deadline(InputDeadline* deadline) {
 
 void CourseSurface::discard_type_ahead() { rt_.discard_type_ahead(); }
 
+pc::CourseProgress& CourseSurface::progress() { return rt_.machine().progress(); }
+
+const std::string& CourseSurface::course_name() const { return rt_.courseName; }
+
+std::string CourseSurface::string_space(std::string_view name) {
+  const std::span<std::uint8_t> space = rt_.string_space(rt_.find_variable(name));
+  return {space.begin(), space.end()};
+}
+
+std::string CourseSurface::frame_text(std::int32_t frame) {
+  const TextBuffer saved = rt_.screen.text_buffer;
+  rt_.read_frame(frame);
+  std::string text(rt_.screen.text_buffer.bytes.data());
+  rt_.screen.text_buffer = saved;
+  return text;
+}
+
+std::string CourseSurface::table_entry(std::string_view reference) {
+  const TextBuffer saved = rt_.screen.text_buffer;
+  const int start = rt_.read_table_entry(reference);
+  std::string text(rt_.screen.text_buffer.bytes.data() + start);
+  rt_.screen.text_buffer = saved;
+  return text;
+}
+
 }  // namespace runtime

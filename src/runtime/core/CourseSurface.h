@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "pc/CourseProgress.h"
 #include "runtime/core/Records.h"
 #include "runtime/screen/InputDeadline.h"
 
@@ -37,6 +39,17 @@ class CourseSurface {
   // Sets (or with nullptr clears) the deadline of the key waits of INPRSP and GETKEY.
   void set_input_deadline(InputDeadline* deadline);
   void discard_type_ahead();
+
+  // ---- For the results of a finished test; none of these changes the run time's state ----
+  // Where the course reports a timed test's progress and results.
+  pc::CourseProgress& progress();
+  const std::string& course_name() const;
+  // The whole space of a string variable (zero bytes included); empty when `name` is none.
+  std::string string_space(std::string_view name);
+  // A frame's text, or entry "[N]FRAME" of a table frame, as the frame store reads them: the
+  // text buffer they pass through is put back as it was.
+  std::string frame_text(std::int32_t frame);
+  std::string table_entry(std::string_view reference);
 
  private:
   Runtime& rt_;
