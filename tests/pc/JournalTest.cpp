@@ -2,6 +2,7 @@
 
 #include "pc/Journal.h"
 #include "pc/JournalFile.h"
+#include "pc/ScanCodes.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ TEST(Journal, AResumeDropsTheKeystrokeThatEndedTheRun) {
   const JournalRecord clock{RecordKind::kClock, 5};
   const JournalRecord a{RecordKind::kKey, 'A'};
   const JournalRecord zero{RecordKind::kKey, 0};
-  const JournalRecord f10{RecordKind::kKey, 68};
+  const JournalRecord f10{RecordKind::kKey, pc::scan_code::kF10};
   const JournalRecord came{RecordKind::kKeyWait, 1};
   const JournalRecord ended{RecordKind::kProgramEnded, 0};
   struct Case {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "pc/Clock.h"
+#include "pc/ScanCodes.h"
 #include "pc/Speaker.h"
 #include "pc/Video.h"
 
@@ -14,7 +15,6 @@ constexpr std::uint8_t kTitle = 12;
 constexpr std::uint8_t kText = 6;
 constexpr std::uint8_t kChoice = 14;
 constexpr std::uint8_t kPrompt = 7;
-constexpr std::uint8_t kF10Scan = 68;
 constexpr pc::Tone kErrorBeep{50, 1000};
 
 std::string when(const pc::LocalTime& t) {
@@ -71,7 +71,7 @@ ScreenAnswer ask_on_screen(pc::FrontEnd* front_end, pc::KeySource& keys,
     if (*code == 0) {
       const auto scan = keys.read();
       if (!scan) return {ScreenAnswer::Kind::kKeysEnded};
-      if (*scan == kF10Scan) return {ScreenAnswer::Kind::kQuit};
+      if (*scan == pc::scan_code::kF10) return {ScreenAnswer::Kind::kQuit};
     } else {
       const auto letter =
           static_cast<char>(*code >= 'a' && *code <= 'z' ? *code - ('a' - 'A') : *code);
