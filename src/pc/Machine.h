@@ -51,7 +51,6 @@ class Machine {
   void set_console(Console& console) { console_ = &console; }
   Printer& printer() { return parts_.printer; }
   DosFiles& files() { return parts_.files; }
-  KeySource& keys() { return parts_.keys; }
   // Where the course reports a timed test's progress and results (does not block).
   CourseProgress& progress() {
     return parts_.progress != nullptr ? *parts_.progress : no_progress_;

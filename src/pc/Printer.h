@@ -26,7 +26,6 @@ class FilePrinter final : public Printer {
   FilePrinter(const FilePrinter&) = delete;
   FilePrinter& operator=(const FilePrinter&) = delete;
   void write(std::string_view text) override;
-  const std::filesystem::path& path() const { return path_; }
 
  private:
   std::filesystem::path path_;

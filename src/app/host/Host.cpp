@@ -22,11 +22,13 @@
 namespace app {
 namespace {
 
+#ifdef BUBBLESHEET_HAVE_WINDOW
 bool have_display() {
   const char* x = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
 }
+#endif
 
 // What `auto` shows when there is no window.
 Display without_window() {
@@ -42,8 +44,6 @@ Display resolve_display(Display requested) {
   if (requested != Display::kAuto) return requested;
 #ifdef BUBBLESHEET_HAVE_WINDOW
   if (have_display()) return Display::kWindow;
-#else
-  (void)have_display;
 #endif
   return without_window();
 }

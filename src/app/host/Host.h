@@ -27,7 +27,6 @@ class Host {
   Host& operator=(const Host&) = delete;
 
   pc::Machine& machine() { return *machine_; }
-  Display display() const { return display_; }
   // The exit code when the program is to end before the course starts (the user chose to at
   // a question the host asked).
   std::optional<int> ended_early() const { return ended_early_; }

@@ -15,7 +15,6 @@ class HeadlessFrontEnd final : public pc::FrontEnd {
 
   void present(const pc::Video& video, bool waiting_for_key) override;
   void sound(const pc::Tone&) override {}
-  int snapshots_written() const { return written_; }
 
  private:
   std::optional<std::filesystem::path> snapshot_folder_;
