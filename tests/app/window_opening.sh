@@ -61,6 +61,16 @@ check "window with a broken module" 6 \
   "bubblesheet: the window module cannot be loaded: $work/alone/bubblesheet-window.so: file too short" \
   "$work/alone/bubblesheet" "$dead" --display=window
 
+# A library that is not this build's window module (it lacks the entry point of this
+# version): refused by name.
+zlib=$(ldconfig -p | awk '/libz\.so\.1 / { print $NF; exit }')
+if [ -n "$zlib" ]; then
+  cp "$zlib" "$work/alone/bubblesheet-window.so"
+  check "window with another build's module" 6 \
+    "bubblesheet: $work/alone/bubblesheet-window.so is the window module of another build" \
+    "$work/alone/bubblesheet" "$dead" --display=window
+fi
+
 # Installed: the program in bin/, the module in lib/bubblesheet/ (it is found: SDL looks for
 # the display).
 mkdir -p "$work/prefix/bin" "$work/prefix/lib/bubblesheet"
