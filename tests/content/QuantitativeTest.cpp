@@ -707,7 +707,7 @@ const std::vector<Worked>& worked_items() {
        [](const Context& c) { return choice_equal_to(c, c.chart.sum(0, 6) / 6); }},
       {"I",
        22,
-       {"from January to May"},
+       {"sold in May greater than", "sold in January"},
        [](const Context& c) {
          const double january = c.chart.value("January"), may = c.chart.value("May");
          return choice_equal_to(c, 100 * (may - january) / january);
