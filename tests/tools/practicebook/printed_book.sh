@@ -14,6 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 HOME=$work chromium --headless --no-sandbox --disable-gpu --no-first-run \
   --disable-background-networking --disable-component-update --disable-sync \
+  --disable-dev-shm-usage \
   --user-data-dir="$work/profile" --no-pdf-header-footer \
   --print-to-pdf="$work/book.pdf" "file://$(realpath "$build/book/practice-book.html")" \
   >"$work/chromium.log" 2>&1 || { cat "$work/chromium.log"; exit 1; }
