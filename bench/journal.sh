@@ -1,0 +1,81 @@
+#!/bin/sh
+# Measures the journal of a run:
+#   what it adds to each key of a whole scripted test (the test with answers in every
+#   section, the scores and the analysis, on the virtual clock), against the same keys run
+#   with --no-journal: every record is flushed to disk (fdatasync) before the program acts;
+#   how long a resume takes to replay the journal of that whole test, against a start with
+#   nothing to replay (both until the first key wait, then F10).
+# Times are the mean of RUNS runs. The journals are written where the state folder is
+# (JOURNAL_DIR, by default a fresh folder under /var/tmp, on disk rather than in memory).
+# Usage: bench/journal.sh [BUILD_DIR]   (after `make`; RUNS=20 by default)
+set -eu
+build=$(cd "${1:-build}" && pwd)
+program="$build/bubblesheet"
+runs=${RUNS:-20}
+work=$(mktemp -d "${JOURNAL_DIR:-/var/tmp}/bubblesheet-bench-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cp "$build"/course/VUR4.* "$build"/course/PAGE?.PIC "$work"
+cd "$work"
+
+# F4 is a zero byte and '>', F10 a zero byte and 'D'.
+test='2\rB\rC\rT\r25\rA\r3\rD\r\0>A\rB\r\0>C\r\0>D\r \r\0>E\r\0>A\r\0>1\rP\r\r\r\r\r\r \r2\r\r\r\r'
+printf "${test}0\r0\r" > test.keys
+# The same test stopped at the after-test menu, for the replay.
+printf "$test" > stopped.keys
+printf '\0D' > f10.keys
+keys=$(wc -c < test.keys | tr -d ' ')
+
+run() { "$program" --display=none --clock=virtual --state-dir="$work/state" \
+          --data-dir="$work/data" --printer=/dev/null "$@" VUR4 > /dev/null 2>&1 || true; }
+mean_ms() {
+  input=$1
+  shift
+  start=$(date +%s%N)
+  i=0
+  while [ "$i" -lt "$runs" ]; do
+    rm -rf "$work/state" "$work/data"
+    run "$@" < "$input"
+    i=$((i + 1))
+  done
+  end=$(date +%s%N)
+  awk -v ns=$((end - start)) -v n="$runs" 'BEGIN { printf "%.2f", ns / n / 1e6 }'
+}
+mean_resume_ms() {
+  start=$(date +%s%N)
+  i=0
+  while [ "$i" -lt "$runs" ]; do
+    run --resume < f10.keys
+    i=$((i + 1))
+  done
+  end=$(date +%s%N)
+  awk -v ns=$((end - start)) -v n="$runs" 'BEGIN { printf "%.2f", ns / n / 1e6 }'
+}
+report() {
+  awk -v label="$1" -v value="$2" -v unit="$3" -v target="$4" 'BEGIN {
+    verdict = (value + 0 <= target + 0) ? "ok" : "OVER TARGET"
+    printf "%-52s %8s %-3s (target: <= %s %s)  %s\n", label, value, unit, target, unit, verdict
+  }'
+}
+
+with=$(mean_ms test.keys)
+without=$(mean_ms test.keys --no-journal)
+rm -rf "$work/state" "$work/data"
+run < test.keys
+# Records are 13 bytes each, after a header of some 90 bytes.
+records=$(( ($(cat "$work"/state/*.journal | wc -c) - 90) / 13 ))
+per_key=$(awk -v a="$with" -v b="$without" -v k="$keys" 'BEGIN { printf "%.2f", (a - b) / k }')
+printf "%-52s %8s ms (%s keys, about %s records)\n" "whole test, journal on" "$with" "$keys" "$records"
+printf "%-52s %8s ms\n" "whole test, --no-journal" "$without"
+# A key's answer is felt as late from about 50 ms on (100 ms is the usual figure).
+report "journal: added per key typed" "$per_key" ms 50
+
+rm -rf "$work/state" "$work/data"
+run < stopped.keys
+fresh=$(mean_ms f10.keys --no-journal)
+rm -rf "$work/state" "$work/data"
+run < stopped.keys
+resumed=$(mean_resume_ms)
+replay=$(awk -v a="$resumed" -v b="$fresh" 'BEGIN { printf "%.2f", a - b }')
+printf "%-52s %8s ms\n" "start with nothing to replay, F10" "$fresh"
+printf "%-52s %8s ms\n" "--resume of the whole test's journal, F10" "$resumed"
+report "replay of a whole test's journal" "$replay" ms 200
