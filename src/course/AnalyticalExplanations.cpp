@@ -130,6 +130,7 @@ void Course::choice_dialogue() {
   }
 }
 
+// Label DISANS.
 void Course::show_response() {
   if (test(R"(S1,=," ")")) {
     run("DSPLAY", R"(23,4,4,7,H,1,"You omitted this item.     ")");

@@ -44,6 +44,7 @@ constexpr LetterTest kCaretLetters[] = {
 
 }  // namespace
 
+// Label MAN020.
 void Course::test_sequence() {
   run("SETSTR", R"(MODE,"T")");
   rt_.progress().test_started();
@@ -301,6 +302,7 @@ void Course::record_response() {
   run("GRTEXT", R"("^",GRFROW,GRFCOL,X,7)");
 }
 
+// Label UNFILL.
 void Course::unfill_bubble() {
   place_letter_cell();
   run("PUTSTR", R"(TEMPAR," ",ITEM)");

@@ -43,6 +43,7 @@ void Course::declare_variables() {
 
 void Course::show_title() { run_all(kTitle); }
 
+// Label MAN010.
 void Course::main_menu() {
   for (;;) {
     show_title();
@@ -59,6 +60,7 @@ void Course::main_menu() {
   }
 }
 
+// Label MAN015.
 void Course::practice_menu() {
   for (;;) {
     show_title();
@@ -72,6 +74,7 @@ void Course::practice_menu() {
   }
 }
 
+// Label MAN050.
 void Course::after_test_menu() {
   for (;;) {
     show_title();
@@ -92,6 +95,7 @@ void Course::after_test_menu() {
   }
 }
 
+// Label MAN300.
 void Course::explanation_menu() {
   for (;;) {
     show_title();
@@ -103,6 +107,7 @@ void Course::explanation_menu() {
   }
 }
 
+// Label MAN500.
 void Course::leave() { rt_.shutdown("1"); }
 
 }  // namespace course

@@ -15,6 +15,7 @@ constexpr std::string_view kLetterAToE = R"(S,=,"A",|,S,=,"B",|,S,=,"C",|,S,=,"D
 
 }  // namespace
 
+// The practice loop; its question step is label IMED10.
 void Course::practice_loop() {
   run("SETSTR", R"(TEMPAR,"                                      ")");
   PracticeStep step = PracticeStep::kQuestion;
@@ -40,6 +41,7 @@ void Course::practice_loop() {
   }
 }
 
+// Label IMED15, and IMED45 for a correct answer.
 Course::PracticeStep Course::mark_answer() {
   run("SUBSTR", "KEY,KEYSTR,ITEM,ITEM");
   // The fourth field is not used: the response is stored at position ITEM.
@@ -68,6 +70,7 @@ Course::PracticeStep Course::feedback_prompt() {
   }
 }
 
+// Label IMED30.
 Course::PracticeStep Course::retry_answer() {
   for (std::string_view row : kClearFeedbackRows) run("DSPLAY", row);
   run("DSPLAY", R"(20,10,14,0,H,1,"Enter your new response, A, B, C, D, or E.")");
@@ -80,6 +83,7 @@ Course::PracticeStep Course::retry_answer() {
   }
 }
 
+// Label IMED46.
 void Course::explain_practice_item() {
   if (test("SECT,=,2,|,SECT,=,5")) {
     run("SETMOD", "3");

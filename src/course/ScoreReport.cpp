@@ -54,6 +54,7 @@ constexpr Statement kReportCounts[] = {
 
 }  // namespace
 
+// Label MAN100.
 void Course::score_report() {
   run("SETNUM", "0,QANRIT,VERRIT,ANARIT");
   for (int section = 1; section <= kSectionCount; ++section) {
