@@ -3,6 +3,7 @@
 // sections, so no diagrams) in a temporary folder named `content`, into which a test writes
 // faulty files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,8 @@ class CoursecFixture : public ::testing::Test {
     for (char& c : name) {
       if (c == '/') c = '-';
     }
-    root_ = fs::temp_directory_path() / ("coursec-" + name);
+    // The process id keeps runs of the tests side by side (other build folders) apart.
+    root_ = fs::temp_directory_path() / ("coursec-" + std::to_string(getpid()) + "-" + name);
     fs::remove_all(root_);
     fs::create_directories(content() / "sections");
     fs::copy(bundled_content() / "settings.txt", content() / "settings.txt");
