@@ -1,7 +1,7 @@
 // The figures of the geometry and coordinate items agree with their questions: every item that
 // names a triangle, an angle, parallel lines, a lettered circle or the xy-plane has one; every
-// point or line the stem names is labeled in it; stated coordinates, lengths and angles are the
-// figure's data (its labels, and its measures where it is drawn to scale); the book prints
+// point or line the stem names is labeled in it; stated coordinates, lengths, radii and angles are
+// the figure's data (its labels, and its measures where it is drawn to scale); the book prints
 // every label.
 #include <gtest/gtest.h>
 
@@ -151,6 +151,29 @@ TEST(Figures, HoldTheStatedCoordinatesLengthsAndAngles) {
           EXPECT_TRUE(labeled) << "a figure not to scale labels the stated length";
         }
       }
+    }
+    // A stated radius is a circle's label, or its radius where the figure is to scale; a circle
+    // "through" a point passes through it.
+    static const std::regex radius(R"(radius (\d+))");
+    static const std::regex through(R"(center at ([A-Z])\(.*passes through the point ([A-Z]))");
+    for (std::sregex_iterator it(stem.begin(), stem.end(), radius), end; it != end; ++it) {
+      bool drawn = false;
+      for (const FigureMark& mark : figure.marks) {
+        drawn |= mark.kind == FigureMarkKind::kCircle &&
+                 (mark.label == (*it)[1].str() ||
+                  (figure.to_scale && std::abs(mark.radius - std::stod((*it)[1])) < 0.01));
+      }
+      EXPECT_TRUE(drawn) << (*it)[0];
+    }
+    std::smatch circle;
+    if (std::regex_search(stem, circle, through)) {
+      bool passes = false;
+      for (const FigureMark& mark : figure.marks) {
+        passes |= mark.kind == FigureMarkKind::kCircle && mark.points[0] == circle[1] &&
+                  std::abs(mark.radius -
+                           distance(*figure.point(circle[1]), *figure.point(circle[2]))) < 0.01;
+      }
+      EXPECT_TRUE(passes) << circle[0];
     }
     std::set<std::string> angle_labels;
     for (const FigureMark& mark : figure.marks) {
