@@ -1,6 +1,7 @@
 #include "practicebook/FigureSvg.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -112,6 +113,13 @@ class FigureDrawing {
     return "<text class=\"label\" x=\"" + num(where.x) + "\" y=\"" + num(where.y + 4) +
            "\" text-anchor=\"middle\"" + extra + ">" + label_text(label) + "</text>\n";
   }
+  // A name of one small letter stands for a variable or a line, as x, y and t: in italics, as
+  // the text sets it; capitals name points and stand upright.
+  static const char* style(const std::string& name) {
+    return name.size() == 1 && std::islower(static_cast<unsigned char>(name[0])) != 0
+               ? " font-style=\"italic\""
+               : "";
+  }
   static std::string line(Vec a, Vec b, const char* css) {
     return "<line class=\"" + std::string(css) + "\" x1=\"" + num(a.x) + "\" y1=\"" + num(a.y) +
            "\" x2=\"" + num(b.x) + "\" y2=\"" + num(b.y) + "\"/>\n";
@@ -129,7 +137,7 @@ class FigureDrawing {
     if (point.dot) {
       out += "<circle class=\"dot\" cx=\"" + num(where.x) + "\" cy=\"" + num(where.y) +
              "\" r=\"2.5\"/>\n";
-      return out + text(where + Vec{9, -8}, point.name, " font-style=\"italic\"");
+      return out + text(where + Vec{9, -8}, point.name, style(point.name));
     }
     return out + text(outward(where, center_of(point.name), 11), point.name);
   }
@@ -150,7 +158,7 @@ class FigureDrawing {
         const Vec a = at(mark.points[0]), b = at(mark.points[1]);
         const Vec along = unit(b - a) * 14;
         return line(a - along, b + along, "stroke") +
-               text(b + along + unit(b - a) * 8, mark.label, " font-style=\"italic\"");
+               text(b + along + unit(b - a) * 8, mark.label, style(mark.label));
       }
       case FigureMarkKind::kCircle: {
         const Vec c = at(mark.points[0]);
