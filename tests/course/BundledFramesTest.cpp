@@ -2,8 +2,11 @@
 // every entry of its score tables: none may report a missing frame.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <string>
 
+#include "content/SectionPlan.h"
 #include "course/BundledCourse.h"
 #include "course/Course.h"
 #include "pc/Machine.h"
@@ -12,7 +15,6 @@
 namespace course_test {
 namespace {
 
-constexpr int kItems[] = {30, 38, 25, 30, 38, 25};
 constexpr const char* kResponses[] = {"A", "B", "C", "D", "E", " "};
 
 // Puts the screen into the state the callers leave for the section's explanation routine, and
@@ -42,31 +44,70 @@ void explain(runtime::Runtime& rt, course::Course& course, int section) {
   }
 }
 
+// The bundled course started in test mode, its routines ready to run alone.
+struct BundledRun {
+  explicit BundledRun(const std::string& name)
+      : folder(copy_of_bundled_course(name)), pc(folder), rt(pc.machine), course(rt) {
+    rt.startup("VUR4");
+    course.declare_variables();
+    rt.execute("SETSTR", R"(MODE,"T")");
+  }
+  ~BundledRun() { std::filesystem::remove_all(folder); }
+
+  std::filesystem::path folder;
+  pc::ScriptedMachine pc;
+  runtime::Runtime rt;
+  course::Course course;
+};
+
+const content::SectionPlan& plan_of(int section) {
+  return content::section_plans()[static_cast<std::size_t>(section - 1)];
+}
+int item_count(int section) { return plan_of(section).items; }
+
+// Explains the item of the section set up as SECT once for each response.
+void explain_every_response(BundledRun& run, int section, int item) {
+  for (const char* response : kResponses) {
+    run.rt.execute("SETNUM", std::to_string(item) + ",ITEM");
+    run.rt.execute("SUBSTR", "KEY,KEYSTR,ITEM,ITEM");
+    run.rt.execute("SETSTR", std::string("S,\"") + response + "\"");
+    // The response again as the answer choice named in a dialogue (the space bar then
+    // pages on, or is refused), a second page shown and backed up from, then ENTERs.
+    run.pc.keys.type(std::string(response) + "\r \r\r\r\r");
+    explain(run.rt, run.course, section);
+    while (run.pc.keys.read().has_value()) {
+    }
+  }
+}
+
+// The course's frame index, recording the number of each frame looked up.
+class RecordingIndex final : public pc::File {
+ public:
+  RecordingIndex(std::unique_ptr<pc::File> index, std::set<int>& frames)
+      : index_(std::move(index)), frames_(frames) {}
+  std::size_t read(std::span<std::uint8_t> buffer) override { return index_->read(buffer); }
+  bool seek(std::int64_t offset) override {
+    frames_.insert(static_cast<int>(offset / 9));
+    return index_->seek(offset);
+  }
+  std::int64_t size() override { return index_->size(); }
+  std::size_t write(std::span<const std::uint8_t> bytes) override { return index_->write(bytes); }
+
+ private:
+  std::unique_ptr<pc::File> index_;
+  std::set<int>& frames_;
+};
+
 TEST(BundledFrames, EveryExplanationAndTableEntryIsThere) {
   if (bundled_course_folder().empty()) GTEST_SKIP() << "the bundled course is not built";
-  const auto folder = copy_of_bundled_course("frames");
-  pc::ScriptedMachine pc(folder);
-  runtime::Runtime rt(pc.machine);
-  course::Course course(rt);
-  rt.startup("VUR4");
-  course.declare_variables();
-  rt.execute("SETSTR", R"(MODE,"T")");
+  BundledRun run("frames");
+  runtime::Runtime& rt = run.rt;
+  course::Course& course = run.course;
   for (int section = 1; section <= 6; ++section) {
     course.set_up_section(section);
     rt.execute("SETNUM", std::to_string(section) + ",SECT");
-    for (int item = 1; item <= kItems[section - 1]; ++item) {
-      for (const char* response : kResponses) {
-        rt.execute("SETNUM", std::to_string(item) + ",ITEM");
-        rt.execute("SUBSTR", "KEY,KEYSTR,ITEM,ITEM");
-        rt.execute("SETSTR", std::string("S,\"") + response + "\"");
-        // The response again as the answer choice named in a dialogue (the space bar then
-        // pages on, or is refused), a second page shown and backed up from, then ENTERs.
-        pc.keys.type(std::string(response) + "\r \r\r\r\r");
-        explain(rt, course, section);
-        while (pc.keys.read().has_value()) {
-        }
-      }
-    }
+    for (int item = 1; item <= item_count(section); ++item)
+      explain_every_response(run, section, item);
   }
   struct Table {
     const char* raw_score;
@@ -88,8 +129,55 @@ TEST(BundledFrames, EveryExplanationAndTableEntryIsThere) {
       EXPECT_NE(rt.string_text(rt.find_variable("DUM2")), "") << table.lookup << " " << raw;
     }
   }
-  EXPECT_EQ(pc.console.text(), "");
-  std::filesystem::remove_all(folder);
+  EXPECT_EQ(run.pc.console.text(), "");
+}
+
+// Each section's set-up gives the item count and key frame of the course sources, and its key
+// has a letter for each item.
+TEST(BundledFrames, SectionSetUpsAgreeWithTheSources) {
+  if (bundled_course_folder().empty()) GTEST_SKIP() << "the bundled course is not built";
+  BundledRun run("set-ups");
+  const auto number = [&run](const char* name) {
+    return run.rt.symbols.entries[static_cast<std::size_t>(run.rt.find_variable(name))].value;
+  };
+  for (int section = 1; section <= 6; ++section) {
+    const content::SectionPlan& plan = plan_of(section);
+    run.course.set_up_section(section);
+    EXPECT_EQ(number("MAXITM"), plan.items) << plan.name;
+    EXPECT_EQ(number("KEYFRA"), plan.key_frame) << plan.name;
+    EXPECT_EQ(run.rt.string_text(run.rt.find_variable("KEYSTR")).size(),
+              static_cast<std::size_t>(plan.items))
+        << plan.name;
+  }
+}
+
+// The frames the course's explanation routines show for an item, with every response and
+// every page, are the item's frames as the course sources number them (which the compiler
+// and the book use), and no others.
+TEST(BundledFrames, TheCourseShowsEachItemsOwnFrames) {
+  if (bundled_course_folder().empty()) GTEST_SKIP() << "the bundled course is not built";
+  BundledRun run("item-frames");
+  std::set<int> shown;
+  run.rt.frames.index_file =
+      std::make_unique<RecordingIndex>(std::move(run.rt.frames.index_file), shown);
+  for (int section = 1; section <= 6; ++section) {
+    const content::SectionPlan& plan = plan_of(section);
+    run.course.set_up_section(section);
+    run.rt.execute("SETNUM", std::to_string(section) + ",SECT");
+    const std::string key(run.rt.string_text(run.rt.find_variable("KEYSTR")));
+    for (int item = 1; item <= plan.items; ++item) {
+      shown.clear();
+      explain_every_response(run, section, item);
+      std::set<int> expected;
+      for (const content::ItemFrame& frame :
+           content::item_frames(plan, item, key[static_cast<std::size_t>(item - 1)])) {
+        expected.insert(frame.number);
+      }
+      // The course's own prompts and messages (frames 700 on) are not the item's.
+      std::erase_if(shown, [](int frame) { return frame >= 700; });
+      EXPECT_EQ(shown, expected) << "section " << plan.name << " item " << item;
+    }
+  }
 }
 
 }  // namespace

@@ -7,14 +7,12 @@
 #include <array>
 #include <fstream>
 
+#include "content/SectionPlan.h"
 #include "pc/RomFont.h"
 
 namespace course_test {
 
 namespace {
-
-constexpr std::array<int, 6> kKeyFrames = {39, 685, 325, 375, 687, 680};
-constexpr std::array<int, 6> kItemCounts = {30, 38, 25, 30, 38, 25};
 
 // Conversion tables: frame, letter put before the raw score to make the converted value.
 constexpr std::pair<int, char> kTables[] = {
@@ -106,8 +104,17 @@ std::string correct_at(int section, std::initializer_list<int> items) {
   return responses;
 }
 
-int key_frame(int section) { return kKeyFrames.at(static_cast<std::size_t>(section - 1)); }
-int item_count(int section) { return kItemCounts.at(static_cast<std::size_t>(section - 1)); }
+namespace {
+
+// The sections' facts are the course sources' own.
+const content::SectionPlan& plan_of(int section) {
+  return content::section_plans().at(static_cast<std::size_t>(section - 1));
+}
+
+}  // namespace
+
+int key_frame(int section) { return plan_of(section).key_frame; }
+int item_count(int section) { return plan_of(section).items; }
 
 BubbleCentre bubble_centre(int place, int letter) {
   const int column_group = (place - 1) / 7;
@@ -149,33 +156,7 @@ int dots_in(const pc::Video& video, int top, int left, int bottom, int right) {
 }
 
 int first_frame(int section, int item) {
-  static const std::map<int, int> kSectionIII = {{8, 281}, {9, 286}, {10, 291}, {25, 318}};
-  static const std::map<int, int> kSectionVII = {
-      {6, 619}, {7, 624}, {15, 641}, {21, 653}, {22, 656}, {23, 657}, {24, 662}, {25, 667}};
-  switch (section) {
-    case 1: {
-      int frame = item;
-      for (int threshold : {6, 9, 12, 16, 20, 24, 28, 29}) frame += item >= threshold ? 1 : 0;
-      return frame;
-    }
-    case 2:
-      return 40 + 6 * (item - 1);
-    case 3:
-      if (item <= 7) return 269 + item;
-      if (item >= 11 && item <= 16) return 285 + item;
-      if (item >= 17 && item <= 24) return 289 + item;
-      return kSectionIII.at(item);
-    case 4:
-      return 339 + item;
-    case 5:
-      return 381 + 6 * (item - 1);
-    default:
-      if (item <= 5) return 609 + item;
-      if (item >= 8 && item <= 10) return 621 + item;
-      if (item >= 11 && item <= 14) return 625 + item;
-      if (item >= 16 && item <= 20) return 630 + item;
-      return kSectionVII.at(item);
-  }
+  return content::item_frames(plan_of(section), item, 'A').front().number;
 }
 
 FixtureCourse::FixtureCourse() {

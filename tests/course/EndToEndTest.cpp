@@ -32,7 +32,8 @@ Outcome run_program(const std::string& name, const std::string& keys,
   // The user's folders are the run's own, never the tester's.
   const std::string command =
       "cd '" + folder.string() + "' && XDG_DATA_HOME='" + (folder / "data").string() +
-      "' XDG_STATE_HOME='" + (folder / "state").string() + "' '" BUBBLESHEET_BINARY_DIR "/bubblesheet' --display=none --clock=virtual " + words +
+      "' XDG_STATE_HOME='" + (folder / "state").string() +
+      "' '" BUBBLESHEET_BINARY_DIR "/bubblesheet' --display=none --clock=virtual " + words +
       " < keys.bin > stdout.txt 2> stderr.txt";
   const int status = std::system(command.c_str());
   std::stringstream output;
