@@ -124,14 +124,18 @@ TEST(WindowFrontEnd, PlaysATone) {
   }
   unsetenv("SDL_DISKAUDIOFILE");
   unsetenv("SDL_DISKAUDIODELAY");
+  // The disk driver writes silence for as long as the device is still paused, so the tone
+  // starts after however many zero samples a busy machine let it write first.
   std::ifstream in(samples, std::ios::binary);
-  std::vector<std::int16_t> wave(352);
-  in.read(reinterpret_cast<char*>(wave.data()), static_cast<std::streamsize>(wave.size() * 2));
-  ASSERT_TRUE(in) << "the tone's samples were not written";
+  std::vector<std::int16_t> written;
+  for (std::int16_t sample = 0; in.read(reinterpret_cast<char*>(&sample), 2);) {
+    if (!written.empty() || sample != 0) written.push_back(sample);
+  }
+  ASSERT_GE(written.size(), 352u) << "the tone's samples were not written";
   // Off for the first half period, on for the second, and so on for 20 periods: 352 samples.
-  for (std::size_t i = 0; i < wave.size(); ++i) {
+  for (std::size_t i = 0; i < 352; ++i) {
     const bool on = static_cast<std::size_t>(static_cast<double>(i) / 8.82) % 2 == 1;
-    ASSERT_EQ(wave[i], on ? 6000 : -6000) << i;
+    ASSERT_EQ(written[i], on ? 6000 : -6000) << i;
   }
 }
 
