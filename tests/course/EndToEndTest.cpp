@@ -137,10 +137,14 @@ TEST(EndToEnd, WithoutACourseNameTheBundledCourseRunsFromAnyFolder) {
                               "' '" BUBBLESHEET_BINARY_DIR
                               "/bubblesheet' --display=none --clock=virtual < /dev/null"
                               " > ../stdout.txt 2> ../stderr.txt";
+  // Other tests of the build tree run `bubblesheet VUR4` in the course folder, which writes
+  // VUR4.OUT there as it always did, at any moment: the listing leaves that file out.
   const auto listing = [](const fs::path& folder) {
     std::vector<std::pair<fs::path, fs::file_time_type>> entries;
-    for (const auto& entry : fs::directory_iterator(folder))
-      entries.emplace_back(entry.path(), entry.last_write_time());
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().filename() != "VUR4.OUT")
+        entries.emplace_back(entry.path(), entry.last_write_time());
+    }
     std::sort(entries.begin(), entries.end());
     return entries;
   };

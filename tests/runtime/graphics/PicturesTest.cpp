@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -12,8 +14,8 @@ using Bytes = std::vector<std::uint8_t>;
 // The folder of the running test (created when missing; each test removes its own).
 std::filesystem::path test_folder() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const auto folder =
-      std::filesystem::temp_directory_path() / (std::string("bs-pictures-") + info->name());
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("bs-pictures-" + std::to_string(::getpid()) + "-" + info->name());
   std::filesystem::create_directories(folder);
   return folder;
 }

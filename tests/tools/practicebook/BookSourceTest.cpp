@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,7 +15,8 @@ namespace {
 Section read_section(const std::string& text, content::Diagnostics& diagnostics) {
   std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::replace(name.begin(), name.end(), '/', '-');
-  const auto path = std::filesystem::temp_directory_path() / ("practicebook-" + name + ".txt");
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("practicebook-" + std::to_string(::getpid()) + "-" + name + ".txt");
   std::ofstream(path) << text;
   const content::SourceFile file =
       content::read_source(path, "S.txt", content::SourceKind::kSection, diagnostics);
