@@ -55,6 +55,13 @@ std::string escaped(std::string_view text) {
   return out;
 }
 
+// A table row without the blanks its last column was padded with.
+std::string trimmed_line(const char* line) {
+  std::string text(line);
+  while (text.size() > 1 && text[text.size() - 2] == ' ') text.erase(text.size() - 2, 1);
+  return text;
+}
+
 int number_or(const std::string& text, int otherwise) {
   if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
     return otherwise;
@@ -168,7 +175,7 @@ int print_history(const ResultsStore& store, std::ostream& out, std::ostream& er
                 "Verbal",
                 "Quantitative",
                 "Analytical");
-  out << line;
+  out << trimmed_line(line);
   out << "                                    (scaled score and percentile rank)\n";
   for (std::size_t i = attempts.size(); i-- > 0;) {
     const Attempt& a = attempts[i];
@@ -181,7 +188,7 @@ int print_history(const ResultsStore& store, std::ostream& out, std::ostream& er
                   score_pair(a.record, 0).c_str(),
                   score_pair(a.record, 1).c_str(),
                   score_pair(a.record, 2).c_str());
-    out << line;
+    out << trimmed_line(line);
   }
   return 0;
 }
@@ -198,9 +205,10 @@ std::string report_html(const std::vector<Attempt>& attempts, std::size_t shown)
           "h1{font-size:1.5em}h2{font-size:1.2em;border-bottom:1px solid #000;margin-top:1.5em}\n"
           "table{border-collapse:collapse;margin:.5em 0}th,td{border:1px solid "
           "#999;padding:.15em .5em;text-align:left}\n"
-          "td.n{text-align:right}td.wrong{color:#c0392b;font-weight:bold}"
-          "td.omitted{color:#777}\n"
-          ".items{display:flex;flex-wrap:wrap;gap:0 1.5em}.items table{font-size:.9em}\n"
+          "td.n{text-align:right;white-space:nowrap}td.wrong{color:#c0392b;font-weight:bold}"
+          "td.right{color:#2e8b57}td.omitted{color:#777}\n"
+          ".items{display:flex;flex-wrap:wrap;align-items:flex-start;gap:0 1.5em}"
+          ".items table{font-size:.9em}\n"
           "svg.chart{width:100%;height:auto;font-size:12px}\n"
           "section{break-inside:avoid;page-break-inside:avoid}\n"
           "@media print{body{margin:0;max-width:none}h2{break-after:avoid}}\n"
