@@ -30,6 +30,8 @@ cleanup() {
 }
 trap cleanup EXIT
 cd "$course"
+# The user's folders are the script's own: its runs leave no journal or printout behind.
+export XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
 
 # report LABEL VALUE UNIT TARGET: one line, the value against its target (at most TARGET).
 report() {

@@ -40,11 +40,13 @@ std::vector<std::string> window_libraries(pid_t pid, bool& read_any) {
   return found;
 }
 
-// Starts the program in the course folder with `arguments` and DISPLAY set (the options, not
-// the display, decide that there is no window).
-void exec_program(const std::vector<std::string>& arguments) {
+// Starts the program in the course folder with `arguments`, user folders in `home` and
+// DISPLAY set (the options, not the display, decide that there is no window).
+void exec_program(const std::filesystem::path& home, const std::vector<std::string>& arguments) {
   if (chdir(kCourse.c_str()) != 0) _exit(127);
   setenv("DISPLAY", ":0", 1);
+  setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
+  setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
   std::vector<char*> argv{const_cast<char*>(kProgram.c_str())};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -61,6 +63,7 @@ bool have_program() {
 TEST(WindowLibraries, HeadlessRunMapsNone) {
   if (!have_program()) GTEST_SKIP() << "the program or the course is not built";
   const test_support::TempFolder snapshots;
+  const test_support::TempFolder home;
   const int watch = inotify_init1(IN_CLOEXEC);
   ASSERT_GE(watch, 0);
   ASSERT_GE(inotify_add_watch(watch, snapshots.path().c_str(), IN_CLOSE_WRITE | IN_MOVED_TO), 0);
@@ -74,6 +77,7 @@ TEST(WindowLibraries, HeadlessRunMapsNone) {
     dup2(null, 1);
     dup2(null, 2);
     exec_program(
+        home.path(),
         {"--display=none", "--clock=virtual", "--snapshots=" + snapshots.path().string(), "VUR4"});
   }
   close(keys[0]);
@@ -95,6 +99,7 @@ TEST(WindowLibraries, HeadlessRunMapsNone) {
 // come.
 TEST(WindowLibraries, TerminalRunMapsNone) {
   if (!have_program()) GTEST_SKIP() << "the program or the course is not built";
+  const test_support::TempFolder home;
   int terminal = -1;
   winsize size{};
   size.ws_row = 25;
@@ -103,7 +108,7 @@ TEST(WindowLibraries, TerminalRunMapsNone) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     setenv("TERM", "xterm", 1);
-    exec_program({"--display=terminal", "--clock=virtual", "VUR4"});
+    exec_program(home.path(), {"--display=terminal", "--clock=virtual", "VUR4"});
   }
   std::string shown;
   bool menu = false;

@@ -12,6 +12,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+# The user's folders of each run are the test's own, so no other run's journal is resumed.
+export XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
 # A display that no server answers.
 dead=":7913"
 

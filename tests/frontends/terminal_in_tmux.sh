@@ -15,9 +15,12 @@ done
   { echo "SKIP: the program takes no host options"; exit 77; }
 session="bubblesheet-test-$$"
 status_file="$(mktemp)"
+# The user's folders are the test's own, so no other run's journal is resumed.
+folders="$(mktemp -d)"
+export XDG_STATE_HOME="$folders/state" XDG_DATA_HOME="$folders/data"
 # A tmux server of its own, so that other sessions on the machine cannot disturb the test.
 tm() { tmux -L "$session" -f /dev/null "$@"; }
-fail() { echo "FAIL: $*"; tm kill-session -t "$session" 2>/dev/null; rm -f "$status_file"; exit 1; }
+fail() { echo "FAIL: $*"; tm kill-session -t "$session" 2>/dev/null; rm -f "$status_file"; rm -rf "$folders"; exit 1; }
 
 # Waits until the pane shows the text, for at most 15 seconds.
 wait_for() {
@@ -84,4 +87,5 @@ echo "$shown" | grep -qE "ALSA|XDG_RUNTIME_DIR|^\^\[" && fail "library messages 
 tm kill-session -t "$session" 2>/dev/null
 tm kill-server 2>/dev/null
 rm -f "$status_file"
+rm -rf "$folders"
 echo "terminal front end: ok"

@@ -20,6 +20,8 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# The user's folders are the test's own, so no other run's journal is resumed.
+export XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
 
 # The server picks a free display and writes its number when it is ready.
 mkfifo "$work/display"
