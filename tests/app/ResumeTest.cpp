@@ -201,6 +201,42 @@ TEST(Resume, AKilledTestResumedEndsAsIfItHadNeverStopped) {
   }
 }
 
+// On the real clock the page change's one-second pause and the error beep take time: the
+// program is killed in the middle of each, and the resumed runs (on the virtual clock, which
+// goes on from the journal's last reading) end with every answer in place.
+TEST(Resume, KilledDuringAPauseAndDuringABeep) {
+  if (course_test::bundled_course_folder().empty()) GTEST_SKIP() << "no bundled course";
+  const Place place("pause-beep");
+  int fd = -1;
+  pid_t pid = place.start({"--clock=real", "VUR4"}, fd);
+  Place::write_keys(fd, "2\r");
+  // The test has begun: page 1 is being drawn, after its pause of one second.
+  ASSERT_TRUE(
+      wait_until([&] { return pc::test_in_progress(place.journal_records()).has_value(); }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ::kill(pid, SIGKILL);
+  EXPECT_EQ(Place::wait_for(pid), 128 + SIGKILL);
+  ::close(fd);
+
+  pid = place.start({"--clock=real", "--resume", "VUR4"}, fd);
+  // B for item 1, then a line the sheet refuses with its beep of 0.4 s.
+  Place::write_keys(fd, "B\rX\r");
+  ASSERT_TRUE(wait_until([&] { return place.keys_journaled() >= 6; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ::kill(pid, SIGKILL);
+  EXPECT_EQ(Place::wait_for(pid), 128 + SIGKILL);
+  ::close(fd);
+
+  EXPECT_EQ(
+      place.run("C\r" + f(4) + f(4) + f(4) + f(4) + f(4) + f(4) + "0\r0\r", {"--resume", "VUR4"}),
+      1)
+      << place.errors();
+  const auto results = place.saved_results();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_NE(results.begin()->second.find("\"responses\": \"BC            "), std::string::npos)
+      << results.begin()->second;
+}
+
 TEST(Resume, ResumedTwiceAndStoppedByTheKeysRunningOut) {
   if (course_test::bundled_course_folder().empty()) GTEST_SKIP() << "no bundled course";
   const Place whole("twice-whole");
