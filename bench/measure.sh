@@ -109,7 +109,7 @@ runs=5
 session_ms=$(mean_ms "$work/session" "$program" --display=none --clock=virtual VUR4)
 runs=$all_runs
 status=0
-"$program" --display=none --clock=virtual VUR4 < "$work/session" > /dev/null || status=$?
+"$program" --display=none --clock=virtual VUR4 < "$work/session" > /dev/null 2>&1 || status=$?
 [ "$status" -eq 1 ] || echo "  (the session did not end through the menus: exit code $status)"
 report "a whole scripted session (virtual clock)" "$session_ms" ms 100
 
