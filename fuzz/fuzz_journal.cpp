@@ -17,9 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string bytes = pc::encode_header(contents->header);
   for (std::size_t i = 0; i < contents->records.size(); ++i)
     bytes += pc::encode_record(contents->records[i], i);
-  if (bytes.size() != contents->kept_bytes || bytes.compare(0, bytes.size(),
-                                                           reinterpret_cast<const char*>(data),
-                                                           bytes.size()) != 0) {
+  if (bytes.size() != contents->kept_bytes ||
+      bytes.compare(0, bytes.size(), reinterpret_cast<const char*>(data), bytes.size()) != 0) {
     __builtin_trap();
   }
   const auto resumed = pc::records_to_resume(contents->records);
