@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "pc/ScanCodes.h"
+
 namespace pc {
 
 class VirtualClock;
@@ -58,9 +60,7 @@ class ScriptedKeys final : public KeySource {
   ScriptedKeys& code(std::uint8_t code);
   // Queues an extended key: 0, then its scan code.
   ScriptedKeys& extended(std::uint8_t scan_code);
-  ScriptedKeys& function_key(int number) {
-    return extended(static_cast<std::uint8_t>(58 + number));
-  }
+  ScriptedKeys& function_key(int number) { return extended(scan_code::function_key(number)); }
   // Queues a clock advance of `hundredths`, made when the reader reaches it.
   ScriptedKeys& advance(std::int64_t hundredths);
   std::size_t pending_keys() const;
