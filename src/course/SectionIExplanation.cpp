@@ -1,5 +1,6 @@
 // Explanations of section I: one or two pages in graphics mode 4, some with a diagram.
 #include "course/Course.h"
+#include "course/Diagrams.h"
 
 namespace course {
 
@@ -15,53 +16,6 @@ constexpr std::string_view kFrameThresholds[] = {
     "QAN205,ITEM,<,24",
     "QAN205,ITEM,<,28",
     "QAN205,ITEM,<,29",
-};
-
-constexpr Statement kDiagram12[] = {
-    {"RADICL", "5,21,1,7"},
-    {"RADICL", "9,10,1,7"},
-    {"RADICL", "12,14,1,7"},
-    {"RADICL", "17,29,1,7"},
-    {"RADICL", "12,21,1,7"},
-    {"RADICL", "16,33,1,7"},
-    {"RADICL", "19,11,1,7"},
-    {"RADICL", "21,20,1,7"},
-};
-constexpr Statement kDiagram14[] = {
-    {"CIRCLE", "27,140,8,3"},
-    {"CIRCLE", "27,187,8,3"},
-    {"CIRCLE", "115,115,8,3"},
-};
-constexpr Statement kDiagram19Page1[] = {
-    {"RADICL", "5,21,9,7"},
-    {"RADICL", "9,25,7,7"},
-    {"RADICL", "11,25,7,7"},
-    {"RADICL", "13,25,7,7"},
-    {"RADICL", "15,25,7,7"},
-    {"RADICL", "17,25,7,7"},
-    {"RADICL", "9,37,1,7"},
-    {"RADICL", "11,36,2,7"},
-    {"RADICL", "13,37,1,7"},
-    {"RADICL", "15,36,2,7"},
-    {"RADICL", "17,37,1,7"},
-};
-// Five circles filled into solid points.
-constexpr Statement kDiagram19Page2[] = {
-    {"CIRCLE", "52,75,4,2"},
-    {"CIRCLE", "52,99,4,2"},
-    {"CIRCLE", "52,123,4,2"},
-    {"CIRCLE", "83,123,4,2"},
-    {"CIRCLE", "100,147,4,2"},
-    {"FILLRG", "52,75,2"},
-    {"FILLRG", "52,99,2"},
-    {"FILLRG", "52,123,2"},
-    {"FILLRG", "83,123,2"},
-    {"FILLRG", "100,147,2"},
-};
-constexpr Statement kDiagram29[] = {
-    {"DRLINE", "60,100,30,163,2,0"},
-    {"RADICL", "4,17,1,2"},
-    {"RADICL", "14,15,1,7"},
 };
 
 constexpr Statement kGraphicsMode[] = {{"SETMOD", "4"}, {"DELAYS", "1"}};
@@ -85,13 +39,13 @@ void Course::explain_section_i() {
     } else if (jump_if("QAN215,ITEM,=,15,|,ITEM,=,23,|,ITEM,=,11")) {
       wait = PageOneWait::kEnter;
     } else if (jump_if("QAN220,ITEM,=,12")) {
-      run_all(kDiagram12);
+      run_all(diagram_of_frame(15));
     } else if (jump_if("QAN230,ITEM,=,14")) {
-      run_all(kDiagram14);
+      run_all(diagram_of_frame(17));
     } else if (jump_if("QAN250,ITEM,=,29")) {
-      run_all(kDiagram29);
+      run_all(diagram_of_frame(37));
     } else if (jump_if("QAN240,ITEM,=,19")) {
-      run_all(kDiagram19Page1);
+      run_all(diagram_of_frame(23));
       wait = PageOneWait::kLine;
     }
     if (wait == PageOneWait::kNone) {
@@ -112,7 +66,7 @@ void Course::explain_section_i() {
     run("INCNUM", "FRANUM");
     run_all(kGraphicsMode);
     run("DSPLAY", "1,1,3,0,H,2,FRANUM");
-    if (test("ITEM,=,19")) run_all(kDiagram19Page2);
+    if (test("ITEM,=,19")) run_all(diagram_of_frame(24));
     run("DSPLAY", R"(22,1,1,0,H,1,"Press space bar to back up, or ENTER.")");
     input("GETKEY", "S,Y,7,0,U,Y");
     if (jump_if("QAN350,JUMP,=,1") || jump_if("QAN350,S,=,NULL")) return;
