@@ -529,11 +529,11 @@ TEST(AnalyticalTest, SectionSevenBookFair) {
         works(ted, thursday)}},
       {14,
        Ask::must,
-       works(val, friday),
+       exactly(3, friday),
        {works(pam, thursday),
+        works(sue, saturday),
         works(ted, saturday),
-        works(sue, thursday),
-        works(nora, friday),
+        works(val, thursday),
         exactly(2, thursday)}},
   };
   expect_keys_unique<7>("VII", rules, all_assignments<7>(3), questions);
