@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/SectionPlan.h"
 #include "runtime/core/Runtime.h"
 
 namespace {
@@ -122,9 +123,12 @@ TEST_F(StringStatementsTest, PutstrIsCutToTheDeclaredLength) {
 }
 
 TEST_F(StringStatementsTest, ResponseRangesRoundTrip) {
-  // Sections of 30, 38, 25, 30, 38 and 25 items at their places in RESPAR.
+  // The course's six sections at their places in RESPAR.
   const int starts[] = {1, 31, 69, 99, 137, 176};
-  const int items[] = {30, 38, 25, 30, 38, 25};
+  int items[6];
+  for (std::size_t section = 0; section < 6; ++section) {
+    items[section] = content::section_plans()[section].items;
+  }
   for (int section = 0; section < 6; ++section) {
     const std::string line(static_cast<std::size_t>(items[section]),
                            static_cast<char>('A' + section));

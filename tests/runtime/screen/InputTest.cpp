@@ -1,5 +1,6 @@
 #include <span>
 
+#include "pc/ScanCodes.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -35,8 +36,8 @@ struct InputTest : testing_support::RuntimeFixture {
   }
 };
 
-const std::string kF4("\0\x3e", 2);
-const std::string kF10("\0\x44", 2);
+const std::string kF4{'\0', static_cast<char>(pc::scan_code::kF4)};
+const std::string kF10{'\0', static_cast<char>(pc::scan_code::kF10)};
 const std::string kCursorUp("\0\x48", 2);
 
 TEST_F(InputTest, InprspAcceptsRejectsAndRestarts) {
