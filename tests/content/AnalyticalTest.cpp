@@ -240,12 +240,12 @@ TEST(AnalyticalTest, SectionThreeMuseumTour) {
         room_at(glass, 4)}},
       {7,
        Ask::must,
-       [](const Tour& t) { return t[harp] == t[loom] + 1; },
-       {room_at(fossil, 2),
-        room_at(kiln, 7),
-        room_at(jade, 5),
-        room_at(glass, 1),
-        room_at(ivory, 1)}},
+       [](const Tour& t) { return t[kiln] < t[harp]; },
+       {room_at(fossil, 4),
+        room_at(loom, 3),
+        room_at(kiln, 2),
+        room_at(ivory, 7),
+        [](const Tour& t) { return t[jade] > t[harp]; }}},
   };
   expect_keys_unique<7>("III", rules, all_permutations<7>(), questions);
 }
