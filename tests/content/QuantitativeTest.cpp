@@ -718,13 +718,13 @@ const std::vector<Worked>& worked_items() {
        [](const Context& c) { return choice_nearest_to(c, 100 * percent_share(c.chart, "May")); }},
       {"I",
        24,
-       {"percent increase", "month before"},
+       {"greatest", "percent, up or down", "month before"},
        [](const Context& c) {
          std::string best;
-         double best_rise = -INFINITY;
+         double best_change = -INFINITY;
          for (std::size_t i = 1; i < c.chart.rows.size(); ++i) {
-           const double rise = c.chart.rows[i].second / c.chart.rows[i - 1].second - 1;
-           if (rise > best_rise) best = c.chart.rows[i].first, best_rise = rise;
+           const double change = std::abs(c.chart.rows[i].second / c.chart.rows[i - 1].second - 1);
+           if (change > best_change) best = c.chart.rows[i].first, best_change = change;
          }
          return only_choice(c, [&best](const std::string& text) { return text == best; });
        }},
