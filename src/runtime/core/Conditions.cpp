@@ -92,10 +92,4 @@ std::int16_t Runtime::test_condition(std::int16_t form) {
   return result ? 1 : 0;
 }
 
-std::int16_t Runtime::test_form2(std::string_view text) {
-  current_mnemonic = "TESTIF";
-  set_statement(text);
-  return test_condition(2);
-}
-
 }  // namespace runtime

@@ -96,8 +96,6 @@ class Runtime {
 
   // ---- Conditions ----
   std::int16_t test_condition(std::int16_t form);
-  // Makes `text` current and evaluates it as a form-2 condition.
-  std::int16_t test_form2(std::string_view text);
 
   // ---- String statements ----
   void setstr();

@@ -16,6 +16,10 @@ struct ConditionsTest : ::testing::Test {
     rt.symbols.entries[static_cast<std::size_t>(rt.find_variable(name))].value = number;
   }
   void set_text(const std::string& text) { rt.execute("SETSTR", "S,\"" + text + "\""); }
+  // A condition alone, as the course tests one.
+  std::int32_t test(std::string_view condition) {
+    return rt.execute("TESTIF", condition, {.form = 2}).value_or(-1);
+  }
 };
 
 TEST_F(ConditionsTest, FormsDecideWhereTheConditionBegins) {
@@ -26,8 +30,8 @@ TEST_F(ConditionsTest, FormsDecideWhereTheConditionBegins) {
   EXPECT_EQ(rt.execute("TESTIF", "MAN500,X,=,0", {.form = 0}), 0);
   // The label is never looked up.
   EXPECT_EQ(pc.console.text(), "");
-  EXPECT_EQ(rt.test_form2("X,>,1"), 1);
-  EXPECT_EQ(rt.test_form2("X,>,2"), 0);
+  EXPECT_EQ(test("X,>,1"), 1);
+  EXPECT_EQ(test("X,>,2"), 0);
 }
 
 TEST_F(ConditionsTest, NumericComparisons) {
@@ -44,7 +48,7 @@ TEST_F(ConditionsTest, NumericComparisons) {
       {"X,=>,0", 0},  // not an operator
   };
   for (const auto& [condition, expected] : cases) {
-    EXPECT_EQ(rt.test_form2(condition), expected) << condition;
+    EXPECT_EQ(test(condition), expected) << condition;
   }
 }
 
@@ -68,7 +72,7 @@ TEST_F(ConditionsTest, ConnectorsCombineStrictlyLeftToRight) {
   for (const Case& c : cases) {
     set("ITEM", c.item);
     set("SECT", c.sect);
-    EXPECT_EQ(rt.test_form2(c.condition), c.expected) << c.condition << " ITEM=" << c.item;
+    EXPECT_EQ(test(c.condition), c.expected) << c.condition << " ITEM=" << c.item;
   }
 }
 
@@ -92,29 +96,29 @@ TEST_F(ConditionsTest, TextComparisons) {
   };
   for (const Case& c : cases) {
     set_text(c.s);
-    EXPECT_EQ(rt.test_form2(c.condition), c.expected) << c.condition << " S=" << c.s;
+    EXPECT_EQ(test(c.condition), c.expected) << c.condition << " S=" << c.s;
   }
 }
 
 TEST_F(ConditionsTest, UndefinedShapesGiveAnOrderlyResult) {
   set("X", 0);
-  EXPECT_EQ(rt.test_form2(""), 0);
+  EXPECT_EQ(test(""), 0);
   EXPECT_EQ(rt.execute("TESTIF", "MAN500", {.form = 0}), 0);
-  EXPECT_EQ(rt.test_form2("X,="), 1);  // a missing right operand reads as 0
+  EXPECT_EQ(test("X,="), 1);  // a missing right operand reads as 0
   set_text("12");
   // A right operand of the other kind is converted to the left operand's kind.
-  EXPECT_EQ(rt.test_form2("S,=,12"), 1);
+  EXPECT_EQ(test("S,=,12"), 1);
   set("X", 12);
-  EXPECT_EQ(rt.test_form2("X,=,S"), 1);
+  EXPECT_EQ(test("X,=,S"), 1);
   // A condition running past field 29 stops there: the term beginning at field 28 has no
   // right operand (field 30), which reads as 0, so X = 12 fails there.
   std::string condition = "X,=,12";
   for (int i = 0; i < 8; ++i) condition += ",&,X,=,12";
-  EXPECT_EQ(rt.test_form2(condition), 0);
+  EXPECT_EQ(test(condition), 0);
   set("X", 0);
   condition = "X,=,0";
   for (int i = 0; i < 8; ++i) condition += ",&,X,=,0";
-  EXPECT_EQ(rt.test_form2(condition), 1);
+  EXPECT_EQ(test(condition), 1);
 }
 
 }  // namespace
