@@ -51,6 +51,8 @@ class DosFiles {
   std::unique_ptr<File> open_read(std::string_view dos_name) const;
   // Creates or empties a file for writing (or opens a device); nothing when refused.
   std::unique_ptr<File> open_write(std::string_view dos_name) const;
+  // Whether a DOS name is one of the devices, with or without a drive, colon or extension.
+  static bool is_device(std::string_view dos_name) { return device_of(dos_name) != Device::kNone; }
 
  private:
   enum class Device { kNone, kPrinter, kNull, kConsole };

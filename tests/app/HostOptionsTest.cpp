@@ -82,6 +82,21 @@ TEST(HostOptions, HelpVersionAndErrors) {
       {{"--resume", "--no-resume", "VUR4"}, 2, "resume"},
       {{"--report"}, 2, "FILE.html"},
       {{"--report=0", "x.html"}, 2, "from 1"},
+      // An empty value is a mistake about its option, never the next word or the default.
+      {{"--printer=", "VUR4"}, 2, "--printer wants a value"},
+      {{"--snapshots=", "VUR4"}, 2, "--snapshots wants a value"},
+      {{"--course-dir=", "VUR4"}, 2, "--course-dir wants a value"},
+      {{"--printer", "", "VUR4"}, 2, "--printer wants a value"},
+      {{"--printer=|", "VUR4"}, 2, "wants a command"},
+      {{"--clock=virtual:1987-02-30T10:00:00", "VUR4"}, 2, "clock"},
+      {{"--clock=virtual:1987-04-31T10:00:00", "VUR4"}, 2, "clock"},
+      {{"--clock=virtual:1900-02-29T10:00:00", "VUR4"}, 2, "clock"},
+      {{"PRN"}, 2, "PRN is the name of a DOS device"},
+      {{"nul"}, 2, "DOS device"},
+      {{"CON.CFG"}, 2, "DOS device"},
+      {{"LPT1:"}, 2, "DOS device"},
+      {{"--course-dir=/srv", "./VUR4"}, 2, "not both"},
+      {{"courses/"}, 2, "names a folder"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse(c.words);
@@ -126,6 +141,39 @@ TEST(HostOptions, FoldersJournalAndResults) {
   ASSERT_TRUE(std::holds_alternative<app::HostOptions>(history));
   EXPECT_TRUE(std::get<app::HostOptions>(history).history);
   EXPECT_EQ(std::get<app::HostOptions>(history).resume, app::ResumeAnswer::kAfresh);
+}
+
+// The course name after --drive's folder, after "--", and with a folder of its own.
+TEST(HostOptions, WhereTheCourseNameIsFound) {
+  struct Case {
+    std::vector<const char*> words;
+    const char* course;
+    const char* folder;  // "": none
+    std::size_t drives;
+  };
+  const Case cases[] = {
+      {{"--drive", "B=.", "VUR4"}, "VUR4", "", 1},
+      {{"--drive=B=.", "VUR4"}, "VUR4", "", 1},
+      {{"--drive", "B=.", "--drive", "C=pics", "VUR4"}, "VUR4", "", 2},
+      {{"--", "VUR4"}, "VUR4", "", 0},
+      {{"--display=none", "--", "-odd"}, "-odd", "", 0},
+      {{"--printer", "out.txt", "--", "VUR4", "--"}, "VUR4", "", 0},
+      {{"./VUR4"}, "VUR4", ".", 0},
+      {{"/srv/courses/VUR4"}, "VUR4", "/srv/courses", 0},
+      {{"--clock=virtual:1988-02-29T10:00:00", "VUR4"}, "VUR4", "", 0},
+      {{"--no-journal", "--", "VUR4"}, "VUR4", "", 0},
+      {{"--resume", "--drive", "B=.", "--", "VUR4"}, "VUR4", "", 1},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = parse(c.words);
+    ASSERT_TRUE(std::holds_alternative<app::HostOptions>(parsed))
+        << c.words[0] << ": " << std::get<app::ParseExit>(parsed).text;
+    const auto& o = std::get<app::HostOptions>(parsed);
+    EXPECT_EQ(o.course_name, c.course) << c.words[0];
+    EXPECT_FALSE(o.bundled_course) << c.words[0];
+    EXPECT_EQ(o.course_dir ? o.course_dir->string() : "", c.folder) << c.words[0];
+    EXPECT_EQ(o.drives.size(), c.drives) << c.words[0];
+  }
 }
 
 }  // namespace

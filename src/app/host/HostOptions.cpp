@@ -1,16 +1,24 @@
 #include "app/host/HostOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sstream>
 
+#include "pc/DosFiles.h"
 #include "runtime/core/CommandLine.h"
 
 namespace app {
 namespace {
 
 constexpr const char* kVersion = "bubblesheet 0.1.0";
+
+int days_in_month(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
 
 std::optional<pc::LocalTime> parse_time(const std::string& text) {
   pc::LocalTime t;
@@ -27,8 +35,9 @@ std::optional<pc::LocalTime> parse_time(const std::string& text) {
                   &tail) != 6) {
     return std::nullopt;
   }
-  if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 ||
-      hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
+  if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1 ||
+      day > days_in_month(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+      second < 0 || second > 59) {
     return std::nullopt;
   }
   t.year = static_cast<std::int16_t>(year);
@@ -51,6 +60,32 @@ class UsageFormatter final : public CLI::Formatter {
            "from the folder --course-dir names.\n";
   }
 };
+
+// A course named with a folder (./VUR4, /srv/courses/VUR4) is read from that folder, as with
+// --course-dir; a DOS device name is no course.
+std::variant<HostOptions, ParseExit> with_course_path(HostOptions options) {
+  const std::filesystem::path named(options.course_name);
+  if (options.course_name.find('/') != std::string::npos) {
+    if (options.course_dir) {
+      return ParseExit{2,
+                       "bubblesheet: name the course either with a folder or with --course-dir, "
+                       "not both: " +
+                           options.course_name + "\n"};
+    }
+    if (named.filename().empty()) {
+      return ParseExit{2,
+                       "bubblesheet: " + options.course_name + " names a folder, not a course\n"};
+    }
+    options.course_dir = named.parent_path().empty() ? "/" : named.parent_path();
+    options.course_name = named.filename().string();
+  }
+  if (pc::DosFiles::is_device(options.course_name)) {
+    return ParseExit{
+        2,
+        "bubblesheet: " + options.course_name + " is the name of a DOS device, not of a course\n"};
+  }
+  return options;
+}
 
 }  // namespace
 
@@ -75,19 +110,26 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
   cli.add_option("--display", display, "auto (the default), window, terminal or none")
       ->check(CLI::IsMember({"auto", "window", "terminal", "none"}))
       ->option_text("MODE");
-  cli.add_option("--snapshots",
-                 snapshots,
-                 "write the screen as DIR/NNNN.png (and .txt in text modes) at every key wait")
-      ->option_text("DIR");
-  cli.add_option("--course-dir", course_dir, "read the course named COURSE from DIR")
-      ->option_text("DIR");
+  const CLI::Option* snapshots_option =
+      cli.add_option("--snapshots",
+                     snapshots,
+                     "write the screen as DIR/NNNN.png (and .txt in text modes) at every key wait")
+          ->option_text("DIR");
+  const CLI::Option* course_dir_option =
+      cli.add_option("--course-dir", course_dir, "read the course named COURSE from DIR")
+          ->option_text("DIR");
+  // One folder for each --drive: the word after it is the course name.
   cli.add_option("--drive", drives, "map a DOS drive letter to a folder (repeatable)")
-      ->option_text("X=DIR");
-  cli.add_option("--printer",
-                 options.printer,
-                 "append printouts to FILE, or pipe each page to COMMAND (by default each\n"
-                 "printout is a new numbered file in the printouts folder)")
-      ->option_text("FILE|'|COMMAND'");
+      ->option_text("X=DIR")
+      ->expected(1)
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  const CLI::Option* printer_option =
+      cli.add_option("--printer",
+                     options.printer,
+                     "append printouts to FILE, or pipe each page to COMMAND (by default each\n"
+                     "printout is a new numbered file in the printouts folder)")
+          ->option_text("FILE|'|COMMAND'");
   cli.add_option("--clock",
                  clock,
                  "real (the default), or a virtual clock that jumps over every wait, starting at\n"
@@ -119,8 +161,37 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
           ->expected(0, 1)
           ->option_text("[=N] FILE.html");
   cli.set_version_flag("--version", kVersion);
+  // A "--" among the options ends them, as is conventional: the words after it are the
+  // course's even when they start with "-".
+  int options_end = argc;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    if (word == "--") {
+      options_end = i;
+      break;
+    }
+    if (!word.starts_with("-")) break;
+    // CLI11 would take the next word as the value of "--name=".
+    if (word.starts_with("--") && word.ends_with("=")) {
+      return ParseExit{
+          2, "bubblesheet: " + std::string(word.substr(0, word.size() - 1)) + " wants a value\n"};
+    }
+    // An option's value may be the next word: always for an option that needs one, and for
+    // one whose value is optional unless the next word is another option.
+    const CLI::Option* option = word.find('=') == std::string_view::npos
+                                    ? cli.get_option_no_throw(std::string(word))
+                                    : nullptr;
+    if (option != nullptr && option->get_expected_max() > 0 && i + 1 < argc &&
+        (option->get_expected_min() > 0 || argv[i + 1][0] != '-')) {
+      ++i;
+    }
+  }
+  const bool ended_by_dashes = options_end < argc;
   try {
-    cli.parse(argc, argv);
+    // CLI11 takes the words last first.
+    std::vector<std::string> option_words(argv + 1, argv + options_end);
+    std::reverse(option_words.begin(), option_words.end());
+    cli.parse(option_words);
   } catch (const CLI::CallForHelp&) {
     return ParseExit{0, cli.help()};
   } catch (const CLI::CallForVersion&) {
@@ -128,6 +199,14 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
   } catch (const CLI::ParseError& error) {
     return ParseExit{2, std::string("bubblesheet: ") + error.what() + "\n"};
   }
+  // An option given with nothing after its = is a mistake about that option, not a request for
+  // its default.
+  for (const CLI::Option* option : {snapshots_option, course_dir_option, printer_option}) {
+    if (option->count() > 0 && option->as<std::string>().empty()) {
+      return ParseExit{2, "bubblesheet: " + option->get_name() + " wants a value\n"};
+    }
+  }
+  if (options.printer == "|") return ParseExit{2, "bubblesheet: --printer='|' wants a command\n"};
   options.display = display == "window"     ? Display::kWindow
                     : display == "terminal" ? Display::kTerminal
                     : display == "none"     ? Display::kNone
@@ -162,6 +241,7 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
   // The course name is taken from the remaining words as the run time takes it from its own
   // command line.
   std::vector<std::string> rest = cli.remaining();
+  if (ended_by_dashes) rest.assign(argv + options_end + 1, argv + argc);
   if (report_option->count() > 0) {
     // "--report=N FILE", "--report FILE" (the file taken as the option's value) or "--report"
     // with the file as the next word.
@@ -182,7 +262,7 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
     options.report_file = value;
   }
   // A word in the place of the course name that looks like an option is a mistyped option.
-  if (!rest.empty() && rest.front().size() > 1 && rest.front().front() == '-') {
+  if (!ended_by_dashes && !rest.empty() && rest.front().size() > 1 && rest.front().front() == '-') {
     return ParseExit{2,
                      "bubblesheet: unknown option " + rest.front() +
                          " (options come before the course name; see --help)\n"};
@@ -199,7 +279,7 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
   for (const std::string& word : rest) words.push_back(word.c_str());
   options.course_name =
       runtime::course_name_from_args(static_cast<int>(words.size()), words.data());
-  return options;
+  return with_course_path(std::move(options));
 }
 
 }  // namespace app
