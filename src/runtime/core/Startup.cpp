@@ -21,6 +21,19 @@ bool names_course_file(std::string_view outputName, std::string_view courseName)
   return is_course_file_extension(outputName.substr(courseName.size() + 1));
 }
 
+// True when the output name ends in a plain DOS extension: one to three letters, digits or
+// the punctuation DOS allows in names. A damaged settings record gives anything else, and a
+// file named from garbage would be created.
+bool plain_extension(std::string_view outputName, std::string_view courseName) {
+  if (outputName.size() <= courseName.size() + 1) return false;
+  const std::string_view extension = outputName.substr(courseName.size() + 1);
+  constexpr std::string_view kPunctuation = "!#$%&'()-@^_`{}~";
+  return extension.size() <= 3 && std::all_of(extension.begin(), extension.end(), [&](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+                  kPunctuation.find(c) != std::string_view::npos;
+         });
+}
+
 // Reads up to the record's length; what the file lacks stays missing.
 std::vector<std::uint8_t> read_record(pc::File& file) {
   std::vector<std::uint8_t> record(settings_layout::kRecordBytes);
@@ -65,8 +78,12 @@ void Runtime::startup(std::string_view name) {
   const std::vector<std::uint8_t> record = read_record(*settings_file);
   settings_file.reset();
   settings = decode_settings(record, courseName);
-  // The output stream is never written; a name that is a course file is not opened at all.
-  if (!names_course_file(settings.outputName, courseName)) {
+  // The output stream is never written; a name that is a course file, or that a damaged
+  // record made, is not opened at all.
+  if (settings.outputName != "PRN" && !plain_extension(settings.outputName, courseName)) {
+    diagnostic("\nOutput file not opened: the output extension in %s.CFG is damaged",
+               courseName.c_str());
+  } else if (!names_course_file(settings.outputName, courseName)) {
     outputStream = machine_.files().open_write(settings.outputName);
   }
 

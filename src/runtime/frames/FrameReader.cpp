@@ -31,13 +31,16 @@ std::optional<std::int32_t> frame_offset(pc::File& index, std::int32_t frame) {
 void Runtime::read_frame(std::int32_t frame) {
   std::optional<std::int32_t> offset;
   if (frames.open()) offset = frame_offset(*frames.index_file, frame);
-  if (!offset || !frames.frame_file->seek(*offset)) {
+  // A frame that starts at or past the end of the frame file (a file shorter than its index)
+  // is as missing as one without a record.
+  std::array<std::uint8_t, TextBuffer::kMaxChars + 1> bytes{};
+  std::size_t got = 0;
+  if (offset && frames.frame_file->seek(*offset)) got = frames.frame_file->read_fully(bytes);
+  if (got == 0) {
     diagnostic("\nERROR, FRAME %ld NOT FOUND", static_cast<long>(frame));
     return;
   }
   // A text without its end byte stops at the end of the file or at the buffer's room.
-  std::array<std::uint8_t, TextBuffer::kMaxChars + 1> bytes{};
-  const std::size_t got = frames.frame_file->read_fully(bytes);
   const auto* begin = bytes.data();
   const auto* end_char =
       std::find(begin, begin + got, static_cast<std::uint8_t>(settings.frameEndChar));

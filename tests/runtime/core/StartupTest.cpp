@@ -128,6 +128,40 @@ TEST_F(StartupTest, OutputStreamNeverEmptiesACourseFile) {
   EXPECT_EQ(fs::file_size(folder / "VUR4.OUT"), 0u);
 }
 
+// A damaged output extension is refused with a line, and no file is made from it; plain ones
+// (letters, digits, DOS's punctuation, shorter ones ended by a zero byte) are opened.
+TEST_F(StartupTest, OnlyAPlainOutputExtensionMakesAFile) {
+  const struct {
+    std::string_view extension;
+    bool opened;
+  } cases[] = {{"\xc1"
+                "C\xe8",
+                false},
+               {"   ", false},
+               {"O T", false},
+               {"*.?", false},
+               {"A/B", false},
+               {std::string_view("\0XX", 3), false},
+               {"OUT", true},
+               {"o_1", true},
+               {std::string_view("OU\0", 3), true}};
+  for (const auto& c : cases) {
+    SetUp();
+    std::string record(kRecord);
+    record.replace(7, 3, c.extension);
+    write_course(record);
+    ASSERT_EQ(start(), -1);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++files;
+    EXPECT_EQ(rt->outputStream != nullptr, c.opened) << rt->settings.outputName;
+    EXPECT_EQ(files, c.opened ? 4u : 3u) << rt->settings.outputName;
+    EXPECT_EQ(
+        pc->console.take(),
+        c.opened ? "" : "\nOutput file not opened: the output extension in VUR4.CFG is damaged")
+        << rt->settings.outputName;
+  }
+}
+
 TEST_F(StartupTest, ShutdownRestoresTheScreenAndEndsWithFieldZero) {
   const std::pair<const char*, int> cases[] = {{"1", 1}, {"************", 0}};
   for (const auto& [text, code] : cases) {

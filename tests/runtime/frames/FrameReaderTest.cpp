@@ -80,6 +80,22 @@ TEST_F(FrameReaderTest, MissingFramesKeepThePreviousText) {
   }
 }
 
+// Records that point at or past the end of the frame file (a frame file shorter than its
+// index, or an empty one) are missing frames too.
+TEST_F(FrameReaderTest, FramesPastTheEndOfTheFrameFileAreMissing) {
+  const struct {
+    const char* frames;
+    std::int32_t frame;
+  } cases[] = {{"", 0}, {"first~", 1}, {"first~", 2}, {"first~", 3}, {"abc~", 3}};
+  for (const auto& c : cases) {
+    use_store(c.frames, "      0\r\n      6\r\n      7\r\n  90000");
+    rt.read_frame(c.frame);
+    EXPECT_EQ(pc.console.take(), "\nERROR, FRAME " + std::to_string(c.frame) + " NOT FOUND")
+        << c.frames << " frame " << c.frame;
+    EXPECT_EQ(buffer_text(), "") << "nothing was read";
+  }
+}
+
 TEST_F(FrameReaderTest, ClosedStoreCountsAsMissing) {
   rt.read_frame(5);
   EXPECT_EQ(pc.console.take(), "\nERROR, FRAME 5 NOT FOUND");
@@ -97,10 +113,6 @@ TEST_F(FrameReaderTest, UnendedTextsStopAtFileEndAndBufferSize) {
   use_store(std::string(1920, 'y') + "~", "      0");
   rt.read_frame(0);
   EXPECT_EQ(buffer_text(), std::string(1920, 'y'));
-  // An offset past the end of the frame file is the empty text.
-  use_store("abc~", "    999");
-  rt.read_frame(0);
-  EXPECT_EQ(buffer_text(), "");
 }
 
 }  // namespace
