@@ -1,5 +1,6 @@
 // The program: bubblesheet [OPTIONS] [COURSE] runs the practice-test course named COURSE from
 // the working folder (or the bundled course), shown by the front end the options choose.
+#include <csignal>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -17,6 +18,9 @@
 #include "runtime/core/Runtime.h"
 
 int main(int argc, char** argv) {
+  // A reader that goes away (a printer command, a pipe on standard output) is an error to
+  // report, not a reason to die with the terminal left raw.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::optional<std::filesystem::path> program_folder = app::program_folder();
   std::variant<app::HostOptions, app::ParseExit> parsed;
   try {

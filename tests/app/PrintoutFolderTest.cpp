@@ -22,7 +22,7 @@ TEST(PrintoutFolder, EachPrintoutIsANewNumberedFileAndSaysWhereItWent) {
   test_support::TempFolder temp;
   const fs::path folder = temp.path() / "data" / "printouts";
   std::vector<std::string> told;
-  app::PrintoutFolder printer(folder, [&](const std::string& line) { told.push_back(line); });
+  app::PrintoutFolder printer(folder, [&](const std::string& line, bool) { told.push_back(line); });
   printer.write("page one\f");
   printer.write("page two\f");
   EXPECT_EQ(contents(folder / "printout-0001.txt"), "page one\f");
@@ -47,7 +47,7 @@ TEST(PrintoutFolder, NumbersGoOnFromTheHighestAndNeverOverwrite) {
                            "notes-0050.txt"}) {
     std::ofstream(folder / name) << "kept";
   }
-  app::PrintoutFolder printer(folder, [](const std::string&) {});
+  app::PrintoutFolder printer(folder, [](const std::string&, bool) {});
   printer.write("new");
   EXPECT_EQ(contents(folder / "printout-0008.txt"), "new");
   // Another program printing meanwhile took the next number: this one takes the one after.
@@ -64,7 +64,7 @@ TEST(PrintoutFolder, AFolderThatCannotBeMadeIsToldAndNothingIsWritten) {
   std::ofstream(temp.path() / "file") << "not a folder";
   std::vector<std::string> told;
   app::PrintoutFolder printer(temp.path() / "file" / "printouts",
-                              [&](const std::string& line) { told.push_back(line); });
+                              [&](const std::string& line, bool) { told.push_back(line); });
   printer.write("page");
   ASSERT_EQ(told.size(), 1u);
   EXPECT_NE(told[0].find("the printout was not saved"), std::string::npos);

@@ -55,13 +55,13 @@ Host::Host(const HostOptions& options, const CourseLocation& course, const UserF
   } else {
     clock_ = std::make_unique<pc::RealClock>();
   }
+  const auto tell_printout = [this](const std::string& line, bool failed) { tell(line, failed); };
   if (options.printer.empty()) {
-    printer_ = std::make_unique<PrintoutFolder>(folders.printouts(),
-                                                [this](const std::string& line) { tell(line); });
+    printer_ = std::make_unique<PrintoutFolder>(folders.printouts(), tell_printout);
   } else if (options.printer.front() == '|') {
-    printer_ = std::make_unique<pc::PipePrinter>(options.printer.substr(1));
+    printer_ = std::make_unique<pc::PipePrinter>(options.printer.substr(1), tell_printout);
   } else {
-    printer_ = std::make_unique<pc::FilePrinter>(options.printer);
+    printer_ = std::make_unique<pc::FilePrinter>(options.printer, tell_printout);
   }
   files_ = std::make_unique<pc::DosFiles>(course.folder);
   if (course.output_folder != course.folder) {
@@ -219,7 +219,9 @@ void Host::end() {
   held_lines_.clear();
 }
 
-void Host::tell(const std::string& line) {
+void Host::tell(const std::string& line, bool failed) {
+  // A failure shows on the emulated screen as well, where the PC's own message would have been.
+  if (failed && teletype_ != nullptr && front_end_ != nullptr) teletype_->write("\r\n" + line);
   if (front_end_ != nullptr && display_ == Display::kTerminal && isatty(2)) {
     held_lines_.push_back(line);
   } else {

@@ -42,8 +42,9 @@ class Host {
   void start_journal(const HostOptions& options, const CourseLocation& course,
                      const UserFolders& folders, pc::KeySource*& keys, pc::Clock*& clock);
   // Writes a line for the user on standard error; while the terminal front end draws on the
-  // terminal, the line waits for end() instead of breaking into the screen.
-  void tell(const std::string& line);
+  // terminal, the line waits for end() instead of breaking into the screen. A `failed` line is
+  // also written on the emulated screen there.
+  void tell(const std::string& line, bool failed);
 
   Display display_;
   std::optional<int> ended_early_;

@@ -47,7 +47,7 @@ std::uint32_t PrintoutFolder::highest_number() const {
 
 void PrintoutFolder::write(std::string_view text) {
   if (const auto failure = make_private_folder(folder_)) {
-    tell_("bubblesheet: the printout was not saved: " + *failure);
+    tell_("bubblesheet: the printout was not saved: " + *failure, true);
     return;
   }
   if (!numbers_read_) {
@@ -59,26 +59,28 @@ void PrintoutFolder::write(std::string_view text) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) {
-      tell_("bubblesheet: the printout was not saved: " + path.string() + ": " +
-            std::strerror(errno));
+      tell_(
+          "bubblesheet: the printout was not saved: " + path.string() + ": " + std::strerror(errno),
+          true);
       return;
     }
     std::FILE* file = ::fdopen(fd, "wb");
     if (file == nullptr) {
       ::close(fd);
-      tell_("bubblesheet: the printout was not saved: " + path.string() + ": " +
-            std::strerror(errno));
+      tell_(
+          "bubblesheet: the printout was not saved: " + path.string() + ": " + std::strerror(errno),
+          true);
       return;
     }
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     if (std::fclose(file) != 0 || !written) {
-      tell_("bubblesheet: the printout was not saved whole: " + path.string());
+      tell_("bubblesheet: the printout was not saved whole: " + path.string(), true);
       return;
     }
-    tell_("bubblesheet: printout saved as " + path.string());
+    tell_("bubblesheet: printout saved as " + path.string(), false);
     return;
   }
-  tell_("bubblesheet: the printout was not saved: no free number in " + folder_.string());
+  tell_("bubblesheet: the printout was not saved: no free number in " + folder_.string(), true);
 }
 
 }  // namespace app

@@ -16,7 +16,7 @@ namespace app {
 // the reason it could not be, is told as one line to `tell`.
 class PrintoutFolder final : public pc::Printer {
  public:
-  using Tell = std::function<void(const std::string& line)>;
+  using Tell = pc::Printer::Tell;
   PrintoutFolder(std::filesystem::path folder, Tell tell);
   void write(std::string_view text) override;
 
