@@ -25,6 +25,7 @@ TEST(TerminalKeys, CursesKeysBecomeDosCodes) {
       {OK, '\n', 13, -1},
       {OK, 127, 8, -1},
       {OK, 27, 27, -1},
+      {OK, 3, 0, 68},  // Ctrl-C, which raw mode takes as a key, ends the program as F10 does
       {OK, 'b', 'b', -1},
       {OK, ' ', ' ', -1},
       {OK, 0xE9, 130, -1},  // é is PC character 130

@@ -45,13 +45,23 @@ wait_exit() {
   echo "none"
 }
 
-# start [ENVIRONMENT [DISPLAY_OPTION]]: the program on the course, in the terminal unless
-# another --display option is given.
+# start [ENVIRONMENT [DISPLAY_OPTION [WIDTH [WORDS]]]]: the program in a WIDTH x 25 pane (80
+# by default), in the terminal unless another --display option is given, with WORDS (a shell
+# text; VUR4 by default) after its options. Its exit code goes to the status file, its
+# standard error to the error file.
+error_file="$(mktemp)"
 start() {
+  width=${3:-80}
+  words=${4:-VUR4}
   : > "$status_file"
-  tm new-session -d -s "$session" -x 80 -y 25 \
-    "cd '$build/course' && env ${1:-} TERM=tmux-256color '$build/bubblesheet' --no-journal ${2:---display=terminal} VUR4; echo \$? > '$status_file'; sleep 2" ||
+  tm new-session -d -s "$session" -x "$width" -y 25 \
+    "cd '$build/course' && env ${1:-} TERM=tmux-256color '$build/bubblesheet' --no-journal ${2:---display=terminal} $words 2>'$error_file'; echo \$? > '$status_file'; sleep 2" ||
     fail "tmux did not start"
+}
+
+# The process id of the program in the pane (the child of the pane's shell).
+program_pid() {
+  pgrep -P "$(tm list-panes -t "$session" -F '#{pane_pid}')" -x bubblesheet
 }
 
 start
@@ -85,7 +95,71 @@ echo "$shown" | grep -qF "bubblesheet: no display is available (DISPLAY=:7913 ca
   fail "no word about the window: $shown"
 echo "$shown" | grep -qE "ALSA|XDG_RUNTIME_DIR|^\^\[" && fail "library messages on the screen: $shown"
 tm kill-session -t "$session" 2>/dev/null
+
+# Ctrl-C ends the program as F10 does.
+start
+wait_for "Practicing to Take the VUR General Test - No. 4" || fail "no title"
+tm send-keys -t "$session" C-c
+code=$(wait_exit)
+[ "$code" = "0" ] || fail "Ctrl-C ended with exit code $code, not 0"
+tm kill-session -t "$session" 2>/dev/null
+
+# Input that has ended (here /dev/null) ends the program as the end of keys does.
+start "" "" 80 "VUR4 </dev/null"
+code=$(wait_exit)
+[ "$code" = "3" ] || fail "the end of input ended with exit code $code, not 3"
+tm kill-session -t "$session" 2>/dev/null
+
+# After a stop and a resume the keypad works again: F10 is still F10.
+start
+wait_for "Practicing to Take the VUR General Test - No. 4" || fail "no title"
+pid=$(program_pid)
+[ -n "$pid" ] || fail "the program's process was not found"
+kill -TSTP "$pid"
+sleep 0.3
+kill -CONT "$pid"
+wait_for "Practicing to Take the VUR General Test - No. 4" || fail "no title after the resume"
+tm send-keys -t "$session" F10
+code=$(wait_exit)
+[ "$code" = "0" ] || fail "F10 after a stop and resume ended with exit code $code, not 0"
+tm kill-session -t "$session" 2>/dev/null
+
+# A terminal too small says so with both sizes, in full, even at 40 columns.
+start "" "" 40
+wait_for "this one is 40 x 25" || fail "the too-small message lost its sizes at 40 columns"
+tm send-keys -t "$session" F10
+wait_exit >/dev/null
+tm kill-session -t "$session" 2>/dev/null
+
+# A printer command that fails and writes on standard error: the program goes on, the
+# command's words are not drawn over the screen, and standard error tells the failure once
+# the terminal is restored.
+start "" "" 80 "--printer='|echo paper jam >&2; exit 1' VUR4"
+wait_for "Practicing to Take the VUR General Test - No. 4" || fail "no title"
+tm send-keys -t "$session" 2 Enter
+# Keys typed while a sheet is drawn are discarded: each F4 waits for its section's sheet.
+for section in I II III V VI VII; do
+  wait_for "SECTION $section --" || fail "no answer sheet for section $section"
+  wait_for "ANSWER SHEET, PAGE 1" || fail "section $section's sheet is not drawn whole"
+  sleep 0.3
+  tm send-keys -t "$session" F4
+done
+sleep 1
+tm send-keys -t "$session" 1 Enter
+wait_for "space bar to print" || fail "no score report"
+sleep 0.5
+tm send-keys -t "$session" Space
+# The report goes on to the next section's report once the page is printed.
+wait_for "Number omitted: 38" || fail "the report did not go on to section II after the printout"
+tm capture-pane -p -t "$session" | grep -q "paper jam" && fail "the command's words were drawn raw"
+tm send-keys -t "$session" F10
+code=$(wait_exit)
+[ "$code" = "0" ] || fail "the program did not go on after a failed printout (exit code $code)"
+grep -q "printer not ready: .*exit status 1: paper jam" "$error_file" ||
+  fail "standard error does not tell the failed printout: $(cat "$error_file")"
+tm kill-session -t "$session" 2>/dev/null
+
 tm kill-server 2>/dev/null
-rm -f "$status_file"
+rm -f "$status_file" "$error_file"
 rm -rf "$folders"
 echo "terminal front end: ok"

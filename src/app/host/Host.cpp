@@ -92,9 +92,16 @@ Host::Host(const HostOptions& options, const CourseLocation& course, const UserF
 #ifdef BUBBLESHEET_HAVE_TERMINAL
   if (display_ == Display::kTerminal) {
     auto terminal = std::make_unique<frontends::TerminalFrontEnd>();
-    keys = terminal.get();
-    draws_on_stdout = isatty(1) != 0;
-    front_end_ = std::move(terminal);
+    if (terminal->ok()) {
+      keys = terminal.get();
+      draws_on_stdout = isatty(1) != 0;
+      front_end_ = std::move(terminal);
+    } else if (options.display == Display::kTerminal) {
+      throw runtime::ExitRequest{runtime::kExitNoTerminal,
+                                 "bubblesheet: no terminal: " + terminal->failure()};
+    } else {
+      std::cerr << "bubblesheet: no terminal: " << terminal->failure() << "; showing nothing\n";
+    }
   }
 #endif
   if (front_end_ == nullptr) {

@@ -1,13 +1,16 @@
 #include "frontends/terminal/TerminalFrontEnd.h"
 
 #include <curses.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
+#include <string>
 
 #include "frontends/terminal/CellPicture.h"
 #include "pc/Cp437.h"
@@ -26,6 +29,22 @@ constexpr short kCursesColour[8] = {COLOR_BLACK,
                                     COLOR_MAGENTA,
                                     COLOR_YELLOW,
                                     COLOR_WHITE};
+
+// Set by SIGCONT, after the program was stopped (SIGTSTP) and resumed: the terminal's keypad
+// mode and picture are then set up again. A signal can only reach the front end this way.
+volatile std::sig_atomic_t g_resumed = 0;
+
+void note_resumed(int) { g_resumed = 1; }
+
+// Consecutive waits on which standard input was ready but gave no key: the input has ended
+// (a closed terminal, /dev/null, the end of a pipe).
+constexpr int kEmptyReadsAtEnd = 3;
+
+// Waits for standard input; false when the time ran out or a signal came first.
+bool input_ready(int milliseconds) {
+  pollfd input{0, POLLIN, 0};
+  return ::poll(&input, 1, milliseconds) > 0;
+}
 
 void restore_terminal_and_reraise(int signal_number) {
   endwin();
@@ -97,6 +116,7 @@ DosKey dos_key_of(int curses_result, std::uint32_t key) {
         return {};
     }
   }
+  if (key == 3) return extended(68);
   if (key == '\n' || key == '\r') return plain(13);
   if (key == 127 || key == 8) return plain(8);
   if (key < 32) return plain(static_cast<int>(key));
@@ -104,10 +124,46 @@ DosKey dos_key_of(int curses_result, std::uint32_t key) {
   return code == 0 ? DosKey{} : plain(code);
 }
 
+std::vector<std::string> wrap_words(const std::string& text, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = text.find_first_not_of(' ', at);
+    if (start == std::string::npos) break;
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    std::string word = text.substr(start, end - start);
+    at = end;
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    while (word.size() > width) {
+      lines.push_back(word.substr(0, width));
+      word.erase(0, width);
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 TerminalFrontEnd::TerminalFrontEnd() {
   std::setlocale(LC_ALL, "");
-  initscr();
+  // newterm, unlike initscr, gives an unusable terminal back instead of ending the program.
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    const char* term = std::getenv("TERM");
+    failure_ = term == nullptr || *term == '\0'
+                   ? std::string("TERM is not set")
+                   : "the terminal type TERM=" + std::string(term) + " is not known here";
+    return;
+  }
   install_signal_handlers();
+  struct sigaction resumed {};
+  resumed.sa_handler = note_resumed;
+  sigemptyset(&resumed.sa_mask);
+  sigaction(SIGCONT, &resumed, nullptr);
   raw();
   noecho();
   nonl();
@@ -121,8 +177,11 @@ TerminalFrontEnd::TerminalFrontEnd() {
 }
 
 TerminalFrontEnd::~TerminalFrontEnd() {
+  if (screen_ == nullptr) return;
   endwin();
   remove_signal_handlers();
+  std::signal(SIGCONT, SIG_DFL);
+  delscreen(screen_);
 }
 
 int TerminalFrontEnd::pair_for(int foreground, int background) {
@@ -140,14 +199,19 @@ int TerminalFrontEnd::pair_for(int foreground, int background) {
 
 void TerminalFrontEnd::draw_too_small() {
   erase();
-  char message[128];
-  std::snprintf(message,
-                sizeof message,
-                "bubblesheet needs a terminal of at least 80 x 25; this one is %d x %d.",
+  char sizes[128];
+  std::snprintf(sizes,
+                sizeof sizes,
+                "bubblesheet needs a terminal of at least 80 x 25; this one is %d x %d. Please "
+                "make the window larger.",
                 COLS,
                 LINES);
-  mvaddnstr(0, 0, message, COLS);
-  mvaddnstr(1, 0, "Please make the window larger.", COLS);
+  // Broken between words to the terminal's width, so that the sizes are seen however narrow.
+  int row = 0;
+  for (const std::string& line : wrap_words(sizes, static_cast<std::size_t>(std::max(COLS, 1)))) {
+    if (row >= LINES) break;
+    mvaddnstr(row++, 0, line.c_str(), COLS);
+  }
 }
 
 void TerminalFrontEnd::draw(const pc::Video& video) {
@@ -208,11 +272,28 @@ void TerminalFrontEnd::present(const pc::Video& video, bool) {
 void TerminalFrontEnd::sound(const pc::Tone&) { beep(); }
 
 void TerminalFrontEnd::take_key(int milliseconds) {
-  timeout(milliseconds);
+  // Keys the library has read already come first; then the wait is on standard input itself,
+  // which tells a wait that timed out (or met a signal) from input that has ended.
+  timeout(0);
   wint_t key = 0;
-  const int result = get_wch(&key);
+  int result = get_wch(&key);
+  if (result == ERR) {
+    const bool ready = input_ready(milliseconds);
+    result = get_wch(&key);
+    if (result == ERR && ready && ++empty_reads_ >= kEmptyReadsAtEnd) input_ended_ = true;
+  }
   timeout(-1);
+  if (g_resumed != 0) {
+    // Back from a stop: the keypad mode is sent again and the screen drawn afresh.
+    g_resumed = 0;
+    keypad(stdscr, TRUE);
+    if (last_video_ != nullptr) {
+      clear();
+      draw(*last_video_);
+    }
+  }
   if (result == ERR) return;
+  empty_reads_ = 0;
   if (result == KEY_CODE_YES && key == KEY_RESIZE) {
     if (last_video_ != nullptr) {
       clear();
@@ -227,18 +308,23 @@ void TerminalFrontEnd::take_key(int milliseconds) {
 }
 
 std::optional<std::uint8_t> TerminalFrontEnd::read() {
-  while (codes_.empty()) take_key(-1);
+  while (codes_.empty()) {
+    if (input_ended_) return std::nullopt;
+    take_key(-1);
+  }
   const std::uint8_t code = codes_.front();
   codes_.pop_front();
   return code;
 }
 
 bool TerminalFrontEnd::waiting() {
-  if (codes_.empty()) take_key(0);
+  if (codes_.empty() && !input_ended_) take_key(0);
   return !codes_.empty();
 }
 
 bool TerminalFrontEnd::wait_for_key(std::int64_t hundredths) {
+  // Once the input has ended, a wait returns at once with no key, and the next read ends.
+  if (input_ended_) return true;
   if (codes_.empty()) {
     take_key(static_cast<int>(std::clamp<std::int64_t>(hundredths, 0, INT_MAX / 10) * 10));
   }

@@ -2,9 +2,14 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "pc/FrontEnd.h"
 #include "pc/Keyboard.h"
+
+// The curses library's screen, of which this header needs only the name.
+struct screen;
 
 namespace frontends {
 
@@ -15,7 +20,11 @@ namespace frontends {
 // also on a crash signal or a termination signal.
 class TerminalFrontEnd final : public pc::FrontEnd, public pc::KeySource {
  public:
+  // Sets the terminal up; when it cannot be used (an unknown TERM), ok() is false and
+  // failure() says why, and the terminal is left as it was.
   TerminalFrontEnd();
+  bool ok() const { return screen_ != nullptr; }
+  const std::string& failure() const { return failure_; }
   ~TerminalFrontEnd() override;
   TerminalFrontEnd(const TerminalFrontEnd&) = delete;
   TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
@@ -38,6 +47,10 @@ class TerminalFrontEnd final : public pc::FrontEnd, public pc::KeySource {
   void draw_too_small();
   int pair_for(int foreground, int background);
 
+  ::screen* screen_ = nullptr;
+  std::string failure_;
+  int empty_reads_ = 0;
+  bool input_ended_ = false;
   const pc::Video* last_video_ = nullptr;
   std::deque<std::uint8_t> codes_;
   bool many_colours_ = false;
@@ -50,5 +63,8 @@ struct DosKey {
   bool valid = false;
 };
 DosKey dos_key_of(int curses_result, std::uint32_t key);
+
+// The words of `text` in lines of at most `width` characters (a longer word is cut).
+std::vector<std::string> wrap_words(const std::string& text, std::size_t width);
 
 }  // namespace frontends

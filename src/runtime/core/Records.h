@@ -80,6 +80,8 @@ inline constexpr int kExitNoFrameFile = 4;
 inline constexpr int kExitNoIndex = 5;
 // --display=window, and the window cannot be opened: no display, no window module, no SDL2.
 inline constexpr int kExitNoWindow = 6;
+// --display=terminal, and the terminal cannot be used: an unknown or unset TERM.
+inline constexpr int kExitNoTerminal = 7;
 inline constexpr int kExitTooManyArgs = 200;
 
 }  // namespace runtime
