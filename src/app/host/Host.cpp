@@ -106,7 +106,12 @@ Host::Host(const HostOptions& options, const CourseLocation& course, const UserF
 #endif
   if (front_end_ == nullptr) {
     display_ = Display::kNone;
-    front_end_ = std::make_unique<frontends::HeadlessFrontEnd>(options.snapshots);
+    auto headless = std::make_unique<frontends::HeadlessFrontEnd>(
+        options.snapshots, [this](const std::string& line) { tell(line, true); });
+    if (headless->failure()) {
+      throw runtime::ExitRequest{runtime::kExitBadOption, "bubblesheet: " + *headless->failure()};
+    }
+    front_end_ = std::move(headless);
   }
   if (keys == nullptr) {
     stream_keys_ = std::make_unique<pc::StreamKeys>(0);
