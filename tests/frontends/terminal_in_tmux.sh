@@ -47,15 +47,14 @@ wait_exit() {
 
 # start [ENVIRONMENT [DISPLAY_OPTION [WIDTH [WORDS]]]]: the program in a WIDTH x 25 pane (80
 # by default), in the terminal unless another --display option is given, with WORDS (a shell
-# text; VUR4 by default) after its options. Its exit code goes to the status file, its
-# standard error to the error file.
+# text; VUR4 by default) after its options. Its exit code goes to the status file.
 error_file="$(mktemp)"
 start() {
   width=${3:-80}
   words=${4:-VUR4}
   : > "$status_file"
   tm new-session -d -s "$session" -x "$width" -y 25 \
-    "cd '$build/course' && env ${1:-} TERM=tmux-256color '$build/bubblesheet' --no-journal ${2:---display=terminal} $words 2>'$error_file'; echo \$? > '$status_file'; sleep 2" ||
+    "cd '$build/course' && env ${1:-} TERM=tmux-256color '$build/bubblesheet' --no-journal ${2:---display=terminal} $words; echo \$? > '$status_file'; sleep 2" ||
     fail "tmux did not start"
 }
 
@@ -134,7 +133,7 @@ tm kill-session -t "$session" 2>/dev/null
 # A printer command that fails and writes on standard error: the program goes on, the
 # command's words are not drawn over the screen, and standard error tells the failure once
 # the terminal is restored.
-start "" "" 80 "--printer='|echo paper jam >&2; exit 1' VUR4"
+start "" "" 80 "--printer='|echo paper jam >&2; exit 1' VUR4 2>'$error_file'"
 wait_for "Practicing to Take the VUR General Test - No. 4" || fail "no title"
 tm send-keys -t "$session" 2 Enter
 # Keys typed while a sheet is drawn are discarded: each F4 waits for its section's sheet.
