@@ -12,6 +12,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 ln -s "$build" "$work/build"
 cd "$work" || exit 1
+# The user's folders (journals, results, printouts) are the test's own.
+export XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
 sh -c "$line" >/dev/null 2>"$work/errors"
 code=$?
 [ "$code" = "0" ] || { echo "FAIL: the example ended with exit code $code: $(cat "$work/errors")"; exit 1; }
