@@ -44,7 +44,7 @@ class Host {
   // Writes a line for the user on standard error; while the terminal front end draws on the
   // terminal, the line waits for end() instead of breaking into the screen. A `failed` line is
   // also written on the emulated screen there.
-  void tell(const std::string& line, bool failed);
+  void tell(const std::string& line, bool failed = false);
 
   Display display_;
   std::optional<int> ended_early_;

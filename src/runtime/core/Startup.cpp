@@ -29,7 +29,7 @@ bool plain_extension(std::string_view outputName, std::string_view courseName) {
   const std::string_view extension = outputName.substr(courseName.size() + 1);
   constexpr std::string_view kPunctuation = "!#$%&'()-@^_`{}~";
   return extension.size() <= 3 && std::all_of(extension.begin(), extension.end(), [&](char c) {
-           return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                   kPunctuation.find(c) != std::string_view::npos;
          });
 }
