@@ -3,7 +3,7 @@
 # PRESET (CMakePresets.json: dev, werror, sanitize; each has its own folder).
 
 PACKAGES := cmake make g++ pkg-config libgtest-dev libpng-dev libncurses-dev \
-            libsdl2-dev libcli11-dev libcmark-dev nlohmann-json3-dev tmux \
+            libsdl2-dev libcli11-dev libcmark-dev nlohmann-json3-dev libxxhash-dev tmux \
             desktop-file-utils groff-base dpkg-dev file
 PREFIX ?= /usr/local
 PRESET ?= dev

@@ -3,6 +3,7 @@
 bubblesheet_library(bs_host src/app/host)
 target_link_libraries(bs_host PUBLIC bs_frontend_headless bs_course CLI11::CLI11
                       nlohmann_json::nlohmann_json ${CMAKE_DL_LIBS})
+target_include_directories(bs_host PRIVATE ${XXHASH_INCLUDE_DIR})
 
 if(CURSES_FOUND)
   bubblesheet_library(bs_frontend_terminal src/frontends/terminal)

@@ -12,7 +12,8 @@ namespace pc {
 namespace {
 
 constexpr std::string_view kMagic = "BSJRNL";
-constexpr std::uint16_t kFormat = 1;
+// 2: the course checksum is XXH3 (it was FNV-1a in 1).
+constexpr std::uint16_t kFormat = 2;
 constexpr std::size_t kMaxHeaderBytes = 3 * (2 + 65535) + 16;
 
 void put(std::string& out, std::uint64_t value, int bytes) {

@@ -69,7 +69,7 @@ struct JournalContents {
 // that is not a well-formed journal gives a one-line reason.
 std::variant<JournalContents, std::string> read_journal(std::span<const std::uint8_t> bytes);
 
-// FNV-1a, 64 bits: the checksum of the course's files and of each record.
+// FNV-1a, 64 bits: the checksum of the header and of each record.
 std::uint64_t fnv1a(std::span<const std::uint8_t> bytes,
                     std::uint64_t hash = 14695981039346656037u);
 

@@ -70,8 +70,11 @@ TEST(JournalFormat, RefusesCorruptionVersionsAndMovedRecords) {
   flipped_middle[header + pc::kRecordBytes + 3] ^= 0x10;
   std::string flipped_header = whole;
   flipped_header[12] ^= 0x01;
-  std::string other_format = whole;
-  other_format[6] = 2;
+  // The format before this one (another course checksum) and one after it.
+  std::string older_format = whole;
+  older_format[6] = 1;
+  std::string newer_format = whole;
+  newer_format[6] = 3;
   // The same record in another place fails its check.
   std::string swapped = whole;
   std::swap_ranges(swapped.begin() + static_cast<long>(header),
@@ -82,7 +85,8 @@ TEST(JournalFormat, RefusesCorruptionVersionsAndMovedRecords) {
       {"another file", "PNG\r\n", "not a journal"},
       {"a record in the middle", flipped_middle, "corrupted at record 2"},
       {"the header", flipped_header, "header"},
-      {"another format", other_format, "another version"},
+      {"an older format", older_format, "another version"},
+      {"a newer format", newer_format, "another version"},
       {"swapped records", swapped, "corrupted at record 1"},
   };
   for (const Case& c : cases) {

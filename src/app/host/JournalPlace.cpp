@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/host/CourseChecksum.h"
 #include "app/host/ResultsStore.h"
 #include "app/host/UserFolders.h"
 
@@ -30,11 +31,6 @@ std::optional<std::string> read_file(const fs::path& file) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
-}
-
-std::uint64_t add_file(std::uint64_t hash, const fs::path& file) {
-  hash = pc::fnv1a(as_bytes(file.filename().string()), hash);
-  return pc::fnv1a(as_bytes(read_file(file).value_or(std::string())), hash);
 }
 
 bool is_picture(const fs::path& file) {
@@ -60,10 +56,10 @@ std::optional<CourseIdentity> identify_course(const pc::DosFiles& files, const s
   course.name = name;
   std::error_code error;
   course.folder = fs::weakly_canonical(fs::absolute(settings->parent_path(), error), error);
-  std::uint64_t hash = pc::fnv1a({});
-  hash = add_file(hash, *settings);
+  CourseChecksum checksum;
+  checksum.add_file(*settings);
   for (const char* extension : {".FRM", ".IND"}) {
-    if (const auto file = files.find(name + extension)) hash = add_file(hash, *file);
+    if (const auto file = files.find(name + extension)) checksum.add_file(*file);
   }
   // The pictures: every .PIC file of the course folder and of the folders of the drives the
   // course loads them from, in a fixed order.
@@ -79,8 +75,8 @@ std::optional<CourseIdentity> identify_course(const pc::DosFiles& files, const s
     }
   }
   std::sort(pictures.begin(), pictures.end());
-  for (const fs::path& picture : pictures) hash = add_file(hash, picture);
-  course.checksum = hash;
+  for (const fs::path& picture : pictures) checksum.add_file(picture);
+  course.checksum = checksum.value();
   return course;
 }
 
