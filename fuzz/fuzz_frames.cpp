@@ -12,7 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2 || size > 65536) return 0;
-  const std::size_t index_size = std::min<std::size_t>(data[0] | (data[1] << 8), size - 2);
+  const std::size_t index_size =
+      std::min<std::size_t>(static_cast<std::size_t>(data[0] | (data[1] << 8)), size - 2);
   const std::string index(reinterpret_cast<const char*>(data + 2), index_size);
   const std::string frames(reinterpret_cast<const char*>(data + 2 + index_size),
                            size - 2 - index_size);
