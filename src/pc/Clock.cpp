@@ -5,6 +5,22 @@
 #include <thread>
 
 namespace pc {
+
+std::string_view month_name(int month) {
+  constexpr std::string_view kNames[] = {"January",
+                                         "February",
+                                         "March",
+                                         "April",
+                                         "May",
+                                         "June",
+                                         "July",
+                                         "August",
+                                         "September",
+                                         "October",
+                                         "November",
+                                         "December"};
+  return month >= 1 && month <= 12 ? kNames[month - 1] : std::string_view();
+}
 namespace {
 
 // Days from 1970-01-01 of a date in the proleptic Gregorian calendar.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace pc {
 
@@ -17,6 +18,8 @@ struct LocalTime {
 // Hundredths of a second from 1 January 1970, 00:00, of the given local time.
 std::int64_t to_hundredths(const LocalTime& time);
 LocalTime from_hundredths(std::int64_t hundredths);
+// The English name of a month 1 to 12 ("January"); empty for any other number.
+std::string_view month_name(int month);
 
 // The time of day. The run time polls it; it never calls back.
 class Clock {

@@ -18,22 +18,15 @@ constexpr std::uint8_t kPrompt = 7;
 constexpr pc::Tone kErrorBeep{50, 1000};
 
 std::string when(const pc::LocalTime& t) {
-  constexpr const char* kMonths[] = {"January",
-                                     "February",
-                                     "March",
-                                     "April",
-                                     "May",
-                                     "June",
-                                     "July",
-                                     "August",
-                                     "September",
-                                     "October",
-                                     "November",
-                                     "December"};
-  const int month = t.month >= 1 && t.month <= 12 ? t.month - 1 : 0;
   char text[96];
-  std::snprintf(
-      text, sizeof text, "%s %d, %d at %02d:%02d", kMonths[month], t.day, t.year, t.hour, t.minute);
+  std::snprintf(text,
+                sizeof text,
+                "%s %d, %d at %02d:%02d",
+                std::string(pc::month_name(t.month)).c_str(),
+                t.day,
+                t.year,
+                t.hour,
+                t.minute);
   return text;
 }
 

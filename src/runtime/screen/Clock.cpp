@@ -2,25 +2,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "runtime/core/Runtime.h"
 
 namespace runtime {
 namespace {
 
-constexpr std::array<const char*, 13> kMonthNames = {"illegal month",
-                                                     "January",
-                                                     "February",
-                                                     "March",
-                                                     "April",
-                                                     "May",
-                                                     "June",
-                                                     "July",
-                                                     "August",
-                                                     "September",
-                                                     "October",
-                                                     "November",
-                                                     "December"};
 constexpr std::array<const char*, 7> kDayNames = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 constexpr std::array<int, 13> kMonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -73,8 +61,8 @@ void Runtime::read_clock() {
   r.minute = now.minute;
   r.second = now.second;
   r.hundredths = now.hundredths;
-  const char* month_name =
-      kMonthNames[(r.month >= 1 && r.month <= 12) ? static_cast<std::size_t>(r.month) : 0];
+  const std::string_view known_month = pc::month_name(r.month);
+  const std::string month_name(known_month.empty() ? "illegal month" : known_month);
   const char* day_name = kDayNames[static_cast<std::size_t>(weekday(r.year, r.month, r.day))];
   // Noon to 12:59 reads 12 with "am", as the clock text always did.
   const bool afternoon = r.hour > 12;
@@ -87,7 +75,7 @@ void Runtime::read_clock() {
                 "%3.3s %02d-%.3s-%2d - %02d:%02d:%02d.%02d%s",
                 day_name,
                 r.day,
-                month_name,
+                month_name.c_str(),
                 r.year % 100,
                 hour12,
                 r.minute,
