@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/host/IsoTime.h"
 #include "pc/DosFiles.h"
 #include "runtime/core/CommandLine.h"
 
@@ -14,40 +15,11 @@ namespace {
 
 constexpr const char* kVersion = "bubblesheet 0.1.0";
 
-int days_in_month(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
-std::optional<pc::LocalTime> parse_time(const std::string& text) {
-  pc::LocalTime t;
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  char tail = 0;
-  if (std::sscanf(text.c_str(),
-                  "%d-%d-%dT%d:%d:%d%c",
-                  &year,
-                  &month,
-                  &day,
-                  &hour,
-                  &minute,
-                  &second,
-                  &tail) != 6) {
-    return std::nullopt;
-  }
-  if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1 ||
-      day > days_in_month(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-      second < 0 || second > 59) {
-    return std::nullopt;
-  }
-  t.year = static_cast<std::int16_t>(year);
-  t.month = static_cast<std::int16_t>(month);
-  t.day = static_cast<std::int16_t>(day);
-  t.hour = static_cast<std::int16_t>(hour);
-  t.minute = static_cast<std::int16_t>(minute);
-  t.second = static_cast<std::int16_t>(second);
-  t.hundredths = 0;
-  return t;
+// The virtual clock starts at a time of the DOS calendar, which the PC's clock keeps to 2099.
+std::optional<pc::LocalTime> parse_start_time(const std::string& text) {
+  const auto time = parse_iso_time(text);
+  if (!time || time->year > 2099) return std::nullopt;
+  return time;
 }
 
 // The help's usage line names the course, which the options' parser does not see.
@@ -230,7 +202,7 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
       return ParseExit{2, "bubblesheet: --clock is real or virtual\n"};
     options.virtual_clock = true;
     if (clock.size() > 7) {
-      const auto start = clock[7] == ':' ? parse_time(clock.substr(8)) : std::nullopt;
+      const auto start = clock[7] == ':' ? parse_start_time(clock.substr(8)) : std::nullopt;
       if (!start) {
         return ParseExit{2,
                          "bubblesheet: --clock=virtual:YYYY-MM-DDTHH:MM:SS, not " + clock + "\n"};

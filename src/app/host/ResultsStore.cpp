@@ -63,46 +63,6 @@ std::optional<std::string> read_small_file(const fs::path& file) {
 
 }  // namespace
 
-std::string iso_time(const pc::LocalTime& t) {
-  char text[64];
-  std::snprintf(text,
-                sizeof text,
-                "%04d-%02d-%02dT%02d:%02d:%02d",
-                t.year,
-                t.month,
-                t.day,
-                t.hour,
-                t.minute,
-                t.second);
-  return text;
-}
-
-std::optional<pc::LocalTime> parse_iso_time(std::string_view text) {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  char tail = 0;
-  const std::string copy(text);
-  if (std::sscanf(copy.c_str(),
-                  "%4d-%2d-%2dT%2d:%2d:%2d%c",
-                  &year,
-                  &month,
-                  &day,
-                  &hour,
-                  &minute,
-                  &second,
-                  &tail) != 6 ||
-      year < 1980 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 ||
-      hour < 0 || minute < 0 || minute > 59 || second < 0 || second > 59) {
-    return std::nullopt;
-  }
-  return pc::LocalTime{static_cast<std::int16_t>(year),
-                       static_cast<std::int16_t>(month),
-                       static_cast<std::int16_t>(day),
-                       static_cast<std::int16_t>(hour),
-                       static_cast<std::int16_t>(minute),
-                       static_cast<std::int16_t>(second),
-                       0};
-}
-
 std::string attempt_json(const Attempt& attempt) {
   const pc::TestRecord& r = attempt.record;
   json out;

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/host/IsoTime.h"
 #include "pc/Clock.h"
 #include "pc/CourseProgress.h"
 
@@ -43,9 +44,5 @@ class ResultsStore {
 // Moves a file that must not be read again aside as NAME.broken (NAME.broken.2 and so on when
 // that is taken), never over another file. Gives the new name, or nothing when it failed.
 std::optional<std::filesystem::path> move_aside(const std::filesystem::path& file);
-
-// "2026-12-23T22:57:33", and back.
-std::string iso_time(const pc::LocalTime& time);
-std::optional<pc::LocalTime> parse_iso_time(std::string_view text);
 
 }  // namespace app
