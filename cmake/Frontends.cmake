@@ -1,7 +1,7 @@
 # The terminal and window front ends, built when their libraries are there, and the host side
 # of the program (options, the machine's parts, the choice of front end).
 bubblesheet_library(bs_host src/app/host)
-target_link_libraries(bs_host PUBLIC bs_frontend_headless bs_course CLI11::CLI11
+target_link_libraries(bs_host PUBLIC bs_frontend_headless bs_course bs_content CLI11::CLI11
                       nlohmann_json::nlohmann_json ${CMAKE_DL_LIBS})
 target_include_directories(bs_host PRIVATE ${XXHASH_INCLUDE_DIR})
 

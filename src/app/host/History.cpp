@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/host/UserFolders.h"
+#include "content/HtmlEscape.h"
 
 namespace app {
 namespace {
@@ -30,29 +31,6 @@ std::string score_pair(const pc::TestRecord& record, std::size_t measure) {
   if (measure >= record.measures.size()) return "-";
   const auto& m = record.measures[measure];
   return m.scaled + " (" + m.percentile + ")";
-}
-
-std::string escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '&':
-        out += "&amp;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out.push_back(c);
-    }
-  }
-  return out;
 }
 
 // A table row without the blanks its last column was padded with.
@@ -110,7 +88,7 @@ void line_chart(std::ostringstream& html, const std::vector<Attempt>& attempts, 
     html << "<rect x=\"" << kLeft + 150 * static_cast<int>(m) << "\" y=\"" << kHeight - 12
          << "\" width=\"10\" height=\"10\" fill=\"" << kColours[m] << "\"/><text x=\""
          << kLeft + 150 * static_cast<int>(m) + 14 << "\" y=\"" << kHeight - 3 << "\">"
-         << escaped(name) << "</text>\n";
+         << content::escape_html(name) << "</text>\n";
   }
   html << "</svg>\n";
 }
@@ -127,7 +105,7 @@ void bar_chart(std::ostringstream& html, const pc::TestRecord& record) {
   int y = kTop;
   for (const auto& t : record.types) {
     html << "<text x=\"" << kLabel - 8 << "\" y=\"" << y + 15 << "\" text-anchor=\"end\">"
-         << escaped(t.name) << "</text>\n";
+         << content::escape_html(t.name) << "</text>\n";
     int x = kLabel;
     const std::pair<int, const char*> parts[] = {
         {t.right, "#2e8b57"}, {t.wrong, "#c0392b"}, {t.omitted, "#bbbbbb"}};
@@ -198,7 +176,8 @@ std::string report_html(const std::vector<Attempt>& attempts, std::size_t shown)
   const pc::TestRecord& r = a.record;
   std::ostringstream html;
   html << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
-       << escaped(r.course) << " attempt " << shown + 1 << ", " << short_time(a.started)
+       << content::escape_html(r.course) << " attempt " << shown + 1 << ", "
+       << short_time(a.started)
        << "</title>\n<style>\n"
           "body{font-family:sans-serif;color:#000;background:#fff;max-width:46em;margin:1.5em "
           "auto;padding:0 1em}\n"
@@ -213,15 +192,17 @@ std::string report_html(const std::vector<Attempt>& attempts, std::size_t shown)
           "section{break-inside:avoid;page-break-inside:avoid}\n"
           "@media print{body{margin:0;max-width:none}h2{break-after:avoid}}\n"
           "</style>\n</head>\n<body>\n";
-  html << "<h1>" << escaped(r.course) << ": timed test, attempt " << shown + 1 << "</h1>\n";
-  html << "<p>Test form " << escaped(r.form) << ". Started " << escaped(short_time(a.started))
-       << ", ended " << escaped(short_time(a.ended)) << ".</p>\n";
+  html << "<h1>" << content::escape_html(r.course) << ": timed test, attempt " << shown + 1
+       << "</h1>\n";
+  html << "<p>Test form " << content::escape_html(r.form) << ". Started "
+       << content::escape_html(short_time(a.started)) << ", ended "
+       << content::escape_html(short_time(a.ended)) << ".</p>\n";
   html << "<section><h2>Scores</h2>\n<table><tr><th>Measure</th><th>Raw score</th><th>Scaled "
           "score</th><th>Percentile rank</th></tr>\n";
   for (const auto& m : r.measures) {
-    html << "<tr><td>" << escaped(m.name) << "</td><td class=\"n\">" << m.raw
-         << "</td><td class=\"n\">" << escaped(m.scaled) << "</td><td class=\"n\">"
-         << escaped(m.percentile) << "</td></tr>\n";
+    html << "<tr><td>" << content::escape_html(m.name) << "</td><td class=\"n\">" << m.raw
+         << "</td><td class=\"n\">" << content::escape_html(m.scaled) << "</td><td class=\"n\">"
+         << content::escape_html(m.percentile) << "</td></tr>\n";
   }
   html << "</table></section>\n<section><h2>Scaled scores of every attempt</h2>\n";
   line_chart(html, attempts, shown);
@@ -229,18 +210,18 @@ std::string report_html(const std::vector<Attempt>& attempts, std::size_t shown)
           "<th>Type of question</th><th>Right</th><th>Wrong</th><th>Omitted</th><th>Percent "
           "right</th><th>Rating</th></tr>\n";
   for (const auto& t : r.types) {
-    html << "<tr><td>" << escaped(t.area) << ": " << escaped(t.name) << "</td><td class=\"n\">"
-         << t.right << " of " << t.items << "</td><td class=\"n\">" << t.wrong
-         << "</td><td class=\"n\">" << t.omitted << "</td><td class=\"n\">" << t.percent
-         << "</td><td>" << escaped(t.rating) << " average</td></tr>\n";
+    html << "<tr><td>" << content::escape_html(t.area) << ": " << content::escape_html(t.name)
+         << "</td><td class=\"n\">" << t.right << " of " << t.items << "</td><td class=\"n\">"
+         << t.wrong << "</td><td class=\"n\">" << t.omitted << "</td><td class=\"n\">" << t.percent
+         << "</td><td>" << content::escape_html(t.rating) << " average</td></tr>\n";
   }
   html << "</table>\n";
   bar_chart(html, r);
   html << "</section>\n";
   for (const auto& s : r.sections) {
-    html << "<section><h2>" << escaped(s.title) << "</h2>\n<p>Number correct: " << s.right
-         << ". Number incorrect: " << s.wrong << ". Number omitted: " << s.omitted
-         << ".</p>\n<div class=\"items\">\n";
+    html << "<section><h2>" << content::escape_html(s.title)
+         << "</h2>\n<p>Number correct: " << s.right << ". Number incorrect: " << s.wrong
+         << ". Number omitted: " << s.omitted << ".</p>\n<div class=\"items\">\n";
     constexpr std::size_t kPerColumn = 13;
     for (std::size_t first = 0; first < s.responses.size(); first += kPerColumn) {
       html << "<table><tr><th>Item</th><th>Yours</th><th>Key</th></tr>\n";
@@ -249,8 +230,9 @@ std::string report_html(const std::vector<Attempt>& attempts, std::size_t shown)
         const char key = i < s.key.size() ? s.key[i] : ' ';
         const char* mark = response == ' ' ? "omitted" : response == key ? "right" : "wrong";
         html << "<tr><td class=\"n\">" << i + 1 << "</td><td class=\"" << mark << "\">"
-             << (response == ' ' ? std::string("&ndash;") : escaped(std::string(1, response)))
-             << "</td><td>" << escaped(std::string(1, key)) << "</td></tr>\n";
+             << (response == ' ' ? std::string("&ndash;")
+                                 : content::escape_html(std::string(1, response)))
+             << "</td><td>" << content::escape_html(std::string(1, key)) << "</td></tr>\n";
       }
       html << "</table>\n";
     }
