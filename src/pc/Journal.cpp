@@ -51,6 +51,7 @@ void Journal::mark(RecordKind kind, std::int64_t value) {
     go_live(false);
   }
   append({kind, value});
+  output_.flush();
 }
 
 std::optional<std::uint8_t> Journal::Keys::read() {

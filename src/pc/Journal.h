@@ -12,11 +12,13 @@
 
 namespace pc {
 
-// Where a journal's records go. Each append must be on disk before it returns.
+// Where a journal's records go. Appended records may be held back; flush() puts every one of
+// them on disk before it returns.
 class JournalOutput {
  public:
   virtual ~JournalOutput() = default;
   virtual void append(std::string_view bytes) = 0;
+  virtual void flush() = 0;
   // Drops every record from `place` on (records counted from 0).
   virtual void cut(std::uint64_t place) = 0;
 };
@@ -25,6 +27,15 @@ class JournalOutput {
 // key source and clock: every input the machine takes is appended to the output before the
 // machine gets it. Given the records of an earlier run, it first hands those out instead
 // ("replaying"), without waiting and without sleeping, then goes live.
+//
+// When records reach the disk: an input acts on the world only through what the machine
+// shows, sounds, prints, saves or marks; until then it has changed nothing but the machine's
+// own memory, which a crash loses with it. So the inputs are held back and flushed together,
+// with one fdatasync, by flush(), which the host calls before anything leaves the machine
+// (each frame shown, each tone, console text, a page printed, results saved); marks are
+// flushed at once. A crash or power cut then loses only inputs whose effects nobody saw, and
+// a resumed run replays every input whose effect was seen. The file output also writes out
+// what it holds whenever that reaches kMostHeldRecords, so that a torn write is short.
 class Journal {
  public:
   Journal(KeySource& keys, Clock& clock, JournalOutput& output,
@@ -42,8 +53,11 @@ class Journal {
   // Called once, when the replay has ended and the machine asks for its first live input;
   // `for_key` is true when that input is a key.
   void on_live(std::function<void(bool for_key)> callback) { on_live_ = std::move(callback); }
-  // A mark of the course: appended when live; while replaying it must be the next record.
+  // A mark of the course: appended and flushed when live; while replaying it must be the next
+  // record.
   void mark(RecordKind kind, std::int64_t value = 0);
+  // Puts every record appended so far on disk: called before anything leaves the machine.
+  void flush() { output_.flush(); }
   // Why the replay stopped before the end of its records (the run went another way than the
   // journal says; the rest of the journal was dropped), or nothing.
   const std::optional<std::string>& diverged() const { return diverged_; }

@@ -158,8 +158,8 @@ std::variant<JournalContents, std::string> read_journal(std::span<const std::uin
         check ==
             record_check(static_cast<RecordKind>(kind), static_cast<std::int64_t>(value), place);
     if (!sound) {
-      // Only the last record can be torn: it was being written when the power went.
-      if (left <= kRecordBytes) {
+      // Only the last write can be torn: it was being written when the power went.
+      if (left <= kMostHeldRecords * kRecordBytes) {
         contents.dropped_torn_record = true;
         break;
       }

@@ -55,6 +55,9 @@ struct JournalHeader {
 std::string encode_header(const JournalHeader& header);
 std::string encode_record(const JournalRecord& record, std::uint64_t place);
 inline constexpr std::size_t kRecordBytes = 13;
+// The most records a journal file is written with at once, before an fdatasync: a power cut
+// can tear at most the last write, and so at most this many records at the end.
+inline constexpr std::size_t kMostHeldRecords = 4;
 
 struct JournalContents {
   JournalHeader header;
@@ -65,8 +68,9 @@ struct JournalContents {
   bool dropped_torn_record = false;
 };
 
-// Reads a journal. A last record cut short or failing its checksum is dropped; anything else
-// that is not a well-formed journal gives a one-line reason.
+// Reads a journal. A record cut short or failing its checksum among the last kMostHeldRecords
+// is dropped with those after it (the last write, torn); anything else that is not a
+// well-formed journal gives a one-line reason.
 std::variant<JournalContents, std::string> read_journal(std::span<const std::uint8_t> bytes);
 
 // FNV-1a, 64 bits: the checksum of the header and of each record.

@@ -1,8 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "pc/Journal.h"
 #include "pc/JournalFile.h"
 #include "pc/ScanCodes.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -95,6 +100,29 @@ TEST(JournalFormat, RefusesCorruptionVersionsAndMovedRecords) {
     EXPECT_NE(std::get<std::string>(read).find(c.says), std::string::npos)
         << c.what << ": " << std::get<std::string>(read);
   }
+}
+
+// A power cut during a write of several records: from the first bad record of the last
+// write on, all is dropped; a bad record before the last write is corruption.
+TEST(JournalFormat, ATornLastWriteIsDroppedWhole) {
+  const std::string whole = journal_bytes(kRecords);
+  const std::size_t last_write = kRecords.size() - pc::kMostHeldRecords;
+  const std::size_t at = whole.size() - pc::kMostHeldRecords * pc::kRecordBytes;
+  std::string torn = whole;
+  torn[at + 2] ^= 0x40;
+  const auto read = pc::read_journal(bytes_of(torn));
+  ASSERT_TRUE(std::holds_alternative<pc::JournalContents>(read)) << std::get<std::string>(read);
+  const auto& contents = std::get<pc::JournalContents>(read);
+  EXPECT_TRUE(contents.dropped_torn_record);
+  EXPECT_EQ(contents.records,
+            std::vector<JournalRecord>(kRecords.begin(),
+                                       kRecords.begin() + static_cast<long>(last_write)));
+  EXPECT_EQ(contents.kept_bytes, at);
+  std::string earlier = whole;
+  earlier[at - pc::kRecordBytes + 2] ^= 0x40;
+  const auto refused = pc::read_journal(bytes_of(earlier));
+  ASSERT_TRUE(std::holds_alternative<std::string>(refused));
+  EXPECT_EQ(std::get<std::string>(refused), "corrupted at record " + std::to_string(last_write));
 }
 
 TEST(JournalFormat, SectionMarksKeepPlaceLimitAndName) {
@@ -262,6 +290,61 @@ TEST(Journal, AResumeDropsTheKeystrokeThatEndedTheRun) {
       {"the keys ran out", {a, {RecordKind::kKeysEnded, 0}, ended}, {a}},
   };
   for (const Case& c : cases) EXPECT_EQ(pc::records_to_resume(c.records), c.resumed) << c.what;
+}
+
+// Inputs are held until the host flushes, before anything leaves the machine; marks, which
+// say what has left it, are flushed at once.
+TEST(Journal, InputsWaitForAFlushAndMarksAreFlushedAtOnce) {
+  pc::VirtualClock clock;
+  pc::ScriptedKeys keys(&clock, true);
+  keys.type("AB");
+  pc::MemoryJournalOutput output;
+  pc::Journal journal(keys, clock, output);
+  (void)journal.clock().now();
+  (void)journal.keys().read();
+  (void)journal.keys().waiting();
+  EXPECT_TRUE(output.holds_records());
+  EXPECT_EQ(output.flushes(), 0);
+  journal.flush();
+  EXPECT_FALSE(output.holds_records());
+  EXPECT_EQ(output.flushes(), 1);
+  (void)journal.keys().read();
+  journal.mark(RecordKind::kTestStarted);
+  EXPECT_FALSE(output.holds_records());
+  EXPECT_EQ(output.flushes(), 2);
+  EXPECT_EQ(output.bytes().size(), 5 * pc::kRecordBytes);
+}
+
+// A journal file gets the records held only when flushed, when kMostHeldRecords are held, or
+// when it is closed; what it gets reads back whole.
+TEST(JournalFile, WritesHeldRecordsWhenFlushedFullOrClosed) {
+  test_support::TempFolder temp;
+  const std::filesystem::path file = temp.path() / "run.journal";
+  const std::string header = pc::encode_header(kHeader);
+  std::ofstream(file, std::ios::binary) << header;
+  const auto records_in_file = [&] {
+    return (std::filesystem::file_size(file) - header.size()) / pc::kRecordBytes;
+  };
+  {
+    pc::FileJournalOutput output(
+        ::open(file.c_str(), O_RDWR | O_CLOEXEC), header.size(), header.size());
+    ASSERT_FALSE(output.failure());
+    output.append(pc::encode_record(kRecords[0], 0));
+    output.append(pc::encode_record(kRecords[1], 1));
+    EXPECT_EQ(records_in_file(), 0u);
+    output.flush();
+    EXPECT_EQ(records_in_file(), 2u);
+    for (std::size_t i = 2; i < 2 + pc::kMostHeldRecords + 1; ++i)
+      output.append(pc::encode_record(kRecords[i % kRecords.size()], i));
+    EXPECT_EQ(records_in_file(), 2 + pc::kMostHeldRecords);
+  }
+  EXPECT_EQ(records_in_file(), 3 + pc::kMostHeldRecords);
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto read = pc::read_journal(bytes_of(bytes));
+  ASSERT_TRUE(std::holds_alternative<pc::JournalContents>(read));
+  EXPECT_EQ(std::get<pc::JournalContents>(read).records.size(), 3 + pc::kMostHeldRecords);
+  EXPECT_FALSE(std::get<pc::JournalContents>(read).dropped_torn_record);
 }
 
 }  // namespace

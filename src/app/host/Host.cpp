@@ -128,6 +128,7 @@ Host::Host(const HostOptions& options, const CourseLocation& course, const UserF
   if (journal_) {
     muted_printer_ = std::make_unique<JournaledPrinter>(*printer_, *journal_);
     muted_console_ = std::make_unique<ReplayMutedConsole>(*console_, *journal_);
+    journaled_front_end_ = std::make_unique<JournaledFrontEnd>(*front_end_, *journal_);
     printer = muted_printer_.get();
     console = muted_console_.get();
     files_->set_printer(printer);
@@ -137,12 +138,12 @@ Host::Host(const HostOptions& options, const CourseLocation& course, const UserF
         tell(line);
       });
   machine_ = std::make_unique<pc::Machine>(pc::MachineParts{
-      *keys, *clock, *console, *printer, *files_, front_end_.get(), progress_.get()});
+      *keys, *clock, *console, *printer, *files_, machine_front_end(), progress_.get()});
   if (journal_ && journal_->replaying()) {
     // Nothing is shown or sounded until the replay has caught up; then the screen as it is.
     machine_->set_front_end(nullptr);
     journal_->on_live([this](bool for_key) {
-      machine_->set_front_end(front_end_.get());
+      machine_->set_front_end(machine_front_end());
       machine_->present(for_key);
       if (journal_->diverged())
         tell("bubblesheet: the resumed run stopped replaying early: " + *journal_->diverged());
@@ -224,6 +225,7 @@ void Host::program_ended(int code) {
 void Host::end() {
   if (machine_) machine_->set_front_end(nullptr);
   front_end_.reset();
+  if (journal_) journal_->flush();
   if (journal_output_ && journal_output_->failure()) {
     held_lines_.push_back("bubblesheet: the journal stopped: " + *journal_output_->failure());
   }

@@ -63,6 +63,11 @@ class Host {
   std::unique_ptr<pc::Journal> journal_;
   std::unique_ptr<pc::Printer> muted_printer_;
   std::unique_ptr<pc::Console> muted_console_;
+  std::unique_ptr<pc::FrontEnd> journaled_front_end_;
+  // The front end the machine shows itself on: through the journal when there is one.
+  pc::FrontEnd* machine_front_end() const {
+    return journaled_front_end_ ? journaled_front_end_.get() : front_end_.get();
+  }
   std::unique_ptr<pc::CourseProgress> progress_;
 };
 

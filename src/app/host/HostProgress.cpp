@@ -20,6 +20,7 @@ void HostProgress::test_finished(const pc::TestRecord& record) {
   const bool saved_before =
       journal_ != nullptr && journal_->replays_next(pc::RecordKind::kTestFinished);
   if (!saved_before) {
+    if (journal_ != nullptr) journal_->flush();
     const auto saved = store_.save({record, started_, ended, {}});
     if (const auto* file = std::get_if<std::filesystem::path>(&saved)) {
       tell_("bubblesheet: your results are saved in " + file->string());

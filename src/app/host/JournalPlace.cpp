@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -138,6 +139,7 @@ EarlierRun JournalPlace::examine(std::vector<std::string>& notices) {
       why = "the course's files have changed since";
     } else {
       earlier.test = test;
+      holds_unfinished_test_ = true;
       earlier.records = pc::records_to_resume(std::move(contents->records));
       earlier.records_at = pc::encode_header(contents->header).size();
       if (contents->dropped_torn_record) {
@@ -164,39 +166,51 @@ std::unique_ptr<pc::FileJournalOutput> JournalPlace::start(const EarlierRun* res
     reason = *failed;
     return nullptr;
   }
+  std::size_t records_at = 0;
+  std::size_t kept_bytes = 0;
+  int fd = -1;
+  bool created = false;
   if (resumed != nullptr) {
-    const int fd = ::open(journal_.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) {
-      reason = journal_.string() + ": " + std::strerror(errno);
-      return nullptr;
-    }
-    auto output = std::make_unique<pc::FileJournalOutput>(
-        fd, resumed->records_at, resumed->records_at + resumed->records.size() * pc::kRecordBytes);
-    if (output->failure()) {
-      reason = *output->failure();
-      return nullptr;
-    }
-    return output;
-  }
-  pc::JournalHeader header{program_version_,
+    records_at = resumed->records_at;
+    kept_bytes = records_at + resumed->records.size() * pc::kRecordBytes;
+    fd = ::open(journal_.c_str(), O_RDWR | O_CLOEXEC);
+  } else {
+    const std::string header =
+        pc::encode_header({program_version_,
                            course_.name,
                            course_.folder.string(),
                            course_.checksum,
                            std::chrono::duration_cast<std::chrono::seconds>(
                                std::chrono::system_clock::now().time_since_epoch())
-                               .count()};
-  const std::string bytes = pc::encode_header(header);
-  // The new journal replaces the old one whole, so a crash now leaves one or the other.
-  if (auto failed = write_private_file(journal_, bytes)) {
-    reason = *failed;
-    return nullptr;
+                               .count()});
+    records_at = kept_bytes = header.size();
+    if (holds_unfinished_test_) {
+      // The new journal replaces the old one whole, so a crash now leaves one or the other.
+      if (auto failed = write_private_file(journal_, header)) {
+        reason = *failed;
+        return nullptr;
+      }
+      fd = ::open(journal_.c_str(), O_RDWR | O_CLOEXEC);
+    } else {
+      // An old journal here holds nothing worth keeping: the new one is written over it, and
+      // its header reaches the disk with the first records (a journal of no records is of no
+      // use either).
+      fd = ::open(journal_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      created = fd >= 0;
+      if (fd < 0 && errno == EEXIST) fd = ::open(journal_.c_str(), O_RDWR | O_TRUNC | O_CLOEXEC);
+      if (fd >= 0 && (::fchmod(fd, 0600) != 0 || !write_all(fd, header))) {
+        reason = journal_.string() + ": " + std::strerror(errno);
+        ::close(fd);
+        return nullptr;
+      }
+    }
   }
-  const int fd = ::open(journal_.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) {
     reason = journal_.string() + ": " + std::strerror(errno);
     return nullptr;
   }
-  auto output = std::make_unique<pc::FileJournalOutput>(fd, bytes.size(), bytes.size());
+  auto output = std::make_unique<pc::FileJournalOutput>(
+      fd, records_at, kept_bytes, created ? std::optional<fs::path>(folder_) : std::nullopt);
   if (output->failure()) {
     reason = *output->failure();
     return nullptr;

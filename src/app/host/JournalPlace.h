@@ -61,6 +61,8 @@ class JournalPlace {
   CourseIdentity course_;
   std::string program_version_;
   int lock_fd_ = -1;
+  // Whether the journal on disk holds a test the user had not finished (see examine).
+  bool holds_unfinished_test_ = false;
 };
 
 }  // namespace app

@@ -49,18 +49,6 @@ void remove_leftovers(const fs::path& folder, const fs::path& file) {
   }
 }
 
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
-    if (wrote < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(wrote));
-  }
-  return true;
-}
-
 }  // namespace
 
 UserFolders UserFolders::from_environment(std::optional<fs::path> state_dir,
@@ -97,6 +85,18 @@ std::optional<std::string> make_private_folder(const fs::path& folder) {
   }
   if (!fs::is_directory(folder, error)) return folder.string() + ": not a folder";
   return std::nullopt;
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(wrote));
+  }
+  return true;
 }
 
 std::optional<std::string> write_private_file(const fs::path& file, std::string_view bytes) {

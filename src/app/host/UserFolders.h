@@ -38,6 +38,10 @@ class UserFolders {
 // Gives a one-line reason on failure.
 std::optional<std::string> make_private_folder(const std::filesystem::path& folder);
 
+// Writes all of `bytes` to `fd`, going on after interruptions; false on failure (errno says
+// why).
+bool write_all(int fd, std::string_view bytes);
+
 // Writes `bytes` as the whole of `file`, mode 0600, so that the file is never seen half
 // written: into a temporary file beside it, flushed to disk, then renamed over it, and the
 // folder flushed; temporary files an earlier, interrupted write of the same file left are
