@@ -2,7 +2,7 @@
 # Measures the journal of a run:
 #   what it adds to each key of a whole scripted test (the test with answers in every
 #   section, the scores and the analysis, on the virtual clock), against the same keys run
-#   with --no-journal: every record is flushed to disk (fdatasync) before the program acts;
+#   with --no-journal: the records are flushed to disk (fdatasync) before their effects show;
 #   how long a resume takes to replay the journal of that whole test, against a start with
 #   nothing to replay (both until the first key wait, then F10).
 # Times are the mean of RUNS runs. The journals are written where the state folder is

@@ -12,7 +12,8 @@ namespace {
 
 class HostFile final : public File {
  public:
-  explicit HostFile(std::FILE* file) : file_(file) {}
+  explicit HostFile(std::FILE* file, std::function<void()> before_write = {})
+      : file_(file), before_write_(std::move(before_write)) {}
   ~HostFile() override { std::fclose(file_); }
   HostFile(const HostFile&) = delete;
   HostFile& operator=(const HostFile&) = delete;
@@ -31,11 +32,13 @@ class HostFile final : public File {
     return end < 0 ? 0 : end;
   }
   std::size_t write(std::span<const std::uint8_t> bytes) override {
+    if (before_write_) before_write_();
     return std::fwrite(bytes.data(), 1, bytes.size(), file_);
   }
 
  private:
   std::FILE* file_;
+  std::function<void()> before_write_;
 };
 
 // PRN and NUL: reads give nothing; PRN passes what is written to the printer.
@@ -183,9 +186,10 @@ std::unique_ptr<File> DosFiles::open_write(std::string_view dos_name) const {
   if (!path) return nullptr;
   std::error_code error;
   if (std::filesystem::is_directory(*path, error)) return nullptr;
+  if (before_write_) before_write_();
   std::FILE* file = std::fopen(path->c_str(), "wb");
   if (file == nullptr) return nullptr;
-  return std::make_unique<HostFile>(file);
+  return std::make_unique<HostFile>(file, before_write_);
 }
 
 std::size_t File::read_fully(std::span<std::uint8_t> buffer) {

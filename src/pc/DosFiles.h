@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -42,6 +43,10 @@ class DosFiles {
   void set_output_folder(std::filesystem::path folder) { output_folder_ = std::move(folder); }
   // Sets where PRN and LPT1 go; without a printer they behave like NUL.
   void set_printer(Printer* printer) { printer_ = printer; }
+  // Called before a file is created, emptied or written to (the journal is flushed there).
+  void set_before_write(std::function<void()> before_write) {
+    before_write_ = std::move(before_write);
+  }
 
   // The folder drive `letter` stands for.
   const std::filesystem::path& drive_folder(char letter) const;
@@ -66,6 +71,7 @@ class DosFiles {
   std::optional<std::filesystem::path> output_folder_;
   std::array<std::optional<std::filesystem::path>, 26> drives_{};
   Printer* printer_ = nullptr;
+  std::function<void()> before_write_;
 };
 
 }  // namespace pc

@@ -29,13 +29,14 @@ class JournalOutput {
 // ("replaying"), without waiting and without sleeping, then goes live.
 //
 // When records reach the disk: an input acts on the world only through what the machine
-// shows, sounds, prints, saves or marks; until then it has changed nothing but the machine's
+// shows, sounds, prints, writes or marks; until then it has changed nothing but the machine's
 // own memory, which a crash loses with it. So the inputs are held back and flushed together,
 // with one fdatasync, by flush(), which the host calls before anything leaves the machine
-// (each frame shown, each tone, console text, a page printed, results saved); marks are
-// flushed at once. A crash or power cut then loses only inputs whose effects nobody saw, and
-// a resumed run replays every input whose effect was seen. The file output also writes out
-// what it holds whenever that reaches kMostHeldRecords, so that a torn write is short.
+// (each frame shown, each tone, console text, a page printed, a file written, results saved);
+// marks are flushed at once. A crash or power cut then loses only inputs whose effects nobody
+// saw, and a resumed run replays every input whose effect was seen. The file output also
+// writes out what it holds whenever that reaches kMostHeldRecords, so that a torn write is
+// short.
 class Journal {
  public:
   Journal(KeySource& keys, Clock& clock, JournalOutput& output,

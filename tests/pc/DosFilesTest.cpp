@@ -102,4 +102,22 @@ TEST_F(DosFilesTest, DevicesAreNeverMadeAsFiles) {
   EXPECT_EQ(std::distance(fs::directory_iterator(course), fs::directory_iterator()), 2);
 }
 
+// The hook runs before a file is emptied and before each write, with the file as it was then;
+// reading never runs it.
+TEST_F(DosFilesTest, TheHookRunsBeforeEachChangeToAFile) {
+  std::vector<std::uintmax_t> sizes_seen;
+  files.set_before_write([&] { sizes_seen.push_back(fs::file_size(course / "VUR4.CFG")); });
+  (void)files.open_read("VUR4.CFG");
+  EXPECT_TRUE(sizes_seen.empty());
+  {
+    const auto file = files.open_write("VUR4.CFG");
+    ASSERT_NE(file, nullptr);
+    const std::uint8_t bytes[] = {'a', 'b'};
+    file->write(bytes);
+    file->write(bytes);
+  }
+  EXPECT_EQ(sizes_seen, (std::vector<std::uintmax_t>{8, 0, 0}));
+  EXPECT_EQ(fs::file_size(course / "VUR4.CFG"), 4u);
+}
+
 }  // namespace

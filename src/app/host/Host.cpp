@@ -132,6 +132,7 @@ Host::Host(const HostOptions& options, const CourseLocation& course, const UserF
     printer = muted_printer_.get();
     console = muted_console_.get();
     files_->set_printer(printer);
+    files_->set_before_write([this] { journal_->flush(); });
   }
   progress_ = std::make_unique<HostProgress>(
       *clock, journal_.get(), ResultsStore(folders.results()), [this](const std::string& line) {
