@@ -24,7 +24,7 @@ std::uint64_t checksum_of(const std::vector<std::pair<std::string, std::string>>
 }
 
 TEST(CourseChecksum, AnyChangeToTheFilesChangesIt) {
-  // Larger than one read block, so that a change past the first block is seen too.
+  // Larger than a few read blocks, so that a change past the first block is seen too.
   const std::string frames(100 * 1024, 'x');
   std::string late_change = frames;
   late_change[90 * 1024] = 'y';

@@ -16,8 +16,8 @@ namespace app {
 
 struct CourseChecksum::State {
   XXH3_state_t hash;
-  // Files are read in blocks this big: the course's files are a few tens of kilobytes each.
-  std::array<char, 64 * 1024> block;
+  // Files are read in blocks this big: small beside the memory the program needs anyway.
+  std::array<char, 16 * 1024> block;
 };
 
 CourseChecksum::CourseChecksum() : state_(std::make_unique_for_overwrite<State>()) {
