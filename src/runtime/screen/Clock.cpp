@@ -28,8 +28,8 @@ int weekday(int year, int month, int day) {
   return (day_of_year + days - 1) % 7;
 }
 
-std::int32_t time_of_day(const runtime::ClockReading& reading) {
-  return reading.hour * 360000 + reading.minute * 6000 + reading.second * 100 + reading.hundredths;
+std::int32_t time_of_day(const pc::LocalTime& t) {
+  return t.hour * 360000 + t.minute * 6000 + t.second * 100 + t.hundredths;
 }
 
 // Hundredths in a date-and-time text: hour, minute, second and hundredths at their places.
@@ -52,15 +52,10 @@ std::uint32_t hundredths_of(const TextTime& t) {
 }  // namespace
 
 void Runtime::read_clock() {
-  const pc::LocalTime now = machine_.clock().now();
-  runtime::ClockReading& r = screen.clock_reading;
-  r.year = now.year;
-  r.month = static_cast<std::int16_t>(now.month & 0x0f);
-  r.day = static_cast<std::int16_t>(now.day & 0x1f);
-  r.hour = now.hour;
-  r.minute = now.minute;
-  r.second = now.second;
-  r.hundredths = now.hundredths;
+  pc::LocalTime& r = screen.clock_reading.time;
+  r = machine_.clock().now();
+  r.month = static_cast<std::int16_t>(r.month & 0x0f);
+  r.day = static_cast<std::int16_t>(r.day & 0x1f);
   const std::string_view known_month = pc::month_name(r.month);
   const std::string month_name(known_month.empty() ? "illegal month" : known_month);
   const char* day_name = kDayNames[static_cast<std::size_t>(weekday(r.year, r.month, r.day))];
@@ -82,13 +77,13 @@ void Runtime::read_clock() {
                 r.second,
                 r.hundredths,
                 afternoon ? "pm" : "am");
-  std::copy_n(formatted.data(), r.text.size() - 1, r.text.data());
-  r.text.back() = '\0';
+  auto& text = screen.clock_reading.text;
+  std::copy_n(formatted.data(), text.size() - 1, text.data());
+  text.back() = '\0';
 }
 
 std::int64_t Runtime::clock_reading_hundredths() const {
-  const runtime::ClockReading& r = screen.clock_reading;
-  return pc::to_hundredths({r.year, r.month, r.day, r.hour, r.minute, r.second, r.hundredths});
+  return pc::to_hundredths(screen.clock_reading.time);
 }
 
 // The wait ends at the clock reading that reaches the target, as the polling did; between
@@ -98,12 +93,12 @@ std::int64_t Runtime::clock_reading_hundredths() const {
 // longer pauses end too.
 void Runtime::pause_hundredths(std::int16_t hundredths) {
   read_clock();
-  const std::int32_t start = time_of_day(screen.clock_reading);
+  const std::int32_t start = time_of_day(screen.clock_reading.time);
   std::int32_t remaining = hundredths;
   while (remaining > 0) {
     machine_.sleep_hundredths(remaining);
     read_clock();
-    std::int32_t elapsed = time_of_day(screen.clock_reading) - start;
+    std::int32_t elapsed = time_of_day(screen.clock_reading.time) - start;
     if (elapsed < 0) elapsed += kHundredthsPerDay;
     remaining = hundredths - elapsed;
   }

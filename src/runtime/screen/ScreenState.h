@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pc/Clock.h"
+
 namespace runtime {
 
 // The text of the last DSPLAY or frame read: at most 1920 characters and a zero byte.
@@ -38,13 +40,7 @@ struct CircleAspect {
 
 // One reading of the clock and its 29-character date-and-time text.
 struct ClockReading {
-  std::int16_t year = 0;
-  std::int16_t month = 0;
-  std::int16_t day = 0;
-  std::int16_t hour = 0;
-  std::int16_t minute = 0;
-  std::int16_t second = 0;
-  std::int16_t hundredths = 0;
+  pc::LocalTime time{0, 0, 0, 0, 0, 0, 0};
   std::array<char, 30> text{};
 };
 
