@@ -6,17 +6,14 @@ namespace pc {
 
 Journal::Journal(KeySource& keys, Clock& clock, JournalOutput& output,
                  std::vector<JournalRecord> replay)
-    : inner_keys_(keys), inner_clock_(clock), output_(output), replay_(std::move(replay)) {
-  replaying_ = !replay_.empty();
-}
+    : inner_keys_(keys), inner_clock_(clock), output_(output), replay_(std::move(replay)) {}
 
 void Journal::append(const JournalRecord& record) {
   output_.append(encode_record(record, place_++));
 }
 
 void Journal::go_live(bool for_key) {
-  if (!replaying_) return;
-  replaying_ = false;
+  if (!replaying()) return;
   if (next_ < replay_.size()) {
     diverged_ = "the run went another way than its journal at record " + std::to_string(next_ + 1);
     output_.cut(place_);
@@ -30,7 +27,7 @@ void Journal::go_live(bool for_key) {
 
 std::optional<JournalRecord> Journal::replayed(std::initializer_list<RecordKind> kinds,
                                                bool for_key) {
-  if (replaying_ && next_ < replay_.size()) {
+  if (next_ < replay_.size()) {
     const JournalRecord& record = replay_[next_];
     if (std::find(kinds.begin(), kinds.end(), record.kind) != kinds.end()) {
       ++next_;
@@ -97,7 +94,7 @@ LocalTime Journal::JournalClock::now() {
 void Journal::JournalClock::sleep_hundredths(std::int64_t hundredths) {
   if (hundredths <= 0) return;
   journal_.slept_since_reading_ += hundredths;
-  if (!journal_.replaying_) journal_.inner_clock_.sleep_hundredths(hundredths);
+  if (!journal_.replaying()) journal_.inner_clock_.sleep_hundredths(hundredths);
 }
 
 std::optional<TestInProgress> test_in_progress(const std::vector<JournalRecord>& records) {

@@ -46,10 +46,11 @@ class Journal {
 
   KeySource& keys() { return keys_; }
   Clock& clock() { return clock_; }
-  bool replaying() const { return replaying_; }
+  // The replay's records are dropped when it ends.
+  bool replaying() const { return !replay_.empty(); }
   // Whether the next record of the replay is of this kind (the run did it before).
   bool replays_next(RecordKind kind) const {
-    return replaying_ && next_ < replay_.size() && replay_[next_].kind == kind;
+    return next_ < replay_.size() && replay_[next_].kind == kind;
   }
   // Called once, when the replay has ended and the machine asks for its first live input;
   // `for_key` is true when that input is a key.
@@ -95,7 +96,6 @@ class Journal {
   std::vector<JournalRecord> replay_;
   std::size_t next_ = 0;
   std::uint64_t place_ = 0;
-  bool replaying_ = false;
   std::optional<std::string> diverged_;
   std::function<void(bool)> on_live_;
   // The clock: the last reading handed out, the sleeps since it, and the shift that makes
