@@ -10,8 +10,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "app/host/CourseChecksum.h"
 #include "app/host/ResultsStore.h"
@@ -26,26 +24,12 @@ std::span<const std::uint8_t> as_bytes(std::string_view s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
-std::optional<std::string> read_file(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 bool is_picture(const fs::path& file) {
   std::string extension = file.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
     return static_cast<char>(std::toupper(c));
   });
   return extension == ".PIC";
-}
-
-std::string plain(const std::string& name) {
-  std::string out;
-  for (const char c : name) out.push_back(std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
-  return out.empty() ? std::string("course") : out;
 }
 
 }  // namespace
@@ -91,7 +75,7 @@ JournalPlace::JournalPlace(const fs::path& state_folder, const CourseIdentity& c
   char hash[17];
   std::snprintf(
       hash, sizeof hash, "%016llx", static_cast<unsigned long long>(pc::fnv1a(as_bytes(where))));
-  const std::string stem = plain(course.name) + "-" + hash;
+  const std::string stem = file_name_part(course.name) + "-" + hash;
   journal_ = folder_ / (stem + ".journal");
   lock_file_ = folder_ / (stem + ".lock");
 }
@@ -125,7 +109,7 @@ EarlierRun JournalPlace::examine(std::vector<std::string>& notices) {
   EarlierRun earlier;
   std::error_code error;
   if (!fs::exists(journal_, error)) return earlier;
-  const auto bytes = read_file(journal_);
+  const auto bytes = read_whole_file(journal_);
   auto read = bytes ? pc::read_journal(as_bytes(*bytes))
                     : std::variant<pc::JournalContents, std::string>(std::string("cannot be read"));
   std::string why;

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/host/UserFolders.h"
 
@@ -43,22 +41,7 @@ std::string file_stem(const Attempt& attempt) {
                 t.hour,
                 t.minute,
                 t.second);
-  // The course name goes into a file name: keep only plain characters.
-  std::string course;
-  for (const char c : attempt.record.course) {
-    course.push_back(std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_');
-  }
-  return (course.empty() ? std::string("course") : course) + "-" + stamp;
-}
-
-std::optional<std::string> read_small_file(const fs::path& file) {
-  std::error_code error;
-  if (fs::file_size(file, error) > kMaxFileBytes || error) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return file_name_part(attempt.record.course) + "-" + stamp;
 }
 
 }  // namespace
@@ -164,7 +147,7 @@ std::variant<fs::path, std::string> ResultsStore::save(const Attempt& attempt) c
         folder_ / (stem + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".json");
     std::error_code error;
     if (fs::exists(file, error)) {
-      if (read_small_file(file) == text) return file;
+      if (read_whole_file(file, kMaxFileBytes) == text) return file;
       continue;
     }
     if (auto failed = write_private_file(file, text)) return *failed;
@@ -178,7 +161,7 @@ std::vector<Attempt> ResultsStore::load(std::vector<std::string>& problems) cons
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder_, error)) {
     if (entry.path().extension() != ".json" || !entry.is_regular_file(error)) continue;
-    const auto text = read_small_file(entry.path());
+    const auto text = read_whole_file(entry.path(), kMaxFileBytes);
     std::variant<Attempt, std::string> read =
         text ? read_attempt_json(*text) : std::string("cannot be read");
     if (auto* attempt = std::get_if<Attempt>(&read)) {

@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace app {
@@ -85,6 +88,24 @@ std::optional<std::string> make_private_folder(const fs::path& folder) {
   }
   if (!fs::is_directory(folder, error)) return folder.string() + ": not a folder";
   return std::nullopt;
+}
+
+std::optional<std::string> read_whole_file(const fs::path& file, std::uintmax_t max_bytes) {
+  std::error_code error;
+  if (max_bytes != UINTMAX_MAX && (fs::file_size(file, error) > max_bytes || error))
+    return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string file_name_part(std::string_view name) {
+  std::string part;
+  for (const char c : name)
+    part.push_back(std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_');
+  return part.empty() ? std::string("course") : part;
 }
 
 bool write_all(int fd, std::string_view bytes) {

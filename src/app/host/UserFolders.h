@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -37,6 +38,14 @@ class UserFolders {
 // Makes `folder` and its missing parents, each new one with mode 0700 (whatever the umask).
 // Gives a one-line reason on failure.
 std::optional<std::string> make_private_folder(const std::filesystem::path& folder);
+
+// The whole of `file`; nothing when it cannot be read or is larger than `max_bytes`.
+std::optional<std::string> read_whole_file(const std::filesystem::path& file,
+                                           std::uintmax_t max_bytes = UINTMAX_MAX);
+
+// `name` as part of a file name: every character but a letter or digit becomes '_'; "course"
+// when `name` is empty.
+std::string file_name_part(std::string_view name);
 
 // Writes all of `bytes` to `fd`, going on after interruptions; false on failure (errno says
 // why).
