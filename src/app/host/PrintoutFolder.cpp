@@ -64,16 +64,8 @@ void PrintoutFolder::write(std::string_view text) {
           true);
       return;
     }
-    std::FILE* file = ::fdopen(fd, "wb");
-    if (file == nullptr) {
-      ::close(fd);
-      tell_(
-          "bubblesheet: the printout was not saved: " + path.string() + ": " + std::strerror(errno),
-          true);
-      return;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    if (std::fclose(file) != 0 || !written) {
+    const bool written = write_all(fd, text);
+    if (::close(fd) != 0 || !written) {
       tell_("bubblesheet: the printout was not saved whole: " + path.string(), true);
       return;
     }
