@@ -1,7 +1,6 @@
 #include "app/host/ResultsStore.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "app/host/UserFolders.h"
@@ -29,18 +28,15 @@ std::string table_text(const json& value) {
   return value.get<std::string>();
 }
 
+// <course>-YYYYMMDD-HHMMSS: the start time as written in the file, without its separators.
 std::string file_stem(const Attempt& attempt) {
-  const pc::LocalTime& t = attempt.started;
-  char stamp[64];
-  std::snprintf(stamp,
-                sizeof stamp,
-                "%04d%02d%02d-%02d%02d%02d",
-                t.year,
-                t.month,
-                t.day,
-                t.hour,
-                t.minute,
-                t.second);
+  std::string stamp;
+  for (const char c : iso_time(attempt.started)) {
+    if (c == 'T')
+      stamp.push_back('-');
+    else if (c != '-' && c != ':')
+      stamp.push_back(c);
+  }
   return file_name_part(attempt.record.course) + "-" + stamp;
 }
 
