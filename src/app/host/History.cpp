@@ -40,12 +40,6 @@ std::string trimmed_line(const char* line) {
   return text;
 }
 
-int number_or(const std::string& text, int otherwise) {
-  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
-    return otherwise;
-  return std::stoi(text);
-}
-
 // Scaled scores (200 to 800) of each measure over the attempts.
 void line_chart(std::ostringstream& html, const std::vector<Attempt>& attempts, std::size_t shown) {
   constexpr int kWidth = 640, kHeight = 260, kLeft = 50, kRight = 20, kTop = 20, kBottom = 40;
@@ -75,7 +69,7 @@ void line_chart(std::ostringstream& html, const std::vector<Attempt>& attempts, 
     for (std::size_t i = 0; i < attempts.size(); ++i) {
       const auto& measures = attempts[i].record.measures;
       if (m >= measures.size()) continue;
-      const int scaled = number_or(measures[m].scaled, 200);
+      const int scaled = table_number(measures[m].scaled).value_or(200);
       points += std::to_string(x_of(i)) + "," + std::to_string(y_of(scaled)) + " ";
       html << "<circle cx=\"" << x_of(i) << "\" cy=\"" << y_of(scaled) << "\" r=\"3.5\" fill=\""
            << kColours[m] << "\"/>\n";

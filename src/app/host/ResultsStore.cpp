@@ -14,13 +14,9 @@ using json = nlohmann::ordered_json;
 constexpr int kFormat = 1;
 constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
-// A scaled score or rank is a number on the course's screens; a table entry that is not one
-// is kept as its text.
+// A table entry that is not a number is kept as its text.
 json table_value(const std::string& text) {
-  if (!text.empty() && text.size() <= 6 &&
-      text.find_first_not_of("0123456789") == std::string::npos) {
-    return std::stoi(text);
-  }
+  if (const auto number = table_number(text)) return *number;
   return text;
 }
 std::string table_text(const json& value) {
@@ -41,6 +37,12 @@ std::string file_stem(const Attempt& attempt) {
 }
 
 }  // namespace
+
+std::optional<int> table_number(const std::string& text) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return std::stoi(text);
+}
 
 std::string attempt_json(const Attempt& attempt) {
   const pc::TestRecord& r = attempt.record;

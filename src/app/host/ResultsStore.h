@@ -24,6 +24,10 @@ struct Attempt {
 std::string attempt_json(const Attempt& attempt);
 std::variant<Attempt, std::string> read_attempt_json(std::string_view text);
 
+// The number a score table's entry (a scaled score or a rank) shows, when it is a plain one of
+// up to six digits; nothing for any other text.
+std::optional<int> table_number(const std::string& text);
+
 // The folder of results files, one JSON file per attempt.
 class ResultsStore {
  public:
