@@ -116,7 +116,7 @@ DosKey dos_key_of(int curses_result, std::uint32_t key) {
         return {};
     }
   }
-  if (key == 3) return extended(68);
+  if (key == 3) return extended(pc::scan_code::kF10);  // Ctrl-C quits as F10 does
   if (key == '\n' || key == '\r') return plain(13);
   if (key == 127 || key == 8) return plain(8);
   if (key < 32) return plain(static_cast<int>(key));
