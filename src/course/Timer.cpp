@@ -2,6 +2,7 @@
 // clock that runs the timer step on the minute while the sheet waits for a line.
 #include <algorithm>
 
+#include "course/Sections.h"
 #include "course/SheetClock.h"
 
 namespace course {
@@ -10,7 +11,7 @@ namespace {
 
 constexpr int kWarningBeeps = 3;
 constexpr std::int32_t kHundredthsPerMinute = 6000;
-constexpr std::int32_t kSectionHundredths = 30 * kHundredthsPerMinute;
+constexpr std::int32_t kSectionHundredths = kSectionSeconds * 100;
 constexpr std::int16_t kNextSectionStatus = -4;
 
 }  // namespace
