@@ -2,21 +2,15 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "app/host/PrintoutFolder.h"
+#include "support/FileText.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contents(const fs::path& file) {
-  std::stringstream text;
-  text << std::ifstream(file, std::ios::binary).rdbuf();
-  return text.str();
-}
 
 TEST(PrintoutFolder, EachPrintoutIsANewNumberedFileAndSaysWhereItWent) {
   test_support::TempFolder temp;
@@ -25,8 +19,8 @@ TEST(PrintoutFolder, EachPrintoutIsANewNumberedFileAndSaysWhereItWent) {
   app::PrintoutFolder printer(folder, [&](const std::string& line, bool) { told.push_back(line); });
   printer.write("page one\f");
   printer.write("page two\f");
-  EXPECT_EQ(contents(folder / "printout-0001.txt"), "page one\f");
-  EXPECT_EQ(contents(folder / "printout-0002.txt"), "page two\f");
+  EXPECT_EQ(test_support::file_text(folder / "printout-0001.txt"), "page one\f");
+  EXPECT_EQ(test_support::file_text(folder / "printout-0002.txt"), "page two\f");
   ASSERT_EQ(told.size(), 2u);
   EXPECT_EQ(told[1], "bubblesheet: printout saved as " + (folder / "printout-0002.txt").string());
   struct stat info {};
@@ -49,13 +43,13 @@ TEST(PrintoutFolder, NumbersGoOnFromTheHighestAndNeverOverwrite) {
   }
   app::PrintoutFolder printer(folder, [](const std::string&, bool) {});
   printer.write("new");
-  EXPECT_EQ(contents(folder / "printout-0008.txt"), "new");
+  EXPECT_EQ(test_support::file_text(folder / "printout-0008.txt"), "new");
   // Another program printing meanwhile took the next number: this one takes the one after.
   std::ofstream(folder / "printout-0009.txt") << "other";
   printer.write("newer");
-  EXPECT_EQ(contents(folder / "printout-0009.txt"), "other");
-  EXPECT_EQ(contents(folder / "printout-0010.txt"), "newer");
-  EXPECT_EQ(contents(folder / "printout-0007.txt"), "kept");
+  EXPECT_EQ(test_support::file_text(folder / "printout-0009.txt"), "other");
+  EXPECT_EQ(test_support::file_text(folder / "printout-0010.txt"), "newer");
+  EXPECT_EQ(test_support::file_text(folder / "printout-0007.txt"), "kept");
   EXPECT_EQ(app::PrintoutFolder::file_name(12345), "printout-12345.txt");
 }
 

@@ -10,24 +10,17 @@
 #include <chrono>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <thread>
 
 #include "course/BundledCourse.h"
 #include "pc/Journal.h"
+#include "support/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string f(int number) { return std::string(1, '\0') + static_cast<char>(58 + number); }
-
-std::string read_file(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A course folder of its own with its own state and data folders.
 class Place {
@@ -106,7 +99,7 @@ class Place {
     return {};
   }
   std::vector<pc::JournalRecord> journal_records() const {
-    const std::string bytes = read_file(journal());
+    const std::string bytes = test_support::file_text(journal());
     const auto read =
         pc::read_journal({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     if (const auto* contents = std::get_if<pc::JournalContents>(&read)) return contents->records;
@@ -123,11 +116,11 @@ class Place {
     std::map<std::string, std::string> files;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(results(), error))
-      files[entry.path().filename().string()] = read_file(entry.path());
+      files[entry.path().filename().string()] = test_support::file_text(entry.path());
     return files;
   }
-  std::string printouts() const { return read_file(folder_ / "PRINTOUT.TXT"); }
-  std::string errors() const { return read_file(folder_ / "stderr.txt"); }
+  std::string printouts() const { return test_support::file_text(folder_ / "PRINTOUT.TXT"); }
+  std::string errors() const { return test_support::file_text(folder_ / "stderr.txt"); }
 
  private:
   fs::path folder_;
@@ -260,7 +253,7 @@ TEST(Resume, ACutJournalResumesFromWhatIsLeftOrIsRefusedCleanly) {
   const std::string rest = "A\r" + f(10);
   const Place reference("cut-reference");
   ASSERT_EQ(reference.run(keys), 3);
-  const std::string journal = read_file(reference.journal());
+  const std::string journal = test_support::file_text(reference.journal());
   const std::string name = reference.journal().filename().string();
   constexpr std::size_t kLastRecords = 5;
   const std::size_t from = journal.size() - kLastRecords * pc::kRecordBytes;
@@ -293,7 +286,7 @@ TEST(Resume, BadJournalsAreMovedAsideAndTheRunStartsNormally) {
   const Case cases[] = {
       {"corrupted in the middle",
        [](const Place& p) {
-         std::string bytes = read_file(p.journal());
+         std::string bytes = test_support::file_text(p.journal());
          bytes[bytes.size() - 5 * pc::kRecordBytes] ^= 0x55;
          std::ofstream(p.journal(), std::ios::binary) << bytes;
        },
@@ -303,7 +296,7 @@ TEST(Resume, BadJournalsAreMovedAsideAndTheRunStartsNormally) {
        "truncated header"},
       {"another version",
        [](const Place& p) {
-         std::string bytes = read_file(p.journal());
+         std::string bytes = test_support::file_text(p.journal());
          const auto at = bytes.find("bubblesheet ");
          bytes.replace(at, 12, "bubblesheeX ");
          std::ofstream(p.journal(), std::ios::binary) << bytes;
@@ -333,12 +326,13 @@ TEST(Resume, TheQuestionBeforeTheTitleAndItsAnswers) {
   const fs::path shots = place.folder() / "shots";
   // Keys other than R and N beep and ask again; N starts afresh at the main menu.
   EXPECT_EQ(place.run("xN0\r", {"--snapshots=" + shots.string(), "VUR4"}), 1);
-  const std::string question = read_file(shots / "0001.txt");
+  const std::string question = test_support::file_text(shots / "0001.txt");
   EXPECT_NE(question.find("An unfinished timed test"), std::string::npos) << question;
   EXPECT_NE(question.find("January 5, 1987 at 13:05"), std::string::npos) << question;
   EXPECT_NE(question.find("Section II"), std::string::npos) << question;
   EXPECT_NE(question.find("30 minutes 0 seconds in that section"), std::string::npos);
-  EXPECT_NE(read_file(shots / "0003.txt").find("Practicing to Take"), std::string::npos);
+  EXPECT_NE(test_support::file_text(shots / "0003.txt").find("Practicing to Take"),
+            std::string::npos);
   // Started afresh: the unfinished test is gone, so the next start asks nothing.
   EXPECT_EQ(place.run("0\r"), 1);
   EXPECT_TRUE(place.saved_results().empty());
@@ -351,12 +345,13 @@ TEST(Resume, ASecondProgramOnTheCourseRunsWithoutAJournalOrEnds) {
   const pid_t first = place.start({"VUR4"}, fd);
   Place::write_keys(fd, "2\rB\r");
   ASSERT_TRUE(wait_until([&] { return place.keys_journaled() >= 4; }));
-  const auto journal_before = read_file(place.journal());
+  const auto journal_before = test_support::file_text(place.journal());
   EXPECT_EQ(place.run("E"), 0);
   EXPECT_EQ(place.run("C0\r"), 1);
   EXPECT_NE(place.errors().find("kept no journal"), std::string::npos) << place.errors();
   // The first program's journal only ever grew by its own records.
-  EXPECT_EQ(read_file(place.journal()).substr(0, journal_before.size()), journal_before);
+  EXPECT_EQ(test_support::file_text(place.journal()).substr(0, journal_before.size()),
+            journal_before);
   // The first program goes on and finishes its section as if nothing had happened.
   Place::write_keys(fd, f(10));
   ::close(fd);
@@ -381,7 +376,7 @@ TEST(Results, HistoryAndReportOfTheSavedAttempts) {
   std::ofstream(place.results() / "VUR4-bad.json") << "{\"format\": 1, \"course\": ";
   fs::remove(place.folder() / "stdout.txt");
   EXPECT_EQ(place.run("", {"--history"}), 0);
-  const std::string table = read_file(place.folder() / "stdout.txt");
+  const std::string table = test_support::file_text(place.folder() / "stdout.txt");
   EXPECT_NE(place.errors().find("moved aside"), std::string::npos) << place.errors();
   EXPECT_TRUE(fs::exists(place.results() / "VUR4-bad.json.broken"));
   const auto newest = table.find("2026-12-24 09:30");
@@ -392,7 +387,7 @@ TEST(Results, HistoryAndReportOfTheSavedAttempts) {
 
   const fs::path page = place.folder() / "attempt.html";
   EXPECT_EQ(place.run("", {"--report=1", page.string()}), 0);
-  const std::string html = read_file(page);
+  const std::string html = test_support::file_text(page);
   EXPECT_NE(html.find("attempt 1"), std::string::npos);
   EXPECT_NE(html.find("<polyline"), std::string::npos) << "the line chart";
   EXPECT_NE(html.find("Sentence Completion"), std::string::npos);

@@ -3,9 +3,9 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "app/host/UserFolders.h"
+#include "support/FileText.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -83,10 +83,7 @@ TEST(UserFolders, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
   std::ofstream(temp.path() / ".r.json.Ab3xYz") << "half";
   ASSERT_EQ(app::write_private_file(file, "first"), std::nullopt);
   ASSERT_EQ(app::write_private_file(file, "second, longer"), std::nullopt);
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "second, longer");
+  EXPECT_EQ(test_support::file_text(file), "second, longer");
   int entries = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(temp.path())) ++entries;
   EXPECT_EQ(entries, 1);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "course/BundledCourse.h"
+#include "support/FileText.h"
 
 namespace course_test {
 namespace {
@@ -36,10 +37,9 @@ Outcome run_program(const std::string& name, const std::string& keys,
       "' '" BUBBLESHEET_BINARY_DIR "/bubblesheet' --display=none --clock=virtual " + words +
       " < keys.bin > stdout.txt 2> stderr.txt";
   const int status = std::system(command.c_str());
-  std::stringstream output;
-  output << std::ifstream(folder / "stdout.txt").rdbuf();
+  std::string output = test_support::file_text(folder / "stdout.txt");
   std::filesystem::remove_all(folder);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output.str()};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::move(output)};
 }
 
 std::string f(int number) { return std::string(1, '\0') + static_cast<char>(58 + number); }
@@ -90,11 +90,7 @@ TEST(EndToEnd, HeadlessSnapshotsShowEachScreenThatWaitsForAKey) {
   const Outcome outcome =
       run_program("snapshots", "2\r", "--snapshots='" + snapshots.string() + "' VUR4");
   EXPECT_EQ(outcome.exit_code, 3);
-  const auto text_of = [&](const char* name) {
-    std::stringstream text;
-    text << std::ifstream(snapshots / name).rdbuf();
-    return text.str();
-  };
+  const auto text_of = [&](const char* name) { return test_support::file_text(snapshots / name); };
   EXPECT_NE(text_of("0001.txt").find("Practicing to Take the VUR General Test - No. 4"),
             std::string::npos);
   EXPECT_NE(text_of("0001.txt").find("Type the number of your choice"), std::string::npos);

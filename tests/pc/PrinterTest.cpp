@@ -3,13 +3,12 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "pc/PipePrinter.h"
 #include "pc/Printer.h"
+#include "support/FileText.h"
 
 namespace {
 
@@ -32,13 +31,6 @@ fs::path scratch(const std::string& name) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   return folder;
-}
-
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
 }
 
 TEST(FilePrinter, PagesThatCannotBeWrittenAreToldAndTheNextOneTriesAgain) {
@@ -71,7 +63,7 @@ TEST(FilePrinter, PagesThatCannotBeWrittenAreToldAndTheNextOneTriesAgain) {
     printer.write("page two\f");
   }
   EXPECT_TRUE(told.lines.empty());
-  EXPECT_EQ(contents(folder / "PRINTOUT.TXT"), "page one\fpage two\f");
+  EXPECT_EQ(test_support::file_text(folder / "PRINTOUT.TXT"), "page one\fpage two\f");
   fs::remove_all(folder);
 }
 
@@ -111,7 +103,7 @@ TEST(PipePrinter, EachPageGoesToTheCommandAndWhatItSaysIsKept) {
   pc::PipePrinter printer("cat >>'" + out.string() + "'; echo queued", told.tell());
   printer.write("page one\f");
   printer.write("page two\f");
-  EXPECT_EQ(contents(out), "page one\fpage two\f");
+  EXPECT_EQ(test_support::file_text(out), "page one\fpage two\f");
   ASSERT_EQ(told.lines.size(), 2u);
   EXPECT_EQ(told.lines[0], "bubblesheet: printer: queued");
   EXPECT_FALSE(told.failed[0]);

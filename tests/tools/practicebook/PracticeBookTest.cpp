@@ -4,25 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "TextSearch.h"
 #include "content/SectionPlan.h"
 #include "content/SourceFile.h"
 #include "practicebook/HtmlText.h"
+#include "support/FileText.h"
 
 namespace practicebook {
 namespace {
 
 const std::filesystem::path kSources = std::filesystem::path(BUBBLESHEET_SOURCE_DIR) / "content";
-
-std::string built_book() {
-  std::ifstream in(std::filesystem::path(BUBBLESHEET_BINARY_DIR) / "book" / "practice-book.html");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 using practicebook_test::count;
 
@@ -47,7 +39,8 @@ class PracticeBook : public ::testing::Test {
   };
 
   void SetUp() override {
-    book_ = built_book();
+    book_ = test_support::file_text(std::filesystem::path(BUBBLESHEET_BINARY_DIR) / "book" /
+                                    "practice-book.html");
     ASSERT_FALSE(book_.empty()) << "the build writes the book";
     for (const content::SectionPlan& plan : content::section_plans()) {
       const auto path = kSources / "sections" / (std::string(plan.name) + ".txt");
