@@ -1,6 +1,5 @@
 // Snapshots that cannot be written are never dropped without a word.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,20 +8,15 @@
 
 #include "frontends/headless/HeadlessFrontEnd.h"
 #include "pc/Video.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path scratch() {
-  const fs::path folder = fs::temp_directory_path() / ("bs-headless-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
-}
-
 TEST(HeadlessFrontEnd, ASnapshotFolderThatCannotBeMadeIsAFailure) {
-  const fs::path folder = scratch();
+  const test_support::TempFolder temp;
+  const fs::path& folder = temp.path();
   std::ofstream(folder / "file") << "x";
   for (const fs::path& path : {folder / "file", folder / "file" / "shots"}) {
     const frontends::HeadlessFrontEnd front_end(path);
@@ -31,11 +25,11 @@ TEST(HeadlessFrontEnd, ASnapshotFolderThatCannotBeMadeIsAFailure) {
   }
   EXPECT_FALSE(frontends::HeadlessFrontEnd(folder / "new" / "shots").failure());
   EXPECT_TRUE(fs::is_directory(folder / "new" / "shots"));
-  fs::remove_all(folder);
 }
 
 TEST(HeadlessFrontEnd, SnapshotsThatCannotBeWrittenAreToldOnce) {
-  const fs::path folder = scratch();
+  const test_support::TempFolder temp;
+  const fs::path& folder = temp.path();
   std::vector<std::string> told;
   frontends::HeadlessFrontEnd front_end(folder / "shots",
                                         [&](const std::string& line) { told.push_back(line); });
@@ -49,7 +43,6 @@ TEST(HeadlessFrontEnd, SnapshotsThatCannotBeWrittenAreToldOnce) {
   front_end.present(video, true);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_NE(told[0].find("0002 could not be written"), std::string::npos) << told[0];
-  fs::remove_all(folder);
 }
 
 }  // namespace

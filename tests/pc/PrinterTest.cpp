@@ -1,6 +1,5 @@
 // Printouts to a file or a command: every page that does not get there is told, in one line.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -9,6 +8,7 @@
 #include "pc/PipePrinter.h"
 #include "pc/Printer.h"
 #include "support/FileText.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -25,16 +25,9 @@ struct Told {
   }
 };
 
-fs::path scratch(const std::string& name) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("bs-printer-" + std::to_string(::getpid()) + "-" + name);
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
-}
-
 TEST(FilePrinter, PagesThatCannotBeWrittenAreToldAndTheNextOneTriesAgain) {
-  const fs::path folder = scratch("file");
+  const test_support::TempFolder temp;
+  const fs::path& folder = temp.path();
   struct Case {
     fs::path path;
     const char* says;
@@ -64,7 +57,6 @@ TEST(FilePrinter, PagesThatCannotBeWrittenAreToldAndTheNextOneTriesAgain) {
   }
   EXPECT_TRUE(told.lines.empty());
   EXPECT_EQ(test_support::file_text(folder / "PRINTOUT.TXT"), "page one\fpage two\f");
-  fs::remove_all(folder);
 }
 
 TEST(PipePrinter, ACommandThatFailsIsToldWithWhatItSaid) {
@@ -97,8 +89,8 @@ TEST(PipePrinter, ACommandThatFailsIsToldWithWhatItSaid) {
 }
 
 TEST(PipePrinter, EachPageGoesToTheCommandAndWhatItSaysIsKept) {
-  const fs::path folder = scratch("pipe");
-  const fs::path out = folder / "pages";
+  const test_support::TempFolder temp;
+  const fs::path out = temp.path() / "pages";
   Told told;
   pc::PipePrinter printer("cat >>'" + out.string() + "'; echo queued", told.tell());
   printer.write("page one\f");
@@ -107,7 +99,6 @@ TEST(PipePrinter, EachPageGoesToTheCommandAndWhatItSaysIsKept) {
   ASSERT_EQ(told.lines.size(), 2u);
   EXPECT_EQ(told.lines[0], "bubblesheet: printer: queued");
   EXPECT_FALSE(told.failed[0]);
-  fs::remove_all(folder);
 }
 
 }  // namespace
