@@ -5,12 +5,13 @@
 
 #include "runtime/core/CommandLine.h"
 #include "runtime/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kRecord = "C      LPT050013027^  059   060218196191179192217N~";
+constexpr std::string_view kRecord = testing_support::kSettingsRecord;
 
 // A fresh folder per test holding the course files it writes.
 struct StartupTest : ::testing::Test {
