@@ -14,6 +14,8 @@ program="$build/bubblesheet"
 runs=${RUNS:-20}
 work=$(mktemp -d "${JOURNAL_DIR:-/var/tmp}/bubblesheet-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
+label_width=52
+. "$(dirname "$0")/common.sh"
 cp "$build"/course/VUR4.* "$build"/course/PAGE?.PIC "$work"
 cd "$work"
 
@@ -27,38 +29,14 @@ keys=$(wc -c < test.keys | tr -d ' ')
 
 run() { "$program" --display=none --clock=virtual --state-dir="$work/state" \
           --data-dir="$work/data" --printer=/dev/null "$@" VUR4 > /dev/null 2>&1 || true; }
-mean_ms() {
-  input=$1
-  shift
-  start=$(date +%s%N)
-  i=0
-  while [ "$i" -lt "$runs" ]; do
-    rm -rf "$work/state" "$work/data"
-    run "$@" < "$input"
-    i=$((i + 1))
-  done
-  end=$(date +%s%N)
-  awk -v ns=$((end - start)) -v n="$runs" 'BEGIN { printf "%.2f", ns / n / 1e6 }'
-}
-mean_resume_ms() {
-  start=$(date +%s%N)
-  i=0
-  while [ "$i" -lt "$runs" ]; do
-    run --resume < f10.keys
-    i=$((i + 1))
-  done
-  end=$(date +%s%N)
-  awk -v ns=$((end - start)) -v n="$runs" 'BEGIN { printf "%.2f", ns / n / 1e6 }'
-}
-report() {
-  awk -v label="$1" -v value="$2" -v unit="$3" -v target="$4" 'BEGIN {
-    verdict = (value + 0 <= target + 0) ? "ok" : "OVER TARGET"
-    printf "%-52s %8s %-3s (target: <= %s %s)  %s\n", label, value, unit, target, unit, verdict
-  }'
+# A run from nothing: no journal, no results left by the run before.
+fresh_run() {
+  rm -rf "$work/state" "$work/data"
+  run "$@"
 }
 
-with=$(mean_ms test.keys)
-without=$(mean_ms test.keys --no-journal)
+with=$(mean_ms test.keys fresh_run)
+without=$(mean_ms test.keys fresh_run --no-journal)
 rm -rf "$work/state" "$work/data"
 run < test.keys
 # Records are 13 bytes each, after a header of some 90 bytes.
@@ -71,10 +49,10 @@ report "journal: added per key typed" "$per_key" ms 50
 
 rm -rf "$work/state" "$work/data"
 run < stopped.keys
-fresh=$(mean_ms f10.keys --no-journal)
+fresh=$(mean_ms f10.keys fresh_run --no-journal)
 rm -rf "$work/state" "$work/data"
 run < stopped.keys
-resumed=$(mean_resume_ms)
+resumed=$(mean_ms f10.keys run --resume)
 replay=$(awk -v a="$resumed" -v b="$fresh" 'BEGIN { printf "%.2f", a - b }')
 printf "%-52s %8s ms\n" "start with nothing to replay, F10" "$fresh"
 printf "%-52s %8s ms\n" "--resume of the whole test's journal, F10" "$resumed"

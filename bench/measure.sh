@@ -29,17 +29,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+. "$(dirname "$0")/common.sh"
 cd "$course"
 # The user's folders are the script's own: its runs leave no journal or printout behind.
 export XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
 
-# report LABEL VALUE UNIT TARGET: one line, the value against its target (at most TARGET).
-report() {
-  awk -v label="$1" -v value="$2" -v unit="$3" -v target="$4" 'BEGIN {
-    verdict = (value + 0 <= target + 0) ? "ok" : "OVER TARGET"
-    printf "%-48s %8s %-3s (target: <= %s %s)  %s\n", label, value, unit, target, unit, verdict
-  }'
-}
 # report_none LABEL COUNT KIND LIST: how many libraries a run maps, and those of a kind it
 # must not map (target: none of them).
 report_none() {
@@ -49,22 +43,6 @@ report_none() {
 }
 # note LABEL TEXT: a line without a target of its own.
 note() { printf "%-48s %s\n" "$1" "$2"; }
-
-# mean_ms INPUT COMMAND...: the mean wall time of RUNS runs of COMMAND, in milliseconds, with
-# standard input from INPUT. One clock reading before the runs and one after, so that the
-# measuring adds no process of its own to each run.
-mean_ms() {
-  input=$1
-  shift
-  start=$(date +%s%N)
-  i=0
-  while [ "$i" -lt "$runs" ]; do
-    "$@" < "$input" > /dev/null 2>&1 || true
-    i=$((i + 1))
-  done
-  end=$(date +%s%N)
-  awk -v ns=$((end - start)) -v n="$runs" 'BEGIN { printf "%.2f", ns / n / 1e6 }'
-}
 
 # The libraries in a process's memory map: how many, those of the window (SDL, X11, Wayland,
 # sound) and those of a GL stack.
