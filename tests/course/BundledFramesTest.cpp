@@ -11,6 +11,7 @@
 #include "course/Course.h"
 #include "pc/Machine.h"
 #include "runtime/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 namespace course_test {
 namespace {
@@ -138,7 +139,7 @@ TEST(BundledFrames, SectionSetUpsAgreeWithTheSources) {
   if (bundled_course_folder().empty()) GTEST_SKIP() << "the bundled course is not built";
   BundledRun run("set-ups");
   const auto number = [&run](const char* name) {
-    return run.rt.symbols.entries[static_cast<std::size_t>(run.rt.find_variable(name))].value;
+    return testing_support::variable_value(run.rt, name);
   };
   for (int section = 1; section <= 6; ++section) {
     const content::SectionPlan& plan = plan_of(section);

@@ -12,6 +12,14 @@
 
 namespace testing_support {
 
+// A variable of the run time by name: a numeric one's value, a string one's text.
+inline std::int32_t& variable_value(runtime::Runtime& rt, std::string_view name) {
+  return rt.symbols.entries[static_cast<std::size_t>(rt.find_variable(name))].value;
+}
+inline std::string variable_text(runtime::Runtime& rt, std::string_view name) {
+  return std::string(rt.string_text(rt.find_variable(name)));
+}
+
 // Colour display, continue key Enter, alternate key Esc, highlight '^', plain key mode, F1 and
 // F2 as the settings hot keys, single-line box characters, typed-ahead keys discarded, frames
 // ended by '~'.
@@ -71,12 +79,8 @@ struct RuntimeFixture : ::testing::Test {
       count += tone == pc::Tone{50, 1000};
     return count;
   }
-  std::int32_t value_of(std::string_view name) {
-    return rt.symbols.entries[static_cast<std::size_t>(rt.find_variable(name))].value;
-  }
-  std::string text_of(std::string_view name) {
-    return std::string(rt.string_text(rt.find_variable(name)));
-  }
+  std::int32_t value_of(std::string_view name) { return variable_value(rt, name); }
+  std::string text_of(std::string_view name) { return variable_text(rt, name); }
 };
 
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ struct ConditionsTest : ::testing::Test {
     rt.execute("DCLSTR", "4,S,NULL");
   }
   void set(const char* name, std::int32_t number) {
-    rt.symbols.entries[static_cast<std::size_t>(rt.find_variable(name))].value = number;
+    testing_support::variable_value(rt, name) = number;
   }
   void set_text(const std::string& text) { rt.execute("SETSTR", "S,\"" + text + "\""); }
   // A condition alone, as the course tests one.

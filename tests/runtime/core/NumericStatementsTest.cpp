@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "runtime/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 namespace {
 
@@ -17,10 +18,8 @@ struct NumericStatementsTest : ::testing::Test {
     rt.execute("DCLSTR", "4,S,S1");
     pc.console.take();
   }
-  std::int32_t& value(const char* name) {
-    return rt.symbols.entries[static_cast<std::size_t>(rt.find_variable(name))].value;
-  }
-  std::string text(const char* name) { return std::string(rt.string_text(rt.find_variable(name))); }
+  std::int32_t& value(const char* name) { return testing_support::variable_value(rt, name); }
+  std::string text(const char* name) { return testing_support::variable_text(rt, name); }
 };
 
 TEST_F(NumericStatementsTest, ComputEvaluatesPostfixExpressions) {

@@ -2,6 +2,7 @@
 
 #include "content/SectionPlan.h"
 #include "runtime/core/Runtime.h"
+#include "support/RuntimeFixture.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ struct StringStatementsTest : ::testing::Test {
     rt.execute("DCLSTR", "80,DUMMY,TEMPAR");
     rt.execute("DCLSTR", "200,RESPAR");
   }
-  std::string text(const char* name) { return std::string(rt.string_text(rt.find_variable(name))); }
+  std::string text(const char* name) { return testing_support::variable_text(rt, name); }
   std::string space(const char* name) {
     const auto bytes = rt.string_space(rt.find_variable(name));
     return std::string(bytes.begin(), bytes.end());
@@ -56,7 +57,7 @@ TEST_F(StringStatementsTest, SetstrStopsAtThePartThatDoesNotFit) {
 
 TEST_F(StringStatementsTest, SubstrCopiesPositionsOfTheSpace) {
   rt.execute("SETSTR", R"(TEMPAR,"ABCDEFG")");
-  rt.symbols.entries[static_cast<std::size_t>(rt.find_variable("ITEM"))].value = 3;
+  testing_support::variable_value(rt, "ITEM") = 3;
   rt.execute("SUBSTR", "S,TEMPAR,ITEM,ITEM");
   EXPECT_EQ(text("S"), "C");
   rt.execute("SUBSTR", "S,TEMPAR,4,7");  // exactly the declared length
@@ -98,7 +99,7 @@ TEST_F(StringStatementsTest, SubstrOutsideTheSourceReadsZeroBytes) {
 TEST_F(StringStatementsTest, PutstrOverwritesPositions) {
   rt.execute("SETSTR", R"(TEMPAR,"     ")");
   rt.execute("SETSTR", R"(S,"B")");
-  rt.symbols.entries[static_cast<std::size_t>(rt.find_variable("ITEM"))].value = 3;
+  testing_support::variable_value(rt, "ITEM") = 3;
   rt.execute("PUTSTR", "TEMPAR,S,ITEM");
   EXPECT_EQ(text("TEMPAR"), "  B  ");
   // Beyond the end of an empty variable: written, but the text stays empty until the gap fills.
