@@ -91,6 +91,12 @@ void line_chart(std::ostringstream& html, const std::vector<Attempt>& attempts, 
 void bar_chart(std::ostringstream& html, const pc::TestRecord& record) {
   constexpr int kWidth = 640, kRow = 26, kLabel = 190, kTop = 10;
   constexpr int kBarWidth = kWidth - kLabel - 20;
+  // The parts of each bar, in order, and the legend under them.
+  struct Part {
+    const char* name;
+    const char* colour;
+  };
+  constexpr Part kParts[] = {{"right", "#2e8b57"}, {"wrong", "#c0392b"}, {"omitted", "#bbbbbb"}};
   const int height = kTop + kRow * static_cast<int>(record.types.size()) + 30;
   int most = 1;
   for (const auto& t : record.types) most = std::max(most, t.items);
@@ -101,9 +107,10 @@ void bar_chart(std::ostringstream& html, const pc::TestRecord& record) {
     html << "<text x=\"" << kLabel - 8 << "\" y=\"" << y + 15 << "\" text-anchor=\"end\">"
          << content::escape_html(t.name) << "</text>\n";
     int x = kLabel;
-    const std::pair<int, const char*> parts[] = {
-        {t.right, "#2e8b57"}, {t.wrong, "#c0392b"}, {t.omitted, "#bbbbbb"}};
-    for (const auto& [count, colour] : parts) {
+    const int counts[] = {t.right, t.wrong, t.omitted};
+    for (std::size_t part = 0; part < std::size(kParts); ++part) {
+      const int count = counts[part];
+      const char* colour = kParts[part].colour;
       const int w = count * kBarWidth / most;
       if (w > 0) {
         html << "<rect x=\"" << x << "\" y=\"" << y + 3 << "\" width=\"" << w
@@ -117,10 +124,8 @@ void bar_chart(std::ostringstream& html, const pc::TestRecord& record) {
     }
     y += kRow;
   }
-  const std::pair<const char*, const char*> legend[] = {
-      {"right", "#2e8b57"}, {"wrong", "#c0392b"}, {"omitted", "#bbbbbb"}};
   int lx = kLabel;
-  for (const auto& [name, colour] : legend) {
+  for (const auto& [name, colour] : kParts) {
     html << "<rect x=\"" << lx << "\" y=\"" << y + 8 << "\" width=\"10\" height=\"10\" fill=\""
          << colour << "\"/><text x=\"" << lx + 14 << "\" y=\"" << y + 17 << "\">" << name
          << "</text>\n";
