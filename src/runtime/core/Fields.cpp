@@ -85,6 +85,11 @@ std::string_view Runtime::field_text(int field) const {
   return std::string_view(start, static_cast<std::size_t>(std::find(start, end, '\0') - start));
 }
 
+char Runtime::field_letter(int field) const {
+  const std::string_view text = field_text(field);
+  return text.empty() ? '\0' : text.front();
+}
+
 std::int32_t Runtime::field_value(int field) {
   if (!field_present(field)) return 0;
   const std::string_view text = field_text(field);

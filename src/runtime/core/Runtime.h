@@ -48,6 +48,8 @@ class Runtime {
   bool field_present(int field) const;
   // The field's text up to its terminator (empty for an absent field).
   std::string_view field_text(int field) const;
+  // The field's first character; 0 for an empty or absent field.
+  char field_letter(int field) const;
   std::int32_t field_value(int field);
   std::int16_t find_variable(std::string_view reference);
   // Copies the text meant by a field (quoted literal or string variable) into `destination`,

@@ -141,8 +141,7 @@ void Runtime::getpic() {
   }
   Buffer& buffer = picture_buffer.bytes;
   pc::Video& video = machine().video();
-  const std::string_view kind_field = field_text(1);
-  const char kind = kind_field.empty() ? '\0' : kind_field.front();
+  const char kind = field_letter(1);
   const std::string_view option = field_text(2);
   const bool replace = !option.empty() && option.front() == 'F';
   switch (kind) {

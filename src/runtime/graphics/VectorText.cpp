@@ -30,8 +30,7 @@ std::int16_t dots16(std::int32_t value) {
 
 void Runtime::grtext() {
   const auto colour = static_cast<std::uint8_t>(field_value(4));
-  const std::string_view placement = field_text(3);
-  const char letter = placement.empty() ? '\0' : placement.front();
+  const char letter = field_letter(3);
   const std::int32_t row = runtime::field16(*this, 1);
   const std::int32_t column = runtime::field16(*this, 2);
   std::int16_t origin_row = dots16(row);

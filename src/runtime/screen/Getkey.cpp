@@ -13,7 +13,7 @@ std::int16_t Runtime::getkey() {
   const bool hot_keys = runtime::field_says_yes(*this, 5);
   if (echo) runtime::show_cursor(*this);
   const std::uint8_t attribute = runtime::input_attribute(*this, 2, 3);
-  const char letter_case = field_text(4).empty() ? '\0' : field_text(4).front();
+  const char letter_case = field_letter(4);
   const std::int32_t declared_length =
       target < 0 ? 0 : symbols.entries[static_cast<std::size_t>(target)].maximum;
   auto& buffer = screen.response_buffer;

@@ -10,8 +10,6 @@ constexpr int kMaxTyped = 6;
 constexpr std::string_view kInvalidResponse = "INVALID RESPONSE";
 constexpr int kMessageColumn = 44;
 
-char first_char(std::string_view text) { return text.empty() ? '\0' : text.front(); }
-
 }  // namespace
 
 std::int16_t Runtime::inprsp() {
@@ -23,8 +21,8 @@ std::int16_t Runtime::inprsp() {
   if (echo) runtime::show_cursor(*this);
   const std::uint8_t attribute = runtime::input_attribute(*this, 5, 6);
   const bool single_key = statement.statementText[0] == '0';
-  const auto lowest_key = static_cast<std::uint8_t>(first_char(field_text(1)));
-  const auto highest_key = static_cast<std::uint8_t>(first_char(field_text(2)));
+  const auto lowest_key = static_cast<std::uint8_t>(field_letter(1));
+  const auto highest_key = static_cast<std::uint8_t>(field_letter(2));
   const std::int32_t max_digits = field_value(0);
   auto& buffer = screen.response_buffer;
 
