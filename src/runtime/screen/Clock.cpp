@@ -11,21 +11,13 @@ namespace {
 
 constexpr std::array<const char*, 7> kDayNames = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-constexpr std::array<int, 13> kMonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 constexpr std::int32_t kHundredthsPerDay = 24 * 360000;
 
-bool leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-// 0 is Sunday; 1 January 1980 was a Tuesday.
-int weekday(int year, int month, int day) {
-  int days = 2;
-  for (int y = 1980; y < year; ++y) days += leap_year(y) ? 366 : 365;
-  int day_of_year = day;
-  for (int m = 1; m < month && m <= 12; ++m) {
-    day_of_year += (m == 2 && leap_year(year)) ? 29 : kMonthDays[static_cast<std::size_t>(m)];
-  }
-  return (day_of_year + days - 1) % 7;
+// 0 is Sunday; 1 January 1970 was a Thursday.
+int weekday(const pc::LocalTime& t) {
+  const std::int64_t days =
+      pc::to_hundredths({t.year, t.month, t.day, 0, 0, 0, 0}) / kHundredthsPerDay;
+  return static_cast<int>(((days + 4) % 7 + 7) % 7);
 }
 
 std::int32_t time_of_day(const pc::LocalTime& t) {
@@ -58,7 +50,7 @@ void Runtime::read_clock() {
   r.day = static_cast<std::int16_t>(r.day & 0x1f);
   const std::string_view known_month = pc::month_name(r.month);
   const std::string month_name(known_month.empty() ? "illegal month" : known_month);
-  const char* day_name = kDayNames[static_cast<std::size_t>(weekday(r.year, r.month, r.day))];
+  const char* day_name = kDayNames[static_cast<std::size_t>(weekday(r))];
   // Noon to 12:59 reads 12 with "am", as the clock text always did.
   const bool afternoon = r.hour > 12;
   const int hour12 = afternoon ? r.hour - 12 : (r.hour == 0 ? 12 : r.hour);
