@@ -11,24 +11,13 @@
 namespace runtime {
 namespace {
 
-// True when the output name would be one of the course's own files: opening it for writing
-// would empty it. Compared the way DOS looks names up, in any case.
-bool names_course_file(std::string_view outputName, std::string_view courseName) {
-  if (outputName.size() <= courseName.size() || !outputName.starts_with(courseName) ||
-      outputName[courseName.size()] != '.') {
-    return false;
-  }
-  return is_course_file_extension(outputName.substr(courseName.size() + 1));
-}
-
-// True when the output name ends in a plain DOS extension: one to three letters, digits or
-// the punctuation DOS allows in names. A damaged settings record gives anything else, and a
-// file named from garbage would be created.
-bool plain_extension(std::string_view outputName, std::string_view courseName) {
-  if (outputName.size() <= courseName.size() + 1) return false;
-  const std::string_view extension = outputName.substr(courseName.size() + 1);
+// True for a plain DOS extension: one to three letters, digits or the punctuation DOS allows in
+// names. A damaged settings record gives anything else, and a file named from garbage would be
+// created.
+bool plain_extension(std::string_view extension) {
   constexpr std::string_view kPunctuation = "!#$%&'()-@^_`{}~";
-  return extension.size() <= 3 && std::all_of(extension.begin(), extension.end(), [&](char c) {
+  return !extension.empty() && extension.size() <= 3 &&
+         std::all_of(extension.begin(), extension.end(), [&](char c) {
            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                   kPunctuation.find(c) != std::string_view::npos;
          });
@@ -78,14 +67,22 @@ void Runtime::startup(std::string_view name) {
   const std::vector<std::uint8_t> record = read_record(*settings_file);
   settings_file.reset();
   settings = decode_settings(record, courseName);
-  // The output stream is never written; a name that is a course file, or that a damaged
-  // record made, is not opened at all.
-  if (settings.outputName != "PRN" && !plain_extension(settings.outputName, courseName)) {
-    diagnostic("\nOutput file not opened: the output extension in %s.CFG is damaged",
-               courseName.c_str());
-  } else if (!names_course_file(settings.outputName, courseName)) {
-    outputStream = machine_.files().open_write(settings.outputName);
+  // The output stream is never written; a name that is a course file (opening it would empty
+  // it), or that a damaged record made, is not opened at all. Any other name than PRN is the
+  // course name, a dot and the extension.
+  bool opens = true;
+  if (settings.outputName != "PRN") {
+    const std::string_view extension =
+        std::string_view(settings.outputName).substr(courseName.size() + 1);
+    if (!plain_extension(extension)) {
+      diagnostic("\nOutput file not opened: the output extension in %s.CFG is damaged",
+                 courseName.c_str());
+      opens = false;
+    } else {
+      opens = !is_course_file_extension(extension);
+    }
   }
+  if (opens) outputStream = machine_.files().open_write(settings.outputName);
 
   screen.display_kind = 'T';
   symbols.entries.clear();
