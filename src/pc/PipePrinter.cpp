@@ -138,6 +138,71 @@ std::string duration_text(std::chrono::milliseconds span) {
   return std::to_string(span.count()) + " ms";
 }
 
+// What came of one page: the bytes the command read, what it wrote (the first kKeptOutput
+// bytes), and whether it ended within the time limit, with its wait status.
+struct PageRun {
+  std::size_t sent = 0;
+  std::string said;
+  bool exited = false;
+  int status = 0;
+};
+
+// Feeds `text` to the started command `pid` and collects what it writes, until it has ended
+// and its output is closed, or until `limit`; a command still running then is killed with its
+// process group, and reaped.
+PageRun run_page(pid_t pid, Pipe& input, Pipe& output, std::string_view text,
+                 std::chrono::milliseconds limit) {
+  ::fcntl(input.write.get(), F_SETFL, O_NONBLOCK);
+  ::fcntl(output.read.get(), F_SETFL, O_NONBLOCK);
+  const Fd process(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point deadline = Clock::now() + limit;
+  PageRun run;
+  if (text.empty()) input.write.reset();
+  for (;;) {
+    if (!run.exited && ::waitpid(pid, &run.status, WNOHANG) == pid) {
+      run.exited = true;
+      input.write.reset();
+      deadline = std::min(deadline, Clock::now() + kOutputGrace);
+    }
+    if (run.exited && !output.read.open()) break;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) break;
+    pollfd watched[3];
+    nfds_t count = 0;
+    if (input.write.open()) watched[count++] = {input.write.get(), POLLOUT, 0};
+    if (output.read.open()) watched[count++] = {output.read.get(), POLLIN, 0};
+    if (!run.exited && process.open()) watched[count++] = {process.get(), POLLIN, 0};
+    int wait_ms = static_cast<int>(std::min<std::int64_t>(left.count(), INT32_MAX));
+    if (!run.exited && !process.open()) wait_ms = std::min(wait_ms, kExitPollMilliseconds);
+    if (::poll(watched, count, wait_ms) < 0 && errno != EINTR) break;
+    if (input.write.open()) {
+      const ssize_t written =
+          ::write(input.write.get(), text.data() + run.sent, text.size() - run.sent);
+      if (written > 0) run.sent += static_cast<std::size_t>(written);
+      if (run.sent == text.size() || (written < 0 && errno != EAGAIN && errno != EINTR)) {
+        input.write.reset();
+      }
+    }
+    if (output.read.open()) {
+      char chunk[1024];
+      const ssize_t got = ::read(output.read.get(), chunk, sizeof chunk);
+      if (got > 0) {
+        run.said.append(chunk,
+                        std::min(static_cast<std::size_t>(got), kKeptOutput - run.said.size()));
+      } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
+        output.read.reset();
+      }
+    }
+  }
+  if (!run.exited) {
+    ::kill(-pid, SIGKILL);
+    ::waitpid(pid, &run.status, 0);
+  }
+  return run;
+}
+
 }  // namespace
 
 void PipePrinter::fail(const std::string& reason, const std::string& said) {
@@ -162,62 +227,15 @@ void PipePrinter::write(std::string_view text) {
   }
   input.read.reset();
   output.write.reset();
-  ::fcntl(input.write.get(), F_SETFL, O_NONBLOCK);
-  ::fcntl(output.read.get(), F_SETFL, O_NONBLOCK);
-  const Fd process(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
-
-  using Clock = std::chrono::steady_clock;
-  Clock::time_point deadline = Clock::now() + limit_;
-  std::size_t sent = 0;
-  if (text.empty()) input.write.reset();
-  std::string said;
-  bool exited = false;
-  int status = 0;
-  for (;;) {
-    if (!exited && ::waitpid(pid, &status, WNOHANG) == pid) {
-      exited = true;
-      input.write.reset();
-      deadline = std::min(deadline, Clock::now() + kOutputGrace);
-    }
-    if (exited && !output.read.open()) break;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) break;
-    pollfd watched[3];
-    nfds_t count = 0;
-    if (input.write.open()) watched[count++] = {input.write.get(), POLLOUT, 0};
-    if (output.read.open()) watched[count++] = {output.read.get(), POLLIN, 0};
-    if (!exited && process.open()) watched[count++] = {process.get(), POLLIN, 0};
-    int wait_ms = static_cast<int>(std::min<std::int64_t>(left.count(), INT32_MAX));
-    if (!exited && !process.open()) wait_ms = std::min(wait_ms, kExitPollMilliseconds);
-    if (::poll(watched, count, wait_ms) < 0 && errno != EINTR) break;
-    if (input.write.open()) {
-      const ssize_t written = ::write(input.write.get(), text.data() + sent, text.size() - sent);
-      if (written > 0) sent += static_cast<std::size_t>(written);
-      if (sent == text.size() || (written < 0 && errno != EAGAIN && errno != EINTR)) {
-        input.write.reset();
-      }
-    }
-    if (output.read.open()) {
-      char chunk[1024];
-      const ssize_t got = ::read(output.read.get(), chunk, sizeof chunk);
-      if (got > 0) {
-        said.append(chunk, std::min(static_cast<std::size_t>(got), kKeptOutput - said.size()));
-      } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
-        output.read.reset();
-      }
-    }
-  }
-  if (!exited) {
-    ::kill(-pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
+  const PageRun run = run_page(pid, input, output, text, limit_);
+  const std::string& said = run.said;
+  if (!run.exited) {
     fail("did not finish within " + duration_text(limit_) + " and was stopped", said);
-    return;
-  }
-  if (WIFSIGNALED(status)) {
-    fail("was ended by signal " + std::to_string(WTERMSIG(status)), said);
-  } else if (WEXITSTATUS(status) != 0) {
-    fail("ended with exit status " + std::to_string(WEXITSTATUS(status)), said);
-  } else if (sent < text.size()) {
+  } else if (WIFSIGNALED(run.status)) {
+    fail("was ended by signal " + std::to_string(WTERMSIG(run.status)), said);
+  } else if (WEXITSTATUS(run.status) != 0) {
+    fail("ended with exit status " + std::to_string(WEXITSTATUS(run.status)), said);
+  } else if (run.sent < text.size()) {
     fail("stopped reading before the end of the page", said);
   } else {
     std::size_t told = 0;
