@@ -27,11 +27,8 @@ if(TARGET bubblesheet_window)
                   PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endif()
 
-foreach(program bubblesheet coursec stmtrun sheetpic practicebook)
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  endif()
-endforeach()
+install(TARGETS bubblesheet coursec stmtrun sheetpic practicebook
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(course_dir ${CMAKE_BINARY_DIR}/course)
 install(FILES ${course_dir}/VUR4.CFG ${course_dir}/VUR4.FRM ${course_dir}/VUR4.IND

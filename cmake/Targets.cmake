@@ -33,8 +33,4 @@ endforeach()
 # What `make run` builds: the program with its window module, the course and the book, and
 # none of the tests.
 add_custom_target(program)
-foreach(part bubblesheet course answer_sheets book)
-  if(TARGET ${part})
-    add_dependencies(program ${part})
-  endif()
-endforeach()
+add_dependencies(program bubblesheet course answer_sheets book)
