@@ -1,11 +1,11 @@
 #include "coursec/Course.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <optional>
 #include <vector>
 
+#include "content/WholeNumber.h"
 #include "coursec/ScoreTables.h"
 #include "coursec/SectionSource.h"
 
@@ -87,11 +87,8 @@ class CourseCompiler {
                          "unknown block `" + block.kind + "` (frame, table)");
       return;
     }
-    int number = -1;
-    const auto [end, failure] =
-        std::from_chars(block.name.data(), block.name.data() + block.name.size(), number);
-    if (failure != std::errc() || end != block.name.data() + block.name.size() || number < 0 ||
-        number > kHighestFrame) {
+    const int number = content::whole_number(block.name).value_or(-1);
+    if (number < 0 || number > kHighestFrame) {
       diagnostics_.error(
           file.place(block.line),
           "frame number `" + block.name + "` is not 0 to " + std::to_string(kHighestFrame));

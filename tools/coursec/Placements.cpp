@@ -1,33 +1,26 @@
 #include "coursec/Placements.h"
 
-#include <charconv>
 #include <optional>
 #include <sstream>
 
 #include "content/SourceFile.h"
+#include "content/WholeNumber.h"
 
 namespace coursec {
 namespace {
 
-std::optional<int> number(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return {};
-  return value;
-}
-
 std::optional<FrameSet::Range> parse_range(std::string_view text) {
   FrameSet::Range range;
   if (const auto slash = text.find('/'); slash != std::string_view::npos) {
-    const std::optional<int> step = number(text.substr(slash + 1));
+    const std::optional<int> step = content::whole_number(text.substr(slash + 1));
     if (!step || *step < 1) return {};
     range.step = *step;
     text = text.substr(0, slash);
   }
   const auto dash = text.find('-');
-  const std::optional<int> first = number(text.substr(0, dash));
+  const std::optional<int> first = content::whole_number(text.substr(0, dash));
   const std::optional<int> last =
-      dash == std::string_view::npos ? first : number(text.substr(dash + 1));
+      dash == std::string_view::npos ? first : content::whole_number(text.substr(dash + 1));
   if (!first || !last || *first < 0 || *last < *first) return {};
   range.first = *first;
   range.last = *last;
@@ -53,7 +46,7 @@ std::optional<std::array<int, 4>> parse_box(std::string_view text) {
   std::array<int, 4> box{};
   for (std::size_t i = 0; i < box.size(); ++i) {
     const auto comma = i + 1 < box.size() ? text.find(',') : std::string_view::npos;
-    const std::optional<int> value = number(text.substr(0, comma));
+    const std::optional<int> value = content::whole_number(text.substr(0, comma));
     if (!value || (i + 1 < box.size() && comma == std::string_view::npos)) return {};
     box[i] = *value;
     text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
@@ -85,7 +78,9 @@ Placements Placements::read(const std::filesystem::path& path, const std::string
         const std::optional<FrameSet> frames = parse_frame_set(words[0]);
         std::vector<int> values;
         for (std::size_t i = 1; i < words.size() && i <= 8; ++i) {
-          if (const std::optional<int> value = number(words[i])) values.push_back(*value);
+          if (const std::optional<int> value = content::whole_number(words[i])) {
+            values.push_back(*value);
+          }
         }
         if (!frames || values.size() != 8) {
           diagnostics.error(place,

@@ -1,7 +1,8 @@
 #include "coursec/ScoreTables.h"
 
-#include <charconv>
 #include <optional>
+
+#include "content/WholeNumber.h"
 
 namespace coursec {
 namespace {
@@ -23,19 +24,12 @@ std::optional<int> table_entries(int frame) {
   }
 }
 
-std::optional<int> whole_number(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return {};
-  return value;
-}
-
 }  // namespace
 
 CompiledFrame compile_score_table(const content::SourceFile& file, const content::Block& block,
                                   content::Diagnostics& diagnostics) {
   CompiledFrame frame;
-  frame.number = whole_number(block.name).value_or(-1);
+  frame.number = content::whole_number(block.name).value_or(-1);
   frame.what = "table " + block.name;
   frame.place = file.place(block.line);
   frame.shown = false;
@@ -50,13 +44,13 @@ CompiledFrame compile_score_table(const content::SourceFile& file, const content
     const content::Place place = file.place(line.number);
     const std::vector<std::string> words = content::split_words(line.text);
     if (words.empty()) continue;
-    if (words.size() != 2 || whole_number(words[0]) != raw) {
+    if (words.size() != 2 || content::whole_number(words[0]) != raw) {
       diagnostics.error(place,
                         frame.what + ": expected `" + std::to_string(raw) +
                             " VALUE`, the entry of raw score " + std::to_string(raw));
       return frame;
     }
-    const std::optional<int> value = whole_number(words[1]);
+    const std::optional<int> value = content::whole_number(words[1]);
     if (words[1].size() > 4 || !value) {
       diagnostics.error(
           place, frame.what + ": `" + words[1] + "` is not a number of at most 4 characters");

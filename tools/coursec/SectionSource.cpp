@@ -1,8 +1,9 @@
 #include "coursec/SectionSource.h"
 
-#include <charconv>
 #include <map>
 #include <set>
+
+#include "content/WholeNumber.h"
 
 namespace coursec {
 namespace {
@@ -72,11 +73,8 @@ class SectionChecker {
   }
 
   void add_item(const content::Block& block) {
-    int number = 0;
-    const auto [end, failure] =
-        std::from_chars(block.name.data(), block.name.data() + block.name.size(), number);
-    if (failure != std::errc() || end != block.name.data() + block.name.size() || number < 1 ||
-        number > section_.items) {
+    const int number = content::whole_number(block.name).value_or(0);
+    if (number < 1 || number > section_.items) {
       return error(
           block.line,
           "item number `" + block.name + "` is not 1 to " + std::to_string(section_.items));

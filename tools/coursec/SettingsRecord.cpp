@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "content/SourceFile.h"
+#include "content/WholeNumber.h"
 
 namespace coursec {
 namespace {
@@ -47,12 +47,10 @@ constexpr std::array<FieldLayout, 13> kLayout{{
     field("frameEndChar", FieldType::kCharacter, layout::kFrameEndChar),
 }};
 
+// A settings number may also be written with a leading '+'.
 std::optional<int> parse_int(std::string_view text) {
   if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return {};
-  return value;
+  return content::whole_number(text);
 }
 
 class SettingsCompiler {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
+
+#include "content/WholeNumber.h"
 
 namespace practicebook {
 namespace {
@@ -24,13 +25,6 @@ std::vector<std::string_view> lines_of(std::string_view text) {
     text.remove_prefix(end + 1);
   }
   return lines;
-}
-
-std::optional<int> as_number(std::string_view text) {
-  int number = 0;
-  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (failure != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
 }
 
 // Where on a page the line opening item `number` ("17." and its text) begins, or npos.
@@ -144,7 +138,7 @@ std::vector<PrintedPage> printed_pages(std::string_view text) {
     std::vector<std::string_view> lines = lines_of(page);
     while (!lines.empty() && trimmed(lines.back()).empty()) lines.pop_back();
     if (!lines.empty()) {
-      if (const auto number = as_number(trimmed(lines.back()))) {
+      if (const auto number = content::whole_number(trimmed(lines.back()))) {
         printed.number = *number;
         lines.pop_back();
       }
