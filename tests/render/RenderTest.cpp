@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <string>
 
 #include "pc/RomFont.h"
 #include "render/Render.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -91,8 +90,8 @@ TEST(RenderTest, PngFileRoundTrip) {
   video.set_mode(6);
   video.write_dot(7, 9, 1);
   const render::Image image = render::render_screen(video);
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("bs-render-test-" + std::to_string(getpid()) + ".png");
+  const test_support::TempFolder temp;
+  const auto path = temp.path() / "screen.png";
   ASSERT_TRUE(render::write_png(path, image));
   png_image read{};
   read.version = PNG_IMAGE_VERSION;

@@ -1,26 +1,22 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 
 #include "practicebook/BookSource.h"
+#include "support/TempFolder.h"
 
 namespace practicebook {
 namespace {
 
 // A section source in a temporary file, read the way the build reads it.
 Section read_section(const std::string& text, content::Diagnostics& diagnostics) {
-  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  std::replace(name.begin(), name.end(), '/', '-');
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("practicebook-" + std::to_string(::getpid()) + "-" + name + ".txt");
+  const test_support::TempFolder temp;
+  const auto path = temp.path() / "S.txt";
   std::ofstream(path) << text;
   const content::SourceFile file =
       content::read_source(path, "S.txt", content::SourceKind::kSection, diagnostics);
-  std::filesystem::remove(path);
   return book_section(file, diagnostics);
 }
 
