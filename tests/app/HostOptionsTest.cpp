@@ -73,6 +73,8 @@ TEST(HostOptions, HelpVersionAndErrors) {
       {{"--help"}, 0, "--display"},
       {{"--help"}, 0, "COURSE"},
       {{"--version"}, 0, "bubblesheet"},
+      {{"--version"}, 0, "MIT licence"},
+      {{"--version"}, 0, "CC BY 4.0"},
       {{"--display=tv", "VUR4"}, 2, "display"},
       {{"--drive", "BB", "VUR4"}, 2, "X=DIR"},
       {{"--clock=virtual:1999-13-01T00:00:00", "VUR4"}, 2, "clock"},

@@ -59,6 +59,11 @@ dpkg_in_root() {
 }
 dpkg_in_root -i "$deb"
 [ -x "$root/usr/bin/bubblesheet" ] || fail "dpkg -i did not install the program"
+# The copyright file names the licence of each kind of file: program, course, font.
+for licence in "License: Expat" "License: CC-BY-4.0" "License: CC-BY-SA-4.0"; do
+  grep -q "^$licence" "$root/usr/share/doc/bubblesheet/copyright" ||
+    fail "the copyright file lacks $licence"
+done
 dpkg_in_root -r bubblesheet
 left=$(find "$root/usr" -type f 2>/dev/null || true)
 [ -z "$left" ] || fail "dpkg -r left files behind: $left"

@@ -15,6 +15,13 @@ namespace {
 
 constexpr const char* kVersion = "bubblesheet 0.1.0";
 
+// What --version says after the version: the licences the program and its course are shared under.
+constexpr const char* kLicences =
+    "The program, its tools and tests: MIT licence.\n"
+    "The bundled course and practice book: Creative Commons Attribution 4.0 (CC BY 4.0).\n"
+    "The 8x8 character set: Creative Commons Attribution-ShareAlike 4.0 (CC BY-SA 4.0).\n"
+    "See the file LICENSE (installed as share/doc/bubblesheet/copyright).\n";
+
 // The virtual clock starts at a time of the DOS calendar, which the PC's clock keeps to 2099.
 std::optional<pc::LocalTime> parse_start_time(const std::string& text) {
   const auto time = parse_iso_time(text);
@@ -167,7 +174,7 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
   } catch (const CLI::CallForHelp&) {
     return ParseExit{0, cli.help()};
   } catch (const CLI::CallForVersion&) {
-    return ParseExit{0, std::string(kVersion) + "\n"};
+    return ParseExit{0, std::string(kVersion) + "\n" + kLicences};
   } catch (const CLI::ParseError& error) {
     return ParseExit{2, std::string("bubblesheet: ") + error.what() + "\n"};
   }
