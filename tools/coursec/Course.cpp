@@ -8,6 +8,7 @@
 #include "content/WholeNumber.h"
 #include "coursec/ScoreTables.h"
 #include "coursec/SectionSource.h"
+#include "coursec/VerbalCopyCheck.h"
 
 namespace coursec {
 namespace {
@@ -114,6 +115,7 @@ class CourseCompiler {
       const content::SourceFile file = content::read_source(
           content_ / relative, name(relative), content::SourceKind::kSection, diagnostics_);
       collect_section_frames(file, section, sources_, diagnostics_);
+      check_copied_answers(file, diagnostics_);
     }
   }
 
