@@ -1,17 +1,20 @@
-# The terminal and window front ends, built when their libraries are there, and the host side
-# of the program (options, the machine's parts, the choice of front end).
-bubblesheet_library(bs_host src/app/host)
-target_link_libraries(bs_host PUBLIC bs_frontend_headless bs_course bs_content CLI11::CLI11
-                      nlohmann_json::nlohmann_json ${CMAKE_DL_LIBS})
-target_include_directories(bs_host PRIVATE ${XXHASH_INCLUDE_DIR})
+# The terminal and window front ends, built when their libraries are there, and the program's
+# own part (options, the machine's parts, the choice of front end), everything in src/app but
+# main.cpp.
+file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
+list(REMOVE_ITEM app_sources ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+add_library(bs_app STATIC ${app_sources})
+target_include_directories(bs_app PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(bs_app PUBLIC bs_host bs_frontend_headless bs_course bs_content CLI11::CLI11
+                      ${CMAKE_DL_LIBS})
 
 if(CURSES_FOUND)
   bubblesheet_library(bs_frontend_terminal src/frontends/terminal)
   target_link_libraries(bs_frontend_terminal PUBLIC bs_pc ${CURSES_LIBRARIES})
   target_include_directories(bs_frontend_terminal PUBLIC ${CURSES_INCLUDE_DIRS})
   target_compile_definitions(bs_frontend_terminal PUBLIC NCURSES_WIDECHAR=1)
-  target_link_libraries(bs_host PUBLIC bs_frontend_terminal)
-  target_compile_definitions(bs_host PUBLIC BUBBLESHEET_HAVE_TERMINAL=1)
+  target_link_libraries(bs_app PUBLIC bs_frontend_terminal)
+  target_compile_definitions(bs_app PUBLIC BUBBLESHEET_HAVE_TERMINAL=1)
 endif()
 
 # The program and its module carry their own copy of the C++ run time: loading the shared one
@@ -45,10 +48,10 @@ if(SDL2_FOUND)
     PREFIX "" OUTPUT_NAME bubblesheet-window LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   bubblesheet_own_cxx_runtime(bubblesheet_window)
-  target_compile_definitions(bs_host PUBLIC BUBBLESHEET_HAVE_WINDOW=1)
+  target_compile_definitions(bs_app PUBLIC BUBBLESHEET_HAVE_WINDOW=1)
 endif()
 
-target_link_libraries(bubblesheet PRIVATE bs_host)
+target_link_libraries(bubblesheet PRIVATE bs_app)
 bubblesheet_own_cxx_runtime(bubblesheet)
 if(TARGET bubblesheet_window)
   add_dependencies(bubblesheet bubblesheet_window)

@@ -11,7 +11,7 @@ set(packaging_dir ${CMAKE_SOURCE_DIR}/packaging)
 # can be moved (or unpacked under DESTDIR) and still run.
 file(RELATIVE_PATH course_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_DATADIR}/bubblesheet/courses/VUR4)
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/host/CourseLocation.cpp APPEND
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/CourseLocation.cpp APPEND
              PROPERTY COMPILE_DEFINITIONS BUBBLESHEET_COURSE_FROM_BIN="${course_from_bin}")
 
 # The window module, opened by the program with dlopen, in a folder of its own; the program
@@ -19,7 +19,7 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/host/CourseLocation.cpp APPEND
 set(BUBBLESHEET_MODULE_INSTALL_DIR lib/bubblesheet)
 file(RELATIVE_PATH module_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_PREFIX}/${BUBBLESHEET_MODULE_INSTALL_DIR})
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/host/WindowLoader.cpp APPEND
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/WindowLoader.cpp APPEND
              PROPERTY COMPILE_DEFINITIONS BUBBLESHEET_MODULE_DIR="${module_from_bin}")
 if(TARGET bubblesheet_window)
   install(TARGETS bubblesheet_window

@@ -1,6 +1,12 @@
 # The emulated PC: the one seam between the run time and the host.
 bubblesheet_library(bs_pc src/pc)
 
+# The services the host gives the machine behind pc's seams: the journal, the printers, the
+# results store and the user folders.
+bubblesheet_library(bs_host src/host)
+target_link_libraries(bs_host PUBLIC bs_pc bs_content nlohmann_json::nlohmann_json)
+target_include_directories(bs_host PRIVATE ${XXHASH_INCLUDE_DIR})
+
 # The authoring run time: statements, text screen, frame store, graphics.
 bubblesheet_library(bs_runtime src/runtime)
 target_link_libraries(bs_runtime PUBLIC bs_pc)

@@ -6,14 +6,15 @@
 #include <new>
 #include <variant>
 
-#include "app/host/CourseLocation.h"
-#include "app/host/History.h"
-#include "app/host/Host.h"
-#include "app/host/HostOptions.h"
-#include "app/host/Places.h"
-#include "app/host/ProgramFolder.h"
-#include "app/host/UserFolders.h"
+#include "app/CourseLocation.h"
+#include "app/ExitCodes.h"
+#include "app/Host.h"
+#include "app/HostOptions.h"
+#include "app/Places.h"
+#include "app/ProgramFolder.h"
 #include "course/Course.h"
+#include "host/folders/UserFolders.h"
+#include "host/results/History.h"
 #include "runtime/core/Records.h"
 #include "runtime/core/Runtime.h"
 
@@ -28,22 +29,22 @@ int main(int argc, char** argv) {
         argc,
         argv,
         app::describe_places(program_folder,
-                             app::UserFolders::from_environment(std::nullopt, std::nullopt)));
+                             host::UserFolders::from_environment(std::nullopt, std::nullopt)));
   } catch (const std::bad_alloc&) {
     std::cerr << "Too many args.\n";
-    return runtime::kExitTooManyArgs;
+    return app::kExitTooManyArgs;
   }
   if (const auto* exit = std::get_if<app::ParseExit>(&parsed)) {
     (exit->code == 0 ? std::cout : std::cerr) << exit->text;
     return exit->code;
   }
   const auto& options = std::get<app::HostOptions>(parsed);
-  const app::UserFolders folders =
-      app::UserFolders::from_environment(options.state_dir, options.data_dir);
+  const host::UserFolders folders =
+      host::UserFolders::from_environment(options.state_dir, options.data_dir);
   if (options.history || options.report_file) {
-    const app::ResultsStore store(folders.results());
-    if (options.history) return app::print_history(store, std::cout, std::cerr);
-    return app::write_report(
+    const host::ResultsStore store(folders.results());
+    if (options.history) return host::print_history(store, std::cout, std::cerr);
+    return host::write_report(
         store, options.report_attempt, *options.report_file, std::cout, std::cerr);
   }
 

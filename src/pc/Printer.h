@@ -1,6 +1,4 @@
 #pragma once
-#include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,24 +20,5 @@ class Printer {
 
 // Keeps the bytes, for tests.
 using MemoryPrinter = MemorySink<Printer>;
-
-// Appends to a file, opened at the first page printed. A page that cannot be written (a
-// missing folder, a read-only file, a full disk) is told; the next page tries again.
-class FilePrinter final : public Printer {
- public:
-  FilePrinter(std::filesystem::path path, Tell tell)
-      : path_(std::move(path)), tell_(std::move(tell)) {}
-  ~FilePrinter() override;
-  FilePrinter(const FilePrinter&) = delete;
-  FilePrinter& operator=(const FilePrinter&) = delete;
-  void write(std::string_view text) override;
-
- private:
-  void fail(const std::string& reason);
-
-  std::filesystem::path path_;
-  Tell tell_;
-  std::FILE* file_ = nullptr;
-};
 
 }  // namespace pc

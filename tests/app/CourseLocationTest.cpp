@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/host/CourseLocation.h"
+#include "app/CourseLocation.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -14,8 +14,8 @@ void touch(const fs::path& file) {
   std::ofstream{file};
 }
 
-app::UserFolders folders_in(const fs::path& home) {
-  return app::UserFolders(
+host::UserFolders folders_in(const fs::path& home) {
+  return host::UserFolders(
       [](std::string_view) { return std::nullopt; }, home / "state", home / "data");
 }
 
@@ -38,7 +38,7 @@ TEST(CourseLocation, TheBundledCourseIsFoundInstalledOrInTheBuildTree) {
 
 TEST(CourseLocation, ANamedCourseWritesBesideItselfOnlyInTheWorkingFolder) {
   test_support::TempFolder home;
-  const app::UserFolders folders = folders_in(home.path());
+  const host::UserFolders folders = folders_in(home.path());
   app::HostOptions options;
   options.course_name = "TEST";
   const auto here = std::get<app::CourseLocation>(app::locate_course(options, folders, {}));
@@ -54,7 +54,7 @@ TEST(CourseLocation, ANamedCourseWritesBesideItselfOnlyInTheWorkingFolder) {
 
 TEST(CourseLocation, TheBundledCourseReadsFromItsFolderAndWritesToTheUsers) {
   test_support::TempFolder home;
-  const app::UserFolders folders = folders_in(home.path());
+  const host::UserFolders folders = folders_in(home.path());
   app::HostOptions options;
   options.bundled_course = true;
   const fs::path bin = home.path() / "bin";

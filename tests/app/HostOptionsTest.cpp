@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/host/HostOptions.h"
+#include "app/HostOptions.h"
 
 namespace {
 

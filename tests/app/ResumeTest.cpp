@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "course/BundledCourse.h"
-#include "pc/Journal.h"
+#include "host/journal/Journal.h"
 #include "support/FileText.h"
 
 namespace {
@@ -98,16 +98,16 @@ class Place {
     }
     return {};
   }
-  std::vector<pc::JournalRecord> journal_records() const {
+  std::vector<host::JournalRecord> journal_records() const {
     const std::string bytes = test_support::file_text(journal());
     const auto read =
-        pc::read_journal({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    if (const auto* contents = std::get_if<pc::JournalContents>(&read)) return contents->records;
+        host::read_journal({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    if (const auto* contents = std::get_if<host::JournalContents>(&read)) return contents->records;
     return {};
   }
   std::size_t keys_journaled() const {
     std::size_t keys = 0;
-    for (const auto& record : journal_records()) keys += record.kind == pc::RecordKind::kKey;
+    for (const auto& record : journal_records()) keys += record.kind == host::RecordKind::kKey;
     return keys;
   }
 
@@ -181,7 +181,7 @@ TEST(Resume, AKilledTestResumedEndsAsIfItHadNeverStopped) {
     // the last key.
     ASSERT_TRUE(wait_until([&] {
       const auto records = place.journal_records();
-      return place.keys_journaled() >= before.size() && pc::test_in_progress(records);
+      return place.keys_journaled() >= before.size() && host::test_in_progress(records);
     })) << kTest[stop].where;
     ::kill(pid, SIGKILL);
     EXPECT_EQ(Place::wait_for(pid), 128 + SIGKILL);
@@ -205,7 +205,7 @@ TEST(Resume, KilledDuringAPauseAndDuringABeep) {
   Place::write_keys(fd, "2\r");
   // The test has begun: page 1 is being drawn, after its pause of one second.
   ASSERT_TRUE(
-      wait_until([&] { return pc::test_in_progress(place.journal_records()).has_value(); }));
+      wait_until([&] { return host::test_in_progress(place.journal_records()).has_value(); }));
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   ::kill(pid, SIGKILL);
   EXPECT_EQ(Place::wait_for(pid), 128 + SIGKILL);
@@ -256,16 +256,16 @@ TEST(Resume, ACutJournalResumesFromWhatIsLeftOrIsRefusedCleanly) {
   const std::string journal = test_support::file_text(reference.journal());
   const std::string name = reference.journal().filename().string();
   constexpr std::size_t kLastRecords = 5;
-  const std::size_t from = journal.size() - kLastRecords * pc::kRecordBytes;
+  const std::size_t from = journal.size() - kLastRecords * host::kRecordBytes;
   const Place place("cut");
   for (std::size_t cut = from; cut <= journal.size(); ++cut) {
     fs::remove_all(place.state());
     fs::create_directories(place.state());
     std::ofstream(place.state() / name, std::ios::binary) << journal.substr(0, cut);
     // What the cut journal still holds decides which keys come next.
-    const auto left = pc::records_to_resume(place.journal_records());
+    const auto left = host::records_to_resume(place.journal_records());
     std::size_t keys_left = 0;
-    for (const auto& record : left) keys_left += record.kind == pc::RecordKind::kKey;
+    for (const auto& record : left) keys_left += record.kind == host::RecordKind::kKey;
     ASSERT_LE(keys_left, keys.size()) << cut;
     const int code = place.run(keys.substr(keys_left) + rest, {"--resume", "VUR4"});
     EXPECT_EQ(code, 0) << "cut at " << cut << ": " << place.errors();
@@ -287,7 +287,7 @@ TEST(Resume, BadJournalsAreMovedAsideAndTheRunStartsNormally) {
       {"corrupted in the middle",
        [](const Place& p) {
          std::string bytes = test_support::file_text(p.journal());
-         bytes[bytes.size() - 5 * pc::kRecordBytes] ^= 0x55;
+         bytes[bytes.size() - 5 * host::kRecordBytes] ^= 0x55;
          std::ofstream(p.journal(), std::ios::binary) << bytes;
        },
        "corrupted at record"},
@@ -358,7 +358,7 @@ TEST(Resume, ASecondProgramOnTheCourseRunsWithoutAJournalOrEnds) {
   EXPECT_EQ(Place::wait_for(first), 0);
   const auto records = place.journal_records();
   ASSERT_FALSE(records.empty());
-  EXPECT_EQ(records.back().kind, pc::RecordKind::kProgramEnded);
+  EXPECT_EQ(records.back().kind, host::RecordKind::kProgramEnded);
 }
 
 TEST(Results, HistoryAndReportOfTheSavedAttempts) {

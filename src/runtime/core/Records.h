@@ -78,13 +78,5 @@ inline constexpr int kExitNoSettings = 2;
 inline constexpr int kExitKeysEnded = 3;
 inline constexpr int kExitNoFrameFile = 4;
 inline constexpr int kExitNoIndex = 5;
-// --display=window, and the window cannot be opened: no display, no window module, no SDL2.
-inline constexpr int kExitNoWindow = 6;
-// A command line the program cannot follow: a mistyped option, a snapshot folder that cannot
-// be made (the same code as a missing settings file, as it always was for options).
-inline constexpr int kExitBadOption = 2;
-// --display=terminal, and the terminal cannot be used: an unknown or unset TERM.
-inline constexpr int kExitNoTerminal = 7;
-inline constexpr int kExitTooManyArgs = 200;
 
 }  // namespace runtime

@@ -1,0 +1,253 @@
+#include "app/Host.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/ExitCodes.h"
+#include "app/StartScreens.h"
+#include "app/WindowLoader.h"
+#include "frontends/headless/HeadlessFrontEnd.h"
+#include "host/folders/UserFolders.h"
+#include "host/journal/JournalPlace.h"
+#include "host/journal/ReplayMuted.h"
+#include "host/printers/FilePrinter.h"
+#include "host/printers/PipePrinter.h"
+#include "host/printers/PrintoutFolder.h"
+#include "host/results/HostProgress.h"
+#ifdef BUBBLESHEET_HAVE_TERMINAL
+#include "frontends/terminal/TerminalFrontEnd.h"
+#endif
+
+namespace app {
+namespace {
+
+#ifdef BUBBLESHEET_HAVE_WINDOW
+bool have_display() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+#endif
+
+// What `auto` shows when there is no window.
+Display without_window() {
+#ifdef BUBBLESHEET_HAVE_TERMINAL
+  if (isatty(0) && isatty(1)) return Display::kTerminal;
+#endif
+  return Display::kNone;
+}
+
+}  // namespace
+
+Display resolve_display(Display requested) {
+  if (requested != Display::kAuto) return requested;
+#ifdef BUBBLESHEET_HAVE_WINDOW
+  if (have_display()) return Display::kWindow;
+#endif
+  return without_window();
+}
+
+Host::Host(const HostOptions& options, const CourseLocation& course,
+           const host::UserFolders& folders)
+    : display_(resolve_display(options.display)) {
+  if (options.virtual_clock) {
+    clock_ = std::make_unique<pc::VirtualClock>(options.clock_start);
+  } else {
+    clock_ = std::make_unique<pc::RealClock>();
+  }
+  const auto tell_printout = [this](const std::string& line, bool failed) { tell(line, failed); };
+  if (options.printer.empty()) {
+    printer_ = std::make_unique<host::PrintoutFolder>(folders.printouts(), tell_printout);
+  } else if (options.printer.front() == '|') {
+    printer_ = std::make_unique<host::PipePrinter>(options.printer.substr(1), tell_printout);
+  } else {
+    printer_ = std::make_unique<host::FilePrinter>(options.printer, tell_printout);
+  }
+  files_ = std::make_unique<pc::DosFiles>(course.folder);
+  if (course.output_folder != course.folder) {
+    // The output file is opened at start-up; a folder that cannot be made leaves it unopened,
+    // which the course takes in its stride.
+    (void)host::make_private_folder(course.output_folder);
+    files_->set_output_folder(course.output_folder);
+  }
+  for (const auto& [letter, folder] : options.drives) files_->map_drive(letter, folder);
+  files_->set_printer(printer_.get());
+
+  pc::KeySource* keys = nullptr;
+  bool draws_on_stdout = false;
+  if (display_ == Display::kWindow) {
+    frontends::WindowOpening opening = open_window();
+    if (opening.window != nullptr) {
+      keys = opening.window.get();
+      front_end_ = std::move(opening.window);
+    } else if (options.display == Display::kWindow) {
+      throw runtime::ExitRequest{kExitNoWindow, "bubblesheet: " + opening.reason};
+    } else {
+      display_ = without_window();
+      std::cerr << "bubblesheet: " << opening.reason << "; "
+                << (display_ == Display::kTerminal ? "using the terminal" : "showing nothing")
+                << '\n';
+    }
+  }
+#ifdef BUBBLESHEET_HAVE_TERMINAL
+  if (display_ == Display::kTerminal) {
+    auto terminal = std::make_unique<frontends::TerminalFrontEnd>();
+    if (terminal->ok()) {
+      keys = terminal.get();
+      draws_on_stdout = isatty(1) != 0;
+      front_end_ = std::move(terminal);
+    } else if (options.display == Display::kTerminal) {
+      throw runtime::ExitRequest{kExitNoTerminal,
+                                 "bubblesheet: no terminal: " + terminal->failure()};
+    } else {
+      std::cerr << "bubblesheet: no terminal: " << terminal->failure() << "; showing nothing\n";
+    }
+  }
+#endif
+  if (front_end_ == nullptr) {
+    display_ = Display::kNone;
+    auto headless = std::make_unique<frontends::HeadlessFrontEnd>(
+        options.snapshots, [this](const std::string& line) { tell(line, true); });
+    if (headless->failure()) {
+      throw runtime::ExitRequest{kExitBadOption, "bubblesheet: " + *headless->failure()};
+    }
+    front_end_ = std::move(headless);
+  }
+  if (keys == nullptr) {
+    stream_keys_ = std::make_unique<pc::StreamKeys>(0);
+    keys = stream_keys_.get();
+  }
+  console_ = std::make_unique<pc::StdoutConsole>();
+  pc::Clock* clock = clock_.get();
+  pc::Printer* printer = printer_.get();
+  pc::Console* console = console_.get();
+  if (options.journal) {
+    start_journal(options, course, folders, keys, clock);
+    if (ended_early_) return;
+  }
+  if (journal_) {
+    muted_printer_ = std::make_unique<host::JournaledPrinter>(*printer_, *journal_);
+    muted_console_ = std::make_unique<host::ReplayMutedConsole>(*console_, *journal_);
+    journaled_front_end_ = std::make_unique<host::JournaledFrontEnd>(*front_end_, *journal_);
+    printer = muted_printer_.get();
+    console = muted_console_.get();
+    files_->set_printer(printer);
+    files_->set_before_write([this] { journal_->flush(); });
+  }
+  progress_ = std::make_unique<host::HostProgress>(*clock,
+                                                   journal_.get(),
+                                                   host::ResultsStore(folders.results()),
+                                                   [this](const std::string& line) { tell(line); });
+  machine_ = std::make_unique<pc::Machine>(pc::MachineParts{
+      *keys, *clock, *console, *printer, *files_, machine_front_end(), progress_.get()});
+  if (journal_ && journal_->replaying()) {
+    // Nothing is shown or sounded until the replay has caught up; then the screen as it is.
+    machine_->set_front_end(nullptr);
+    journal_->on_live([this](bool for_key) {
+      machine_->set_front_end(machine_front_end());
+      machine_->present(for_key);
+      if (journal_->diverged())
+        tell("bubblesheet: the resumed run stopped replaying early: " + *journal_->diverged());
+    });
+  }
+  // Diagnostics go onto the emulated screen when standard output is the terminal drawn on.
+  if (draws_on_stdout) {
+    teletype_ = std::make_unique<pc::TeletypeConsole>(machine_->video());
+    machine_->set_console(*teletype_);
+  }
+}
+
+void Host::start_journal(const HostOptions& options, const CourseLocation& location,
+                         const host::UserFolders& folders, pc::KeySource*& keys,
+                         pc::Clock*& clock) {
+  const auto course = host::identify_course(*files_, location.name);
+  if (!course) return;
+  journal_place_ =
+      std::make_unique<host::JournalPlace>(folders.state(), *course, program_version());
+  std::string reason;
+  switch (journal_place_->lock(reason)) {
+    case host::JournalPlace::Lock::kTaken:
+      break;
+    case host::JournalPlace::Lock::kHeldElsewhere: {
+      const ScreenAnswer answer = ask_on_screen(front_end_.get(), *keys, in_use_screen(), "CE");
+      if (answer.kind == ScreenAnswer::Kind::kLetter && answer.letter == 'C') {
+        tell("bubblesheet: this run kept no journal: the course was in use elsewhere");
+        journal_place_.reset();
+        return;
+      }
+      ended_early_ = answer.kind == ScreenAnswer::Kind::kKeysEnded ? runtime::kExitKeysEnded : 0;
+      return;
+    }
+    case host::JournalPlace::Lock::kFailed:
+      tell("bubblesheet: this run kept no journal: " + reason);
+      journal_place_.reset();
+      return;
+  }
+  std::vector<std::string> notices;
+  host::EarlierRun earlier = journal_place_->examine(notices);
+  for (const std::string& notice : notices) tell("bubblesheet: " + notice);
+  bool resume = false;
+  if (earlier.test) {
+    switch (options.resume) {
+      case ResumeAnswer::kResume:
+        resume = true;
+        break;
+      case ResumeAnswer::kAfresh:
+        break;
+      case ResumeAnswer::kAsk: {
+        const ScreenAnswer answer =
+            ask_on_screen(front_end_.get(), *keys, resume_screen(*earlier.test), "RN");
+        if (answer.kind != ScreenAnswer::Kind::kLetter) {
+          // Leaving at the question keeps the unfinished test for the next start.
+          ended_early_ = answer.kind == ScreenAnswer::Kind::kQuit ? 0 : runtime::kExitKeysEnded;
+          return;
+        }
+        resume = answer.letter == 'R';
+        break;
+      }
+    }
+  }
+  journal_output_ = journal_place_->start(resume ? &earlier : nullptr, reason);
+  if (!journal_output_) {
+    tell("bubblesheet: this run kept no journal: " + reason);
+    return;
+  }
+  journal_ = std::make_unique<host::Journal>(
+      *keys,
+      *clock,
+      *journal_output_,
+      resume ? std::move(earlier.records) : std::vector<host::JournalRecord>{});
+  keys = &journal_->keys();
+  clock = &journal_->clock();
+}
+
+void Host::program_ended(int code) {
+  if (journal_ && !journal_->replaying()) journal_->mark(host::RecordKind::kProgramEnded, code);
+}
+
+void Host::end() {
+  if (machine_) machine_->set_front_end(nullptr);
+  front_end_.reset();
+  if (journal_) journal_->flush();
+  if (journal_output_ && journal_output_->failure()) {
+    held_lines_.push_back("bubblesheet: the journal stopped: " + *journal_output_->failure());
+  }
+  for (const std::string& line : held_lines_) std::cerr << line << '\n';
+  held_lines_.clear();
+}
+
+void Host::tell(const std::string& line, bool failed) {
+  // A failure shows on the emulated screen as well, where the PC's own message would have been.
+  if (failed && teletype_ != nullptr && front_end_ != nullptr) teletype_->write("\r\n" + line);
+  if (front_end_ != nullptr && display_ == Display::kTerminal && isatty(2)) {
+    held_lines_.push_back(line);
+  } else {
+    std::cerr << line << '\n';
+  }
+}
+
+Host::~Host() { end(); }
+
+}  // namespace app

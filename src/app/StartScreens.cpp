@@ -1,0 +1,123 @@
+#include "app/StartScreens.h"
+
+#include <cstdio>
+
+#include "pc/Clock.h"
+#include "pc/ScanCodes.h"
+#include "pc/Speaker.h"
+#include "pc/Video.h"
+
+namespace app {
+namespace {
+
+// The course's colours: titles bright red, text brown, choices yellow, prompts grey.
+constexpr std::uint8_t kTitle = 12;
+constexpr std::uint8_t kText = 6;
+constexpr std::uint8_t kChoice = 14;
+constexpr std::uint8_t kPrompt = 7;
+constexpr pc::Tone kErrorBeep{50, 1000};
+
+std::string when(const pc::LocalTime& t) {
+  char text[96];
+  std::snprintf(text,
+                sizeof text,
+                "%s %d, %d at %02d:%02d",
+                std::string(pc::month_name(t.month)).c_str(),
+                t.day,
+                t.year,
+                t.hour,
+                t.minute);
+  return text;
+}
+
+std::string minutes_and_seconds(std::int64_t hundredths) {
+  const std::int64_t seconds = hundredths / 100;
+  char text[64];
+  std::snprintf(text,
+                sizeof text,
+                "%lld minute%s %lld second%s",
+                static_cast<long long>(seconds / 60),
+                seconds / 60 == 1 ? "" : "s",
+                static_cast<long long>(seconds % 60),
+                seconds % 60 == 1 ? "" : "s");
+  return text;
+}
+
+}  // namespace
+
+ScreenAnswer ask_on_screen(pc::FrontEnd* front_end, pc::KeySource& keys,
+                           const std::vector<ScreenLine>& lines, std::string_view choices) {
+  pc::Video video;
+  video.set_mode(3);
+  video.set_cursor_shape(0x20, 0);
+  for (const ScreenLine& line : lines) {
+    for (std::size_t i = 0; i < line.text.size() && line.column + static_cast<int>(i) < 80; ++i) {
+      video.set_cursor(static_cast<std::uint8_t>(line.row),
+                       static_cast<std::uint8_t>(line.column + static_cast<int>(i)));
+      video.write_cell(static_cast<std::uint8_t>(line.text[i]), line.attribute, 1);
+    }
+  }
+  for (;;) {
+    if (front_end != nullptr) front_end->present(video, true);
+    const auto code = keys.read();
+    if (!code) return {ScreenAnswer::Kind::kKeysEnded};
+    if (*code == 0) {
+      const auto scan = keys.read();
+      if (!scan) return {ScreenAnswer::Kind::kKeysEnded};
+      if (*scan == pc::scan_code::kF10) return {ScreenAnswer::Kind::kQuit};
+    } else {
+      const auto letter =
+          static_cast<char>(*code >= 'a' && *code <= 'z' ? *code - ('a' - 'A') : *code);
+      if (letter != '\0' && choices.find(letter) != std::string_view::npos)
+        return {ScreenAnswer::Kind::kLetter, letter};
+    }
+    if (front_end != nullptr) front_end->sound(kErrorBeep);
+  }
+}
+
+std::vector<ScreenLine> resume_screen(const host::TestInProgress& test) {
+  std::vector<ScreenLine> lines{
+      {1, 27, kTitle, "An unfinished timed test"},
+      {4, 5, kText, "The last time this course ran, it stopped during a timed test."},
+      {5, 5, kText, "It can go on from where it stopped, as if it had never stopped."},
+  };
+  lines.push_back({7, 5, kText, "Started:"});
+  lines.push_back(
+      {7, 20, kPrompt, test.started ? when(pc::from_hundredths(*test.started)) : "(not known)"});
+  lines.push_back({9, 5, kText, "Reached:"});
+  if (test.finished) {
+    lines.push_back({9, 20, kPrompt, "its scores and explanations (its results are saved)"});
+  } else if (test.section) {
+    lines.push_back({9, 20, kPrompt, "Section " + test.section->name});
+    lines.push_back({11, 5, kText, "Time left:"});
+    lines.push_back(
+        {11, 20, kPrompt, minutes_and_seconds(test.left_hundredths) + " in that section"});
+  } else {
+    lines.push_back({9, 20, kPrompt, "the start of section I"});
+  }
+  lines.push_back({15, 5, kChoice, "R"});
+  lines.push_back({15, 9, kText, "Resume the test where it stopped, with its clock as it was."});
+  lines.push_back({17, 5, kChoice, "N"});
+  lines.push_back({17,
+                   9,
+                   kText,
+                   test.finished ? "Start afresh; the test's saved results stay saved."
+                                 : "Start afresh; the unfinished test is given up."});
+  lines.push_back({21, 5, kPrompt, "Press R or N."});
+  return lines;
+}
+
+std::vector<ScreenLine> in_use_screen() {
+  return {
+      {1, 29, kTitle, "This course is in use"},
+      {4, 5, kText, "Another bubblesheet is running this course, perhaps with a test in"},
+      {5, 5, kText, "progress. Only one of them can keep the course's journal."},
+      {9, 5, kChoice, "C"},
+      {9, 9, kText, "Continue without a journal: this run cannot be resumed if it stops."},
+      {11, 5, kChoice, "E"},
+      {11, 9, kText, "End here."},
+      {21, 5, kPrompt, "Press C or E."},
+  };
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/journal/Journal.h"
+#include "pc/FrontEnd.h"
+#include "pc/Keyboard.h"
+
+namespace app {
+
+// A line of a screen the host shows before the course starts.
+struct ScreenLine {
+  int row;
+  int column;
+  std::uint8_t attribute;
+  std::string text;
+};
+
+// The answer to a question the host asks before the course starts: one of the letters
+// offered (in upper case), F10 (leave the program), or the keys ended.
+struct ScreenAnswer {
+  enum class Kind { kLetter, kQuit, kKeysEnded };
+  Kind kind;
+  char letter = 0;
+};
+
+// Shows `lines` on a text screen of its own, in the colours of the course's menus, and waits
+// for one of the letters of `choices` (either case); any other key beeps.
+ScreenAnswer ask_on_screen(pc::FrontEnd* front_end, pc::KeySource& keys,
+                           const std::vector<ScreenLine>& lines, std::string_view choices);
+
+// The question before the title screen when the last run left a timed test unfinished:
+// when it began, the section it had reached and the time left there; R resumes, N starts
+// afresh.
+std::vector<ScreenLine> resume_screen(const host::TestInProgress& test);
+// The question when another program holds the course's journal: C goes on without a journal,
+// E ends.
+std::vector<ScreenLine> in_use_screen();
+
+}  // namespace app

@@ -1,0 +1,149 @@
+#include "host/folders/UserFolders.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kFolderMode = 0700;
+constexpr mode_t kFileMode = 0600;
+
+std::string reason(const fs::path& path) { return path.string() + ": " + std::strerror(errno); }
+
+fs::path home_folder(const UserFolders::Environment& environment) {
+  if (const auto home = environment("HOME"); home && !home->empty()) return *home;
+  // No HOME (a service, a stripped environment): the password entry's home folder.
+  if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr)
+    return entry->pw_dir;
+  return fs::current_path();
+}
+
+// The XDG base folder in `variable` when it is set to an absolute path (relative ones are to
+// be ignored), else the default under the home folder.
+fs::path xdg_folder(const UserFolders::Environment& environment, std::string_view variable,
+                    const fs::path& default_under_home) {
+  if (const auto value = environment(variable); value && !value->empty()) {
+    const fs::path folder(*value);
+    if (folder.is_absolute()) return folder;
+  }
+  return home_folder(environment) / default_under_home;
+}
+
+// A run killed while it wrote `file` left its temporary file beside it.
+void remove_leftovers(const fs::path& folder, const fs::path& file) {
+  const std::string prefix = "." + file.filename().string() + ".";
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.rfind(prefix, 0) == 0) fs::remove(entry, error);
+  }
+}
+
+}  // namespace
+
+UserFolders UserFolders::from_environment(std::optional<fs::path> state_dir,
+                                          std::optional<fs::path> data_dir) {
+  const Environment environment = [](std::string_view name) -> std::optional<std::string> {
+    const char* value = std::getenv(std::string(name).c_str());
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+  };
+  return UserFolders(environment, std::move(state_dir), std::move(data_dir));
+}
+
+UserFolders::UserFolders(const Environment& environment, std::optional<fs::path> state_dir,
+                         std::optional<fs::path> data_dir) {
+  state_ = state_dir ? *state_dir
+                     : xdg_folder(environment, "XDG_STATE_HOME", ".local/state") / "bubblesheet";
+  data_ = data_dir ? *data_dir
+                   : xdg_folder(environment, "XDG_DATA_HOME", ".local/share") / "bubblesheet";
+}
+
+std::optional<std::string> make_private_folder(const fs::path& folder) {
+  // Parents first, each made with mkdir's own mode so no folder is ever open to others.
+  std::vector<fs::path> missing;
+  std::error_code error;
+  for (fs::path at = folder; !at.empty() && !fs::exists(at, error); at = at.parent_path()) {
+    missing.push_back(at);
+    if (at == at.parent_path()) break;
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    if (::mkdir(it->c_str(), kFolderMode) != 0 && errno != EEXIST) return reason(*it);
+    // mkdir's mode is cut by the umask; a umask of, say, 0777 would leave a folder we
+    // cannot use.
+    if (::chmod(it->c_str(), kFolderMode) != 0) return reason(*it);
+  }
+  if (!fs::is_directory(folder, error)) return folder.string() + ": not a folder";
+  return std::nullopt;
+}
+
+std::optional<std::string> read_whole_file(const fs::path& file, std::uintmax_t max_bytes) {
+  std::error_code error;
+  if (max_bytes != UINTMAX_MAX && (fs::file_size(file, error) > max_bytes || error))
+    return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string file_name_part(std::string_view name) {
+  std::string part;
+  for (const char c : name)
+    part.push_back(std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_');
+  return part.empty() ? std::string("course") : part;
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(wrote));
+  }
+  return true;
+}
+
+std::optional<std::string> write_private_file(const fs::path& file, std::string_view bytes) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return reason(temporary);
+  bool ok = ::fchmod(fd, kFileMode) == 0 && write_all(fd, bytes) && ::fdatasync(fd) == 0;
+  const std::string failure = ok ? std::string() : reason(file);
+  ok = ::close(fd) == 0 && ok;
+  if (ok && ::rename(temporary.c_str(), file.c_str()) != 0) {
+    const std::string renamed = reason(file);
+    ::unlink(temporary.c_str());
+    return renamed;
+  }
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return failure.empty() ? reason(file) : failure;
+  }
+  // The rename is durable only once the folder's entry is on disk too.
+  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  remove_leftovers(folder, file);
+  return std::nullopt;
+}
+
+}  // namespace host

@@ -1,0 +1,68 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "host/journal/Journal.h"
+
+namespace host {
+
+// A journal file. Appended records are held in memory until flush() (or until
+// kMostHeldRecords are held), then written at once and flushed with one fdatasync. When the
+// disk fails the journal stops, says so once, and the run goes on.
+class FileJournalOutput final : public JournalOutput {
+ public:
+  // Takes an open descriptor of the file, positioned anywhere; `records_at` is where the
+  // header ends, `kept_bytes` where the records kept end (the file is cut there). A file just
+  // created in `new_in_folder` has that folder flushed too, once, with the first records.
+  FileJournalOutput(int fd, std::size_t records_at, std::size_t kept_bytes,
+                    std::optional<std::filesystem::path> new_in_folder = std::nullopt);
+  // Flushes what is held.
+  ~FileJournalOutput() override;
+  FileJournalOutput(const FileJournalOutput&) = delete;
+  FileJournalOutput& operator=(const FileJournalOutput&) = delete;
+
+  void append(std::string_view bytes) override;
+  void flush() override;
+  void cut(std::uint64_t place) override;
+  // Why the journal stopped, or nothing.
+  const std::optional<std::string>& failure() const { return failure_; }
+
+ private:
+  void fail(const char* what);
+
+  int fd_;
+  std::size_t records_at_;
+  std::size_t written_bytes_;  // where the file ends
+  std::string held_;
+  std::optional<std::filesystem::path> new_in_folder_;
+  std::optional<std::string> failure_;
+};
+
+// Keeps the bytes, for tests and for measuring; counts the flushes that had records to flush.
+class MemoryJournalOutput final : public JournalOutput {
+ public:
+  void append(std::string_view bytes) override {
+    bytes_ += bytes;
+    held_ = true;
+  }
+  void flush() override {
+    if (held_) ++flushes_;
+    held_ = false;
+  }
+  void cut(std::uint64_t place) override {
+    bytes_.resize(std::min(bytes_.size(), records_at_ + place * kRecordBytes));
+  }
+  void set_records_at(std::size_t at) { records_at_ = at; }
+  std::string& bytes() { return bytes_; }
+  int flushes() const { return flushes_; }
+  bool holds_records() const { return held_; }
+
+ private:
+  std::string bytes_;
+  std::size_t records_at_ = 0;
+  int flushes_ = 0;
+  bool held_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,200 @@
+#include "host/results/ResultsStore.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "host/folders/UserFolders.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+constexpr int kFormat = 1;
+constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+
+// A table entry that is not a number is kept as its text.
+json table_value(const std::string& text) {
+  if (const auto number = table_number(text)) return *number;
+  return text;
+}
+std::string table_text(const json& value) {
+  if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
+  return value.get<std::string>();
+}
+
+// <course>-YYYYMMDD-HHMMSS: the start time as written in the file, without its separators.
+std::string file_stem(const Attempt& attempt) {
+  std::string stamp;
+  for (const char c : iso_time(attempt.started)) {
+    if (c == 'T')
+      stamp.push_back('-');
+    else if (c != '-' && c != ':')
+      stamp.push_back(c);
+  }
+  return file_name_part(attempt.record.course) + "-" + stamp;
+}
+
+}  // namespace
+
+std::optional<int> table_number(const std::string& text) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return std::stoi(text);
+}
+
+std::string attempt_json(const Attempt& attempt) {
+  const pc::TestRecord& r = attempt.record;
+  json out;
+  out["format"] = kFormat;
+  out["course"] = r.course;
+  out["form"] = r.form;
+  out["started"] = iso_time(attempt.started);
+  out["ended"] = iso_time(attempt.ended);
+  out["sections"] = json::array();
+  for (const auto& s : r.sections) {
+    out["sections"].push_back({{"name", s.name},
+                               {"title", s.title},
+                               {"responses", s.responses},
+                               {"key", s.key},
+                               {"right", s.right},
+                               {"wrong", s.wrong},
+                               {"omitted", s.omitted},
+                               {"raw_score", s.right}});
+  }
+  out["measures"] = json::array();
+  for (const auto& m : r.measures) {
+    out["measures"].push_back({{"name", m.name},
+                               {"raw_score", m.raw},
+                               {"scaled_score", table_value(m.scaled)},
+                               {"percentile_rank", table_value(m.percentile)}});
+  }
+  out["analysis"] = json::array();
+  for (const auto& t : r.types) {
+    out["analysis"].push_back({{"area", t.area},
+                               {"type", t.name},
+                               {"items", t.items},
+                               {"right", t.right},
+                               {"wrong", t.wrong},
+                               {"omitted", t.omitted},
+                               {"percent", t.percent},
+                               {"rating", t.rating}});
+  }
+  return out.dump(2) + "\n";
+}
+
+std::variant<Attempt, std::string> read_attempt_json(std::string_view text) {
+  try {
+    const json in = json::parse(text);
+    if (!in.is_object()) return std::string("not a results file");
+    if (in.value("format", 0) != kFormat) return std::string("written by another version");
+    Attempt attempt;
+    pc::TestRecord& r = attempt.record;
+    r.course = in.at("course").get<std::string>();
+    r.form = in.at("form").get<std::string>();
+    const auto started = parse_iso_time(in.at("started").get<std::string>());
+    const auto ended = parse_iso_time(in.at("ended").get<std::string>());
+    if (!started || !ended) return std::string("a start or end time is not a date and time");
+    attempt.started = *started;
+    attempt.ended = *ended;
+    for (const json& s : in.at("sections")) {
+      pc::TestRecord::Section section{s.at("name").get<std::string>(),
+                                      s.at("title").get<std::string>(),
+                                      s.at("responses").get<std::string>(),
+                                      s.at("key").get<std::string>(),
+                                      s.at("right").get<int>(),
+                                      s.at("wrong").get<int>(),
+                                      s.at("omitted").get<int>()};
+      if (section.responses.size() != section.key.size())
+        return std::string("a section's responses and key differ in length");
+      r.sections.push_back(std::move(section));
+    }
+    for (const json& m : in.at("measures")) {
+      r.measures.push_back({m.at("name").get<std::string>(),
+                            m.at("raw_score").get<int>(),
+                            table_text(m.at("scaled_score")),
+                            table_text(m.at("percentile_rank"))});
+    }
+    for (const json& t : in.at("analysis")) {
+      r.types.push_back({t.at("area").get<std::string>(),
+                         t.at("type").get<std::string>(),
+                         t.at("items").get<int>(),
+                         t.at("right").get<int>(),
+                         t.at("wrong").get<int>(),
+                         t.at("omitted").get<int>(),
+                         t.at("percent").get<int>(),
+                         t.at("rating").get<std::string>()});
+    }
+    if (r.sections.empty() || r.measures.empty()) return std::string("an attempt without scores");
+    return attempt;
+  } catch (const json::exception& error) {
+    // The library's own words, on one line.
+    std::string why = error.what();
+    std::replace(why.begin(), why.end(), '\n', ' ');
+    return "not a complete results file (" + why + ")";
+  }
+}
+
+std::variant<fs::path, std::string> ResultsStore::save(const Attempt& attempt) const {
+  if (auto failed = make_private_folder(folder_)) return *failed;
+  const std::string text = attempt_json(attempt);
+  const std::string stem = file_stem(attempt);
+  for (int n = 1; n < 1000; ++n) {
+    const fs::path file =
+        folder_ / (stem + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".json");
+    std::error_code error;
+    if (fs::exists(file, error)) {
+      if (read_whole_file(file, kMaxFileBytes) == text) return file;
+      continue;
+    }
+    if (auto failed = write_private_file(file, text)) return *failed;
+    return file;
+  }
+  return std::string("too many results files named ") + stem;
+}
+
+std::vector<Attempt> ResultsStore::load(std::vector<std::string>& problems) const {
+  std::vector<Attempt> attempts;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder_, error)) {
+    if (entry.path().extension() != ".json" || !entry.is_regular_file(error)) continue;
+    const auto text = read_whole_file(entry.path(), kMaxFileBytes);
+    std::variant<Attempt, std::string> read =
+        text ? read_attempt_json(*text) : std::string("cannot be read");
+    if (auto* attempt = std::get_if<Attempt>(&read)) {
+      attempt->file = entry.path();
+      attempts.push_back(std::move(*attempt));
+      continue;
+    }
+    const auto moved = move_aside(entry.path());
+    problems.push_back(entry.path().string() + ": " + std::get<std::string>(read) +
+                       (moved ? "; moved aside to " + moved->filename().string() : ""));
+  }
+  std::sort(attempts.begin(), attempts.end(), [](const Attempt& a, const Attempt& b) {
+    const auto ka = pc::to_hundredths(a.started), kb = pc::to_hundredths(b.started);
+    return ka != kb ? ka > kb : a.file > b.file;
+  });
+  return attempts;
+}
+
+std::optional<fs::path> move_aside(const fs::path& file) {
+  std::error_code error;
+  for (int n = 1; n < 1000; ++n) {
+    fs::path target = file;
+    target += n == 1 ? std::string(".broken") : ".broken." + std::to_string(n);
+    if (fs::exists(target, error)) continue;
+    // link then unlink never replaces a file that appeared in between.
+    fs::create_hard_link(file, target, error);
+    if (error) {
+      fs::rename(file, target, error);
+      if (error) return std::nullopt;
+      return target;
+    }
+    fs::remove(file, error);
+    return target;
+  }
+  return std::nullopt;
+}
+
+}  // namespace host
