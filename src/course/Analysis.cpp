@@ -1,8 +1,10 @@
 // The strengths-and-weaknesses analysis: nine subscores counted over both sections of each
 // area, turned into percentages and rated above, about or below average on three pages.
+#include "course/Analysis.h"
+
 #include <string>
 
-#include "course/Course.h"
+#include "course/Sections.h"
 
 namespace course {
 
@@ -168,10 +170,10 @@ std::string at_row(int row, std::string_view rest) {
   return std::to_string(row) + "," + std::string(rest);
 }
 
-void count_subscores(Course& course, const SubscoreCount& count) {
+void count_subscores(Context& course, const SubscoreCount& count) {
   course.run("INCNUM", "ITEM");
   for (;;) {
-    course.fetch_item();
+    fetch_item(course);
     if (!course.jump_if(count.skip_test)) {
       std::string_view subscore = count.other_type;
       for (const TypeRule& rule : count.rules) {
@@ -187,7 +189,7 @@ void count_subscores(Course& course, const SubscoreCount& count) {
   }
 }
 
-void show_subscore_row(Course& course, const SubscoreRow& row, bool first_on_page) {
+void show_subscore_row(Context& course, const SubscoreRow& row, bool first_on_page) {
   course.run("NUMSTR", row.numstr);
   course.run("COMPUT", row.comput);
   if (first_on_page) course.run("DSPLAY", R"(23,1,0,0,H,40," ")");
@@ -206,33 +208,33 @@ void show_subscore_row(Course& course, const SubscoreRow& row, bool first_on_pag
 }  // namespace
 
 // Label MAN200.
-void Course::analysis() {
+void analysis(Context& course) {
   bool first_page = true;
   for (const AnalysisPage& page : kPages) {
-    run("SETMOD", "3");
-    run("DELAYS", "1");
-    run("DSPLAY", R"(1,20,12,0,H,1,"Analysis of Strengths and Weaknesses")");
-    run("DSPLAY", page.subtitle);
-    run("DSPLAY", R"(23,1,6,8,H,1,"calculating...")");
+    course.run("SETMOD", "3");
+    course.run("DELAYS", "1");
+    course.run("DSPLAY", R"(1,20,12,0,H,1,"Analysis of Strengths and Weaknesses")");
+    course.run("DSPLAY", page.subtitle);
+    course.run("DSPLAY", R"(23,1,6,8,H,1,"calculating...")");
     if (first_page) {
       // The sentence tail and the subscores serve the whole analysis.
-      run("SETSTR", R"(DUMMY,"correctly.  This is       average.")");
-      run("SETNUM", "0,VSUB1,VSUB2,VSUB3,VSUB4,QSUB1,QSUB2,QSUB3,ASUB1,ASUB2");
+      course.run("SETSTR", R"(DUMMY,"correctly.  This is       average.")");
+      course.run("SETNUM", "0,VSUB1,VSUB2,VSUB3,VSUB4,QSUB1,QSUB2,QSUB3,ASUB1,ASUB2");
       first_page = false;
     }
     for (const CountedSection& counted : page.sections) {
-      if (!counted.set_sect.empty()) run("SETNUM", counted.set_sect);
-      set_up_section(counted.section);
-      read_back_section(counted.section);
-      count_subscores(*this, *page.count);
+      if (!counted.set_sect.empty()) course.run("SETNUM", counted.set_sect);
+      set_up_section(course, counted.section);
+      read_back_section(course, counted.section);
+      count_subscores(course, *page.count);
     }
     bool first_row = true;
     for (const SubscoreRow& row : page.rows) {
-      show_subscore_row(*this, row, first_row);
+      show_subscore_row(course, row, first_row);
       first_row = false;
     }
-    run("DSPLAY", R"(22,60,12,0,H,1,"Press ENTER.")");
-    input("WAITKY", "0,X,Y");
+    course.run("DSPLAY", R"(22,60,12,0,H,1,"Press ENTER.")");
+    course.input("WAITKY", "0,X,Y");
   }
 }
 

@@ -1,8 +1,12 @@
 // The test sequence and the answer-sheet entry: two pictures of a bubble sheet in graphics
 // mode 6, a boxed question number, a caret under the number or a bubble, and filled bubbles.
-#include "course/Course.h"
+#include "course/AnswerSheet.h"
+
+#include "course/Letters.h"
+#include "course/Results.h"
 #include "course/Sections.h"
 #include "course/SheetClock.h"
+#include "course/Timer.h"
 
 namespace course {
 
@@ -22,297 +26,255 @@ constexpr Statement kBubbleOfAnswer[] = {
     {"COMPUT", "CIRROW,BOXROW,1,+,8,*,5,-"},
 };
 
-// A letter A to E and the value of INTANS it stands for.
-struct LetterTest {
-  std::string_view condition;
-  std::string_view setnum;
-};
-constexpr LetterTest kLetters[] = {
-    {R"(S,=,"A")", "1,INTANS"},
-    {R"(S,=,"B")", "2,INTANS"},
-    {R"(S,=,"C")", "3,INTANS"},
-    {R"(S,=,"D")", "4,INTANS"},
-    {R"(S,=,"E")", "5,INTANS"},
-};
-constexpr LetterTest kCaretLetters[] = {
-    {"ABCDE,=,1", R"(S,"A")"},
-    {"ABCDE,=,2", R"(S,"B")"},
-    {"ABCDE,=,3", R"(S,"C")"},
-    {"ABCDE,=,4", R"(S,"D")"},
-    {"ABCDE,=,5", R"(S,"E")"},
-};
-
-}  // namespace
-
-// Label MAN020.
-void Course::test_sequence() {
-  run("SETSTR", R"(MODE,"T")");
-  rt_.progress().test_started();
-  for (int section = 1; section <= kSectionCount; ++section) {
-    const SectionTexts& texts = *section_texts(section);
-    run("SETSTR", texts.blank_tempar);
-    run("SETNUM", "0,TIMESW");
-    run("SETNUM", texts.item_count);
-    run("SETSTR", texts.sheet_title);
-    timed_section_ = section;
-    answer_sheet_entry();
-    timed_section_ = 0;
-    run("PUTSTR", texts.put_back);
+void place_number_box(Context& course) {
+  if (course.test("QUEST,<,8")) {
+    course.run("COMPUT", "BOXROW,QUEST,2,*,3,+");
+    course.run("SETNUM", "3,BOXCOL");
+  } else if (course.test("QUEST,<,15")) {
+    course.run("COMPUT", "BOXROW,QUEST,7,-,2,*,3,+");
+    course.run("SETNUM", "30,BOXCOL");
+  } else {
+    course.run("COMPUT", "BOXROW,QUEST,14,-,2,*,3,+");
+    course.run("SETNUM", "57,BOXCOL");
   }
-  rt_.progress().test_finished(test_record());
 }
 
-void Course::answer_sheet_entry() {
-  run("SETNUM", "0,RIGHT,JUMP,BEEPED");
-  run("SETNUM", "1,ITEM,QUEST");
-  show_page_1();
-  run("GETTIM", "STIME");
-  if (timed_section_ != 0) {
-    rt_.progress().section_started(
-        timed_section_, section_numeral(timed_section_), kSectionSeconds);
+void place_letter_cell(Context& course) {
+  if (course.test("QUEST,<,8")) {
+    course.run("COMPUT", "ROW,QUEST,1,-,2,*,5,+");
+    course.run("SETNUM", "3,COL");
+    course.run("SETNUM", "59,CIRCOL");
+  } else if (course.test("QUEST,<,15")) {
+    course.run("COMPUT", "ROW,QUEST,8,-,2,*,5,+");
+    course.run("SETNUM", "30,COL");
+    course.run("SETNUM", "275,CIRCOL");
+  } else {
+    course.run("COMPUT", "ROW,QUEST,15,-,2,*,5,+");
+    course.run("SETNUM", "57,COL");
+    course.run("SETNUM", "491,CIRCOL");
   }
-  move_caret();
-  SheetClock clock(*this, rt_);
+}
+
+void move_caret(Context& course) {
+  course.run("GRTEXT", R"("^",GRFROW,GRFCOL,X,0)");
+  course.run("BOXCEL", "BOXROW,BOXCOL,2,0");
+  course.run("SETNUM", "0,ABCDE");
+  place_number_box(course);
+  course.run("BOXCEL", "BOXROW,BOXCOL,2,7");
+  course.run("COMPUT", "GRFROW,BOXROW,1,+,8,*,1,+");
+  course.run("COMPUT", "GRFCOL,BOXCOL,8,*");
+}
+
+void fill_bubble(Context& course) {
+  course.run("SUBSTR", "S,TEMPAR,ITEM,ITEM");
+  if (course.jump_if(R"(OFEND,S,=," ")")) return;
+  place_letter_cell(course);
+  letter_to_number(course);
+  course.run("COMPUT", "COL,COL,INTANS,4,*,+");
+  course.run("COMPUT", "CIRCOL,CIRCOL,INTANS,1,-,32,*,+");
+  place_number_box(course);
+  course.run("COMPUT", "CIRROW,BOXROW,1,+,8,*,5,-");
+  // The printed letter is blanked first so that it does not stop the fill.
+  course.run("DSPLAY", R"(ROW,COL,7,0,H,1," ")");
+  course.run("FILLRG", "CIRROW,CIRCOL,7");
+}
+
+// Label UNFILL.
+void unfill_bubble(Context& course) {
+  place_letter_cell(course);
+  course.run("PUTSTR", R"(TEMPAR," ",ITEM)");
+  course.run("SETSTR", "S2,S");
+  course.run("SETSTR", "S,S1");
+  letter_to_number(course);
+  course.run("SETSTR", "S,S2");
+  course.run_all(kBubbleOfAnswer);
+  course.run("EMPTRG", "CIRROW,CIRCOL,0");
+  course.run("DSPLAY", "ROW,COL,7,0,H,1,S1");
+}
+
+void record_response(Context& course) {
+  course.run("SUBSTR", "S1,TEMPAR,ITEM,ITEM");
+  // The caret stands just below the bubbles' bottom edge. Emptying the bubble above it would
+  // run on into the caret's dots and open that edge, and the fill would then leak out through
+  // the gap, so the caret is off while the bubbles change.
+  course.run("GRTEXT", R"("^",GRFROW,GRFCOL,X,0)");
+  if (course.call_if(R"(UNFILL,S1,!=," ")")) unfill_bubble(course);
+  place_letter_cell(course);
+  if (course.test("S,=,NULL")) letter_under_caret(course);
+  course.run("PUTSTR", "TEMPAR,S,ITEM");
+  letter_to_number(course);
+  course.run_all(kBubbleOfAnswer);
+  course.run("DSPLAY", R"(ROW,COL,7,0,H,1," ")");
+  course.run("FILLRG", "CIRROW,CIRCOL,7");
+  course.run("GRTEXT", R"("^",GRFROW,GRFCOL,X,7)");
+}
+
+void show_header(Context& course) { course.run_all(kHeader); }
+
+void show_page_1(Context& course) {
+  course.run("SETMOD", "6");
+  course.run("DELAYS", "1");
+  course.run("GETPIC", R"("B:PAGE1.PIC",X,F)");
+  show_header(course);
+}
+
+void show_page_2(Context& course) {
+  course.run("SETMOD", "6");
+  course.run("DELAYS", "1");
+  // Page 2 shows only the section's questions: one picture for each length of section.
+  if (course.test("MAXITM,=,25")) {
+    course.run("GETPIC", R"("B:PAGE2-25.PIC",X,F)");
+  } else if (course.test("MAXITM,=,30")) {
+    course.run("GETPIC", R"("B:PAGE2-30.PIC",X,F)");
+  } else {
+    course.run("GETPIC", R"("B:PAGE2.PIC",X,F)");
+  }
+  show_header(course);
+  course.run("SETNUM", "0,QUEST");
+  course.run("SETNUM", "ITEM,SW3");
+  course.run("SETNUM", "21,ITEM");
   for (;;) {
-    run("GRTEXT", R"("^",GRFROW,GRFCOL,X,7)");
-    clock.step();
-    // The time can run out while the sheet is busy (a page change): the section ends before
-    // another line is read.
-    if (jump_if("INPEND,REMAIN,=,0")) break;
-    input("GETKEY", "S1,Y,7,0,U,Y");
-    if (jump_if("INPEND,JUMP,=,1")) {
-      // Time up while a line was typed: what was typed before the end belongs to this section.
-      if (test("REMAIN,=,0")) rt_.discard_type_ahead();
-      break;
-    }
-    if (jump_if(R"(INP022,S1,=,"T")")) {
-      if (toggle_time_display()) break;
-      continue;
-    }
-    if (jump_if(R"(INP026,S1,=," ")")) {
-      move_caret_right();
-      continue;
-    }
-    run("SUBSTR", "S,S1,1,1");
-    const bool letter = jump_if(R"(INP024,S,>=,"A",&,S,<=,"E")");
-    if (!letter && jump_if("INP025,S1,=,NULL,&,ABCDE,=,0")) {
-      advance_to_next_place();
-      continue;
-    }
-    if (letter || jump_if("INP024,S1,=,NULL")) {
-      record_response();
-      advance_to_next_place();
-      continue;
-    }
-    run("STRNUM", "N,S1");
-    if (jump_if("INP040,N,>,0,&,N,<=,MAXITM")) {
-      jump_to_question();
-      continue;
-    }
-    rt_.beep();
+    course.run("INCNUM", "ITEM,QUEST");
+    if (course.jump_if("FILP02,ITEM,>,MAXITM")) break;
+    fill_bubble(course);
   }
-  run("SETNUM", "0,JUMP");
+  course.run("SETNUM", "SW3,ITEM");
+}
+
+void redraw_page_1_responses(Context& course) {
+  course.run("SETNUM", "0,ITEM,QUEST");
+  for (;;) {
+    course.run("INCNUM", "ITEM,QUEST");
+    if (course.jump_if("INP042,ITEM,>,21")) break;
+    fill_bubble(course);
+  }
 }
 
 // Switches the time display on or off; true when switching it on found no time left.
-bool Course::toggle_time_display() {
-  if (test("TIMESW,=,0")) {
-    run("SETNUM", "1,TIMESW");
-    timer_step();
-    return jump_if("INPEND,REMAIN,=,0");
+bool toggle_time_display(Context& course) {
+  if (course.test("TIMESW,=,0")) {
+    course.run("SETNUM", "1,TIMESW");
+    timer_step(course);
+    return course.jump_if("INPEND,REMAIN,=,0");
   }
-  run("SETNUM", "0,TIMESW");
-  run("DSPLAY", R"(3,1,7,0,H,41," ")");
-  run("BARLIN", "3,17,4,0");
+  course.run("SETNUM", "0,TIMESW");
+  course.run("DSPLAY", R"(3,1,7,0,H,41," ")");
+  course.run("BARLIN", "3,17,4,0");
   return false;
 }
 
-void Course::move_caret_right() {
-  run("GRTEXT", R"("^",GRFROW,GRFCOL,X,0)");
-  if (jump_if("INP030,ABCDE,=,5")) {
-    run("COMPUT", "GRFCOL,BOXCOL,8,*");
-    run("SETNUM", "0,ABCDE");
+void move_caret_right(Context& course) {
+  course.run("GRTEXT", R"("^",GRFROW,GRFCOL,X,0)");
+  if (course.jump_if("INP030,ABCDE,=,5")) {
+    course.run("COMPUT", "GRFCOL,BOXCOL,8,*");
+    course.run("SETNUM", "0,ABCDE");
   } else {
-    run("INCNUM", "ABCDE");
-    run("COMPUT", "GRFCOL,BOXCOL,4,ABCDE,*,+,8,*");
+    course.run("INCNUM", "ABCDE");
+    course.run("COMPUT", "GRFCOL,BOXCOL,4,ABCDE,*,+,8,*");
   }
 }
 
 // The last item is as far as the sheet goes: there the box stays, and the caret goes back
 // under the number, so nothing is ever recorded beyond the section's MAXITM items.
-void Course::advance_to_next_place() {
-  if (!test("ITEM,<,MAXITM")) {
-    move_caret();
+void advance_to_next_place(Context& course) {
+  if (!course.test("ITEM,<,MAXITM")) {
+    move_caret(course);
     return;
   }
-  run("INCNUM", "QUEST,ITEM");
-  if (test("QUEST,>=,22")) {
-    show_page_2();
-    run("SETNUM", "1,QUEST");
+  course.run("INCNUM", "QUEST,ITEM");
+  if (course.test("QUEST,>=,22")) {
+    show_page_2(course);
+    course.run("SETNUM", "1,QUEST");
   }
-  move_caret();
+  move_caret(course);
 }
 
-void Course::jump_to_question() {
-  if (test("N,>,21,&,ITEM,<,22")) {
-    show_page_2();
-    run("COMPUT", "QUEST,N,21,-");
-    run("SETNUM", "N,ITEM");
-  } else if (test("N,<,22,&,ITEM,>,21")) {
-    show_page_1();
-    redraw_page_1_responses();
-    run("SETNUM", "N,QUEST,ITEM");
+void jump_to_question(Context& course) {
+  if (course.test("N,>,21,&,ITEM,<,22")) {
+    show_page_2(course);
+    course.run("COMPUT", "QUEST,N,21,-");
+    course.run("SETNUM", "N,ITEM");
+  } else if (course.test("N,<,22,&,ITEM,>,21")) {
+    show_page_1(course);
+    redraw_page_1_responses(course);
+    course.run("SETNUM", "N,QUEST,ITEM");
   } else {
-    run("SETNUM", "N,ITEM");
-    if (test("ITEM,<,22")) {
-      run("SETNUM", "N,QUEST");
+    course.run("SETNUM", "N,ITEM");
+    if (course.test("ITEM,<,22")) {
+      course.run("SETNUM", "N,QUEST");
     } else {
-      run("COMPUT", "QUEST,ITEM,21,-");
+      course.run("COMPUT", "QUEST,ITEM,21,-");
     }
   }
-  move_caret();
+  move_caret(course);
 }
 
-void Course::redraw_page_1_responses() {
-  run("SETNUM", "0,ITEM,QUEST");
+// The sheet of section 1 to 6 of a timed test.
+void answer_sheet_entry(Context& course, int section) {
+  course.run("SETNUM", "0,RIGHT,JUMP,BEEPED");
+  course.run("SETNUM", "1,ITEM,QUEST");
+  show_page_1(course);
+  course.run("GETTIM", "STIME");
+  course.rt().progress().section_started(section, section_numeral(section), kSectionSeconds);
+  move_caret(course);
+  SheetClock clock(course);
   for (;;) {
-    run("INCNUM", "ITEM,QUEST");
-    if (jump_if("INP042,ITEM,>,21")) break;
-    fill_bubble();
-  }
-}
-
-void Course::show_header() { run_all(kHeader); }
-
-void Course::show_page_1() {
-  run("SETMOD", "6");
-  run("DELAYS", "1");
-  run("GETPIC", R"("B:PAGE1.PIC",X,F)");
-  show_header();
-}
-
-void Course::show_page_2() {
-  run("SETMOD", "6");
-  run("DELAYS", "1");
-  // Page 2 shows only the section's questions: one picture for each length of section.
-  if (test("MAXITM,=,25")) {
-    run("GETPIC", R"("B:PAGE2-25.PIC",X,F)");
-  } else if (test("MAXITM,=,30")) {
-    run("GETPIC", R"("B:PAGE2-30.PIC",X,F)");
-  } else {
-    run("GETPIC", R"("B:PAGE2.PIC",X,F)");
-  }
-  show_header();
-  run("SETNUM", "0,QUEST");
-  run("SETNUM", "ITEM,SW3");
-  run("SETNUM", "21,ITEM");
-  for (;;) {
-    run("INCNUM", "ITEM,QUEST");
-    if (jump_if("FILP02,ITEM,>,MAXITM")) break;
-    fill_bubble();
-  }
-  run("SETNUM", "SW3,ITEM");
-}
-
-void Course::move_caret() {
-  run("GRTEXT", R"("^",GRFROW,GRFCOL,X,0)");
-  run("BOXCEL", "BOXROW,BOXCOL,2,0");
-  run("SETNUM", "0,ABCDE");
-  place_number_box();
-  run("BOXCEL", "BOXROW,BOXCOL,2,7");
-  run("COMPUT", "GRFROW,BOXROW,1,+,8,*,1,+");
-  run("COMPUT", "GRFCOL,BOXCOL,8,*");
-}
-
-void Course::place_number_box() {
-  if (test("QUEST,<,8")) {
-    run("COMPUT", "BOXROW,QUEST,2,*,3,+");
-    run("SETNUM", "3,BOXCOL");
-  } else if (test("QUEST,<,15")) {
-    run("COMPUT", "BOXROW,QUEST,7,-,2,*,3,+");
-    run("SETNUM", "30,BOXCOL");
-  } else {
-    run("COMPUT", "BOXROW,QUEST,14,-,2,*,3,+");
-    run("SETNUM", "57,BOXCOL");
-  }
-}
-
-void Course::place_letter_cell() {
-  if (test("QUEST,<,8")) {
-    run("COMPUT", "ROW,QUEST,1,-,2,*,5,+");
-    run("SETNUM", "3,COL");
-    run("SETNUM", "59,CIRCOL");
-  } else if (test("QUEST,<,15")) {
-    run("COMPUT", "ROW,QUEST,8,-,2,*,5,+");
-    run("SETNUM", "30,COL");
-    run("SETNUM", "275,CIRCOL");
-  } else {
-    run("COMPUT", "ROW,QUEST,15,-,2,*,5,+");
-    run("SETNUM", "57,COL");
-    run("SETNUM", "491,CIRCOL");
-  }
-}
-
-void Course::letter_to_number() {
-  for (const LetterTest& letter : kLetters) {
-    if (test(letter.condition)) {
-      run("SETNUM", letter.setnum);
-      return;
+    course.run("GRTEXT", R"("^",GRFROW,GRFCOL,X,7)");
+    clock.step();
+    // The time can run out while the sheet is busy (a page change): the section ends before
+    // another line is read.
+    if (course.jump_if("INPEND,REMAIN,=,0")) break;
+    course.input("GETKEY", "S1,Y,7,0,U,Y");
+    if (course.jump_if("INPEND,JUMP,=,1")) {
+      // Time up while a line was typed: what was typed before the end belongs to this section.
+      if (course.test("REMAIN,=,0")) course.rt().discard_type_ahead();
+      break;
     }
-  }
-}
-
-void Course::letter_under_caret() {
-  for (const LetterTest& letter : kCaretLetters) {
-    if (test(letter.condition)) {
-      run("SETSTR", letter.setnum);
-      return;
+    if (course.jump_if(R"(INP022,S1,=,"T")")) {
+      if (toggle_time_display(course)) break;
+      continue;
     }
+    if (course.jump_if(R"(INP026,S1,=," ")")) {
+      move_caret_right(course);
+      continue;
+    }
+    course.run("SUBSTR", "S,S1,1,1");
+    const bool letter = course.jump_if(R"(INP024,S,>=,"A",&,S,<=,"E")");
+    if (!letter && course.jump_if("INP025,S1,=,NULL,&,ABCDE,=,0")) {
+      advance_to_next_place(course);
+      continue;
+    }
+    if (letter || course.jump_if("INP024,S1,=,NULL")) {
+      record_response(course);
+      advance_to_next_place(course);
+      continue;
+    }
+    course.run("STRNUM", "N,S1");
+    if (course.jump_if("INP040,N,>,0,&,N,<=,MAXITM")) {
+      jump_to_question(course);
+      continue;
+    }
+    course.rt().beep();
   }
+  course.run("SETNUM", "0,JUMP");
 }
 
-void Course::fill_bubble() {
-  run("SUBSTR", "S,TEMPAR,ITEM,ITEM");
-  if (jump_if(R"(OFEND,S,=," ")")) return;
-  place_letter_cell();
-  letter_to_number();
-  run("COMPUT", "COL,COL,INTANS,4,*,+");
-  run("COMPUT", "CIRCOL,CIRCOL,INTANS,1,-,32,*,+");
-  place_number_box();
-  run("COMPUT", "CIRROW,BOXROW,1,+,8,*,5,-");
-  // The printed letter is blanked first so that it does not stop the fill.
-  run("DSPLAY", R"(ROW,COL,7,0,H,1," ")");
-  run("FILLRG", "CIRROW,CIRCOL,7");
-}
+}  // namespace
 
-void Course::record_response() {
-  run("SUBSTR", "S1,TEMPAR,ITEM,ITEM");
-  // The caret stands just below the bubbles' bottom edge. Emptying the bubble above it would
-  // run on into the caret's dots and open that edge, and the fill would then leak out through
-  // the gap, so the caret is off while the bubbles change.
-  run("GRTEXT", R"("^",GRFROW,GRFCOL,X,0)");
-  if (call_if(R"(UNFILL,S1,!=," ")")) unfill_bubble();
-  place_letter_cell();
-  if (test("S,=,NULL")) letter_under_caret();
-  run("PUTSTR", "TEMPAR,S,ITEM");
-  letter_to_number();
-  run_all(kBubbleOfAnswer);
-  run("DSPLAY", R"(ROW,COL,7,0,H,1," ")");
-  run("FILLRG", "CIRROW,CIRCOL,7");
-  run("GRTEXT", R"("^",GRFROW,GRFCOL,X,7)");
-}
-
-// Label UNFILL.
-void Course::unfill_bubble() {
-  place_letter_cell();
-  run("PUTSTR", R"(TEMPAR," ",ITEM)");
-  run("SETSTR", "S2,S");
-  run("SETSTR", "S,S1");
-  letter_to_number();
-  run("SETSTR", "S,S2");
-  run_all(kBubbleOfAnswer);
-  run("EMPTRG", "CIRROW,CIRCOL,0");
-  run("DSPLAY", "ROW,COL,7,0,H,1,S1");
+// Label MAN020.
+void test_sequence(Context& course) {
+  course.run("SETSTR", R"(MODE,"T")");
+  course.rt().progress().test_started();
+  for (int section = 1; section <= kSectionCount; ++section) {
+    const SectionTexts& texts = *section_texts(section);
+    course.run("SETSTR", texts.blank_tempar);
+    course.run("SETNUM", "0,TIMESW");
+    course.run("SETNUM", texts.item_count);
+    course.run("SETSTR", texts.sheet_title);
+    answer_sheet_entry(course, section);
+    course.run("PUTSTR", texts.put_back);
+  }
+  course.rt().progress().test_finished(test_record(course));
 }
 
 }  // namespace course

@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "course/Course.h"
+#include "course/Context.h"
 
 namespace course {
 

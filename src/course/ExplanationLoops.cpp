@@ -1,6 +1,9 @@
 // The explanation loops after a test: each walks its section and explains, one by one, the
 // items whose response differs from the key.
-#include "course/Course.h"
+#include "course/ExplanationLoops.h"
+
+#include "course/Explanations.h"
+#include "course/Sections.h"
 
 namespace course {
 
@@ -16,7 +19,7 @@ struct ExplanationLoop {
   std::string_view skip_test;
   std::string_view end_on_jump;
   bool clear_screen_first;
-  void (Course::*explain)();
+  void (*explain)(Context&);
   // The pause after each explanation: a first end test on JUMP, and a prompt waited on with
   // WAITKY (none: the explanation waited itself); the end test on JUMP always follows.
   bool jump_test_before_pause;
@@ -33,7 +36,7 @@ constexpr ExplanationLoop kLoops[] = {
      .skip_test = "QAN200,S,=,KEY",
      .end_on_jump = "QUAN1E,JUMP,=,1",
      .clear_screen_first = false,
-     .explain = &Course::explain_section_i,
+     .explain = &explain_section_i,
      .jump_test_before_pause = false,
      .pause_prompt = {}},
     // VERB1
@@ -43,7 +46,7 @@ constexpr ExplanationLoop kLoops[] = {
      .skip_test = "VER280,S,=,KEY",
      .end_on_jump = "VERB1E,JUMP,=,1",
      .clear_screen_first = false,
-     .explain = &Course::explain_verbal,
+     .explain = &explain_verbal,
      .jump_test_before_pause = true,
      .pause_prompt = kEnterPrompt},
     // ANAL1
@@ -53,7 +56,7 @@ constexpr ExplanationLoop kLoops[] = {
      .skip_test = "ANA200,S,=,KEY",
      .end_on_jump = "ANAL1E,JUMP,=,1",
      .clear_screen_first = true,
-     .explain = &Course::explain_section_iii,
+     .explain = &explain_section_iii,
      .jump_test_before_pause = true,
      .pause_prompt = kEnterPrompt},
     // QUAN2
@@ -63,7 +66,7 @@ constexpr ExplanationLoop kLoops[] = {
      .skip_test = "QAN700,S,=,KEY",
      .end_on_jump = "QUAN2E,JUMP,=,1",
      .clear_screen_first = false,
-     .explain = &Course::explain_section_v,
+     .explain = &explain_section_v,
      .jump_test_before_pause = false,
      .pause_prompt = R"(23,27,2,0,H,1,"Press ENTER.")"},
     // VERB2
@@ -73,7 +76,7 @@ constexpr ExplanationLoop kLoops[] = {
      .skip_test = "VER700,S,=,KEY",
      .end_on_jump = "VERB2E,JUMP,=,1",
      .clear_screen_first = false,
-     .explain = &Course::explain_verbal,
+     .explain = &explain_verbal,
      .jump_test_before_pause = true,
      .pause_prompt = kEnterPrompt},
     // ANAL2
@@ -83,7 +86,7 @@ constexpr ExplanationLoop kLoops[] = {
      .skip_test = "ANA700,S,=,KEY",
      .end_on_jump = "ANAL2E,JUMP,=,1",
      .clear_screen_first = true,
-     .explain = &Course::explain_section_vii,
+     .explain = &explain_section_vii,
      .jump_test_before_pause = true,
      .pause_prompt = kEnterPrompt},
 };
@@ -91,25 +94,25 @@ constexpr ExplanationLoop kLoops[] = {
 }  // namespace
 
 // Labels QUAN1, VERB1, ANAL1, QUAN2, VERB2, ANAL2.
-void Course::explanation_loop(int section) {
+void explanation_loop(Context& course, int section) {
   if (section < 1 || section > static_cast<int>(std::size(kLoops))) return;
   const ExplanationLoop& loop = kLoops[section - 1];
-  set_up_section(section);
-  read_back_section(section);
-  run_all(loop.preparation);
+  set_up_section(course, section);
+  read_back_section(course, section);
+  course.run_all(loop.preparation);
   for (;;) {
-    run("INCNUM", loop.next_item);
-    if (jump_if(loop.end_test)) return;
-    fetch_item();
-    if (jump_if(loop.skip_test)) continue;
-    if (loop.clear_screen_first) run("CLRSCR", "7");
-    (this->*loop.explain)();
-    if (loop.jump_test_before_pause && jump_if(loop.end_on_jump)) return;
+    course.run("INCNUM", loop.next_item);
+    if (course.jump_if(loop.end_test)) return;
+    fetch_item(course);
+    if (course.jump_if(loop.skip_test)) continue;
+    if (loop.clear_screen_first) course.run("CLRSCR", "7");
+    loop.explain(course);
+    if (loop.jump_test_before_pause && course.jump_if(loop.end_on_jump)) return;
     if (!loop.pause_prompt.empty()) {
-      run("DSPLAY", loop.pause_prompt);
-      input("WAITKY", "0,X,Y");
+      course.run("DSPLAY", loop.pause_prompt);
+      course.input("WAITKY", "0,X,Y");
     }
-    if (jump_if(loop.end_on_jump)) return;
+    if (course.jump_if(loop.end_on_jump)) return;
   }
 }
 

@@ -1,5 +1,12 @@
 // The course's variables, its title, the four menus and the way out.
-#include "course/Course.h"
+#include "course/Menus.h"
+
+#include "course/Analysis.h"
+#include "course/AnswerSheet.h"
+#include "course/ExplanationLoops.h"
+#include "course/Practice.h"
+#include "course/ScoreReport.h"
+#include "course/Sections.h"
 
 namespace course {
 
@@ -27,87 +34,81 @@ constexpr Statement kTitle[] = {
     {"DSPLAY", R"(2,30,7,0,H,1,"Test Form TQ51 - 1")"},
 };
 
-}  // namespace
+void show_title(Context& course) { course.run_all(kTitle); }
 
-void run(runtime::Runtime& rt) {
-  Course course(rt);
-  course.declare_variables();
-  course.main_menu();
-}
-
-void Course::declare_variables() {
-  const runtime::StatementOptions options{.maxsyms = kMaxSymbols, .strsize = kStringPoolBytes};
-  for (std::string_view text : kNumericDeclarations) rt_.execute("DCLNUM", text, options);
-  for (std::string_view text : kStringDeclarations) rt_.execute("DCLSTR", text, options);
-}
-
-void Course::show_title() { run_all(kTitle); }
-
-// Label MAN010.
-void Course::main_menu() {
-  for (;;) {
-    show_title();
-    run("DSPLAY", "4,5,6,0,H,14,703");
-    input("INPRSP", "1,0,2,X,Y,7,0,Y");
-    if (jump_if("MAN500,X,=,0")) leave();
-    if (branch("X,MAN015,MAN020") == 2) {
-      test_sequence();
-      after_test_menu();
-      rt_.progress().review_ended();
-    } else {
-      practice_menu();
-    }
-  }
-}
+// Label MAN500.
+[[noreturn]] void leave(Context& course) { course.rt().shutdown("1"); }
 
 // Label MAN015.
-void Course::practice_menu() {
+void practice_menu(Context& course) {
   for (;;) {
-    show_title();
-    run("SETSTR", R"(MODE,"P")");
-    run("DSPLAY", "6,5,6,0,H,14,704");
-    input("INPRSP", "1,0,6,SECT,Y,7,0,Y");
-    if (jump_if("MAN010,SECT,=,0")) return;
-    set_up_section(branch("SECT,Q1INIT,V1INIT,A1INIT,Q2INIT,V2INIT,A2INIT"));
-    run("INCNUM", "ITEM");
-    practice_loop();
-  }
-}
-
-// Label MAN050.
-void Course::after_test_menu() {
-  for (;;) {
-    show_title();
-    run("DSPLAY", "6,5,6,0,H,14,702");
-    input("INPRSP", "1,0,3,X,Y,7,0,Y");
-    if (jump_if("MAN010,X,=,0")) return;
-    switch (branch("X,MAN100,MAN200,MAN300")) {
-      case 2:
-        analysis();
-        break;
-      case 3:
-        explanation_menu();
-        break;
-      default:
-        score_report();
-        break;
-    }
+    show_title(course);
+    course.run("SETSTR", R"(MODE,"P")");
+    course.run("DSPLAY", "6,5,6,0,H,14,704");
+    course.input("INPRSP", "1,0,6,SECT,Y,7,0,Y");
+    if (course.jump_if("MAN010,SECT,=,0")) return;
+    set_up_section(course, course.branch("SECT,Q1INIT,V1INIT,A1INIT,Q2INIT,V2INIT,A2INIT"));
+    course.run("INCNUM", "ITEM");
+    practice_loop(course);
   }
 }
 
 // Label MAN300.
-void Course::explanation_menu() {
+void explanation_menu(Context& course) {
   for (;;) {
-    show_title();
-    run("DSPLAY", "6,6,6,0,H,14,701");
-    input("INPRSP", "1,0,6,SECT,Y,7,0,Y");
-    if (jump_if("MAN050,SECT,=,0")) return;
-    const int section = branch("SECT,QUAN1,VERB1,ANAL1,QUAN2,VERB2,ANAL2");
-    if (section != 0) explanation_loop(section);
+    show_title(course);
+    course.run("DSPLAY", "6,6,6,0,H,14,701");
+    course.input("INPRSP", "1,0,6,SECT,Y,7,0,Y");
+    if (course.jump_if("MAN050,SECT,=,0")) return;
+    const int section = course.branch("SECT,QUAN1,VERB1,ANAL1,QUAN2,VERB2,ANAL2");
+    if (section != 0) explanation_loop(course, section);
   }
 }
 
-// Label MAN500.
-void Course::leave() { rt_.shutdown("1"); }
+// Label MAN050.
+void after_test_menu(Context& course) {
+  for (;;) {
+    show_title(course);
+    course.run("DSPLAY", "6,5,6,0,H,14,702");
+    course.input("INPRSP", "1,0,3,X,Y,7,0,Y");
+    if (course.jump_if("MAN010,X,=,0")) return;
+    switch (course.branch("X,MAN100,MAN200,MAN300")) {
+      case 2:
+        analysis(course);
+        break;
+      case 3:
+        explanation_menu(course);
+        break;
+      default:
+        score_report(course);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void declare_variables(Context& course) {
+  const runtime::StatementOptions options{.maxsyms = kMaxSymbols, .strsize = kStringPoolBytes};
+  for (std::string_view text : kNumericDeclarations) course.rt().execute("DCLNUM", text, options);
+  for (std::string_view text : kStringDeclarations) course.rt().execute("DCLSTR", text, options);
+}
+
+// Label MAN010.
+void main_menu(Context& course) {
+  for (;;) {
+    show_title(course);
+    course.run("DSPLAY", "4,5,6,0,H,14,703");
+    course.input("INPRSP", "1,0,2,X,Y,7,0,Y");
+    if (course.jump_if("MAN500,X,=,0")) leave(course);
+    if (course.branch("X,MAN015,MAN020") == 2) {
+      test_sequence(course);
+      after_test_menu(course);
+      course.rt().progress().review_ended();
+    } else {
+      practice_menu(course);
+    }
+  }
+}
 
 }  // namespace course

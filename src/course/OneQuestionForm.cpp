@@ -1,5 +1,7 @@
 // The one-question answer form of practice mode: the item alone in the first place of a page.
-#include "course/Course.h"
+#include "course/OneQuestionForm.h"
+
+#include "course/Letters.h"
 
 namespace course {
 
@@ -35,34 +37,35 @@ constexpr Statement kFillChosenBubble[] = {
 
 }  // namespace
 
-void Course::one_question_form() {
-  run_all(kFormHeading);
+void one_question_form(Context& course) {
+  course.run_all(kFormHeading);
   for (;;) {
-    run("SETNUM", "0,ABCDE");
-    run("SETNUM", "24,GRFCOL");
+    course.run("SETNUM", "0,ABCDE");
+    course.run("SETNUM", "24,GRFCOL");
     bool caret_home = false;
     while (!caret_home) {
-      run("GRTEXT", R"("^",49,GRFCOL,X,7)");
-      input("GETKEY", "S,Y,7,0,U,Y");
-      if (jump_if("PRT100,JUMP,=,1")) return;
-      if (jump_if(R"(PRT026,S,=," ")")) {
-        run("GRTEXT", R"("^",49,GRFCOL,X,0)");
-        if (jump_if("PRT020,ABCDE,=,5")) {
+      course.run("GRTEXT", R"("^",49,GRFCOL,X,7)");
+      course.input("GETKEY", "S,Y,7,0,U,Y");
+      if (course.jump_if("PRT100,JUMP,=,1")) return;
+      if (course.jump_if(R"(PRT026,S,=," ")")) {
+        course.run("GRTEXT", R"("^",49,GRFCOL,X,0)");
+        if (course.jump_if("PRT020,ABCDE,=,5")) {
           caret_home = true;
         } else {
-          run("INCNUM", "ABCDE");
-          run("COMPUT", "GRFCOL,3,4,ABCDE,*,+,8,*");
+          course.run("INCNUM", "ABCDE");
+          course.run("COMPUT", "GRFCOL,3,4,ABCDE,*,+,8,*");
         }
         continue;
       }
-      const bool letter = jump_if(R"(PRT024,S,=,"A",|,S,=,"B",|,S,=,"C",|,S,=,"D",|,S,=,"E")");
-      if (!letter && !jump_if("PRT023,S,=,NULL,&,ABCDE,>,0")) {
-        rt_.beep();
+      const bool letter =
+          course.jump_if(R"(PRT024,S,=,"A",|,S,=,"B",|,S,=,"C",|,S,=,"D",|,S,=,"E")");
+      if (!letter && !course.jump_if("PRT023,S,=,NULL,&,ABCDE,>,0")) {
+        course.rt().beep();
         continue;
       }
-      if (!letter) letter_under_caret();
-      letter_to_number();
-      run_all(kFillChosenBubble);
+      if (!letter) letter_under_caret(course);
+      letter_to_number(course);
+      course.run_all(kFillChosenBubble);
       return;
     }
   }

@@ -1,11 +1,12 @@
 // The results of a finished timed test, as the score report and the analysis show them, for
 // the machine's progress sink. They are read from the responses in RESPAR, the key frames and
 // the conversion tables without running a statement, so no variable and no screen changes.
+#include "course/Results.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "course/Course.h"
 #include "course/Sections.h"
 
 namespace course {
@@ -106,18 +107,18 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-pc::TestRecord Course::test_record() {
+pc::TestRecord test_record(Context& course) {
   constexpr std::size_t kKeyRoom = 47;   // KEYSTR
   constexpr std::size_t kValueRoom = 4;  // DUM2
   pc::TestRecord record;
-  record.course = rt_.course_name();
+  record.course = course.rt().course_name();
   record.form = "TQ51 - 1";
-  const std::string respar = rt_.string_space("RESPAR");
+  const std::string respar = course.rt().string_space("RESPAR");
   std::array<int, 3> raw{};
   std::array<int, kTypes.size()> type_right{}, type_omitted{};
   for (int section = 1; section <= kSectionCount; ++section) {
     const SectionFacts& facts = kSectionFacts[static_cast<std::size_t>(section - 1)];
-    const std::string key = as_copied(rt_.frame_text(facts.key_frame), kKeyRoom);
+    const std::string key = as_copied(course.rt().frame_text(facts.key_frame), kKeyRoom);
     pc::TestRecord::Section out;
     out.name = std::string(section_numeral(section));
     out.title = facts.title;
@@ -146,7 +147,8 @@ pc::TestRecord Course::test_record() {
   for (std::size_t m = 0; m < kMeasures.size(); ++m) {
     const auto table_value = [&](std::int32_t frame) {
       return trimmed(as_copied(
-          rt_.table_entry("[" + std::to_string(raw[m]) + "]" + std::to_string(frame)), kValueRoom));
+          course.rt().table_entry("[" + std::to_string(raw[m]) + "]" + std::to_string(frame)),
+          kValueRoom));
     };
     record.measures.push_back({kMeasures[m].name,
                                raw[m],

@@ -1,6 +1,7 @@
 // Scoring: the section report of every item with its response and key, and the score screen
 // of scaled scores and percentile ranks read from the conversion-table frames.
-#include "course/Course.h"
+#include "course/ScoreReport.h"
+
 #include "course/Sections.h"
 
 namespace course {
@@ -55,51 +56,51 @@ constexpr Statement kReportCounts[] = {
 }  // namespace
 
 // Label MAN100.
-void Course::score_report() {
-  run("SETNUM", "0,QANRIT,VERRIT,ANARIT");
+void score_report(Context& course) {
+  course.run("SETNUM", "0,QANRIT,VERRIT,ANARIT");
   for (int section = 1; section <= kSectionCount; ++section) {
     const SectionTexts& texts = *section_texts(section);
-    set_up_section(section);
-    read_back_section(section);
-    run("SETSTR", texts.report_title);
-    section_report();
-    run("COMPUT", texts.raw_score);
+    set_up_section(course, section);
+    read_back_section(course, section);
+    course.run("SETSTR", texts.report_title);
+    section_report(course);
+    course.run("COMPUT", texts.raw_score);
   }
-  run_all(kScoreScreen);
-  input("GETKEY", "S,Y,7,0,U,Y");
+  course.run_all(kScoreScreen);
+  course.input("GETKEY", "S,Y,7,0,U,Y");
   // Only the space bar prints this screen.
-  if (test(R"(S,=," ")")) rt_.print_screen();
+  if (course.test(R"(S,=," ")")) course.rt().print_screen();
 }
 
-void Course::section_report() {
-  run_all(kReportHeading);
-  while (!jump_if("KEY200,ITEM,>,MAXITM")) {
+void section_report(Context& course) {
+  course.run_all(kReportHeading);
+  while (!course.jump_if("KEY200,ITEM,>,MAXITM")) {
     // Three columns; two-digit numbers start one column further left so the periods align.
-    if (test("ITEM,=,10")) {
-      run("DECNUM", "COL");
-    } else if (test("ITEM,=,14")) {
-      run("SETNUM", "6,ROW");
-      run("SETNUM", "31,COL");
-    } else if (test("ITEM,=,27")) {
-      run("SETNUM", "6,ROW");
-      run("SETNUM", "61,COL");
+    if (course.test("ITEM,=,10")) {
+      course.run("DECNUM", "COL");
+    } else if (course.test("ITEM,=,14")) {
+      course.run("SETNUM", "6,ROW");
+      course.run("SETNUM", "31,COL");
+    } else if (course.test("ITEM,=,27")) {
+      course.run("SETNUM", "6,ROW");
+      course.run("SETNUM", "61,COL");
     }
-    run("NUMSTR", "DUM2,ITEM");
-    fetch_item();
-    if (test(R"(S,<,"A",|,S,>,"E")")) run("SETSTR", R"(S," ")");
-    if (test("S,=,KEY")) {
-      run("INCNUM", "RIGHT");
-    } else if (test(R"(S,=," ")")) {
-      run("INCNUM", "OMIT");
+    course.run("NUMSTR", "DUM2,ITEM");
+    fetch_item(course);
+    if (course.test(R"(S,<,"A",|,S,>,"E")")) course.run("SETSTR", R"(S," ")");
+    if (course.test("S,=,KEY")) {
+      course.run("INCNUM", "RIGHT");
+    } else if (course.test(R"(S,=," ")")) {
+      course.run("INCNUM", "OMIT");
     }
-    run("SETSTR", R"(DUMMY,DUM2,".    ",S,"        ",KEY)");
-    run("DSPLAY", "ROW,COL,7,0,H,1,DUMMY");
-    run("INCNUM", "ROW,ITEM,X");
+    course.run("SETSTR", R"(DUMMY,DUM2,".    ",S,"        ",KEY)");
+    course.run("DSPLAY", "ROW,COL,7,0,H,1,DUMMY");
+    course.run("INCNUM", "ROW,ITEM,X");
   }
-  run_all(kReportCounts);
-  input("GETKEY", "S,Y,7,0,U,Y");
+  course.run_all(kReportCounts);
+  course.input("GETKEY", "S,Y,7,0,U,Y");
   // Any line but ENTER alone prints the report; F4 goes on without printing.
-  if (!jump_if("KEY210,S,=,NULL,|,JUMP,=,1")) rt_.print_screen();
+  if (!course.jump_if("KEY210,S,=,NULL,|,JUMP,=,1")) course.rt().print_screen();
 }
 
 }  // namespace course

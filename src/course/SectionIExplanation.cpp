@@ -1,6 +1,6 @@
 // Explanations of section I: one or two pages in graphics mode 4, some with a diagram.
-#include "course/Course.h"
 #include "course/Diagrams.h"
+#include "course/Explanations.h"
 
 namespace course {
 
@@ -24,55 +24,55 @@ enum class PageOneWait { kNone, kLine, kEnter };
 
 }  // namespace
 
-void Course::explain_section_i() {
-  run_all(kGraphicsMode);
-  run("SETNUM", "ITEM,FRANUM");
+void explain_section_i(Context& course) {
+  course.run_all(kGraphicsMode);
+  course.run("SETNUM", "ITEM,FRANUM");
   for (std::string_view threshold : kFrameThresholds) {
-    if (jump_if(threshold)) break;
-    run("INCNUM", "FRANUM");
+    if (course.jump_if(threshold)) break;
+    course.run("INCNUM", "FRANUM");
   }
   for (;;) {
-    run("DSPLAY", "1,1,3,0,H,2,FRANUM");
+    course.run("DSPLAY", "1,1,3,0,H,2,FRANUM");
     PageOneWait wait = PageOneWait::kNone;
-    if (jump_if("QAN210,ITEM,=,5,|,ITEM,=,27,|,ITEM,=,28,|,ITEM,=,8")) {
+    if (course.jump_if("QAN210,ITEM,=,5,|,ITEM,=,27,|,ITEM,=,28,|,ITEM,=,8")) {
       wait = PageOneWait::kLine;
-    } else if (jump_if("QAN215,ITEM,=,15,|,ITEM,=,23,|,ITEM,=,11")) {
+    } else if (course.jump_if("QAN215,ITEM,=,15,|,ITEM,=,23,|,ITEM,=,11")) {
       wait = PageOneWait::kEnter;
-    } else if (jump_if("QAN220,ITEM,=,12")) {
-      run_all(diagram_of_frame(15));
-    } else if (jump_if("QAN230,ITEM,=,14")) {
-      run_all(diagram_of_frame(17));
-    } else if (jump_if("QAN250,ITEM,=,29")) {
-      run_all(diagram_of_frame(37));
-    } else if (jump_if("QAN240,ITEM,=,19")) {
-      run_all(diagram_of_frame(23));
+    } else if (course.jump_if("QAN220,ITEM,=,12")) {
+      course.run_all(diagram_of_frame(15));
+    } else if (course.jump_if("QAN230,ITEM,=,14")) {
+      course.run_all(diagram_of_frame(17));
+    } else if (course.jump_if("QAN250,ITEM,=,29")) {
+      course.run_all(diagram_of_frame(37));
+    } else if (course.jump_if("QAN240,ITEM,=,19")) {
+      course.run_all(diagram_of_frame(23));
       wait = PageOneWait::kLine;
     }
     if (wait == PageOneWait::kNone) {
-      if (test(R"(MODE,=,"T")")) {
-        run("DSPLAY", R"(23,28,1,0,H,1,"Press ENTER.")");
-        input("WAITKY", "0,X,Y");
+      if (course.test(R"(MODE,=,"T")")) {
+        course.run("DSPLAY", R"(23,28,1,0,H,1,"Press ENTER.")");
+        course.input("WAITKY", "0,X,Y");
       }
       return;
     }
     // Two pages: ENTER on page 1 (after a typed line) closes the explanation at once.
     if (wait == PageOneWait::kLine) {
-      input("GETKEY", "S,Y,7,0,U,Y");
-      if (jump_if("QAN350,JUMP,=,1") || jump_if("QAN350,S,=,NULL")) return;
+      course.input("GETKEY", "S,Y,7,0,U,Y");
+      if (course.jump_if("QAN350,JUMP,=,1") || course.jump_if("QAN350,S,=,NULL")) return;
     } else {
-      input("WAITKY", "0,X,Y");
-      if (jump_if("QAN350,JUMP,=,1")) return;
+      course.input("WAITKY", "0,X,Y");
+      if (course.jump_if("QAN350,JUMP,=,1")) return;
     }
-    run("INCNUM", "FRANUM");
-    run_all(kGraphicsMode);
-    run("DSPLAY", "1,1,3,0,H,2,FRANUM");
-    if (test("ITEM,=,19")) run_all(diagram_of_frame(24));
-    run("DSPLAY", R"(22,1,1,0,H,1,"Press space bar to back up, or ENTER.")");
-    input("GETKEY", "S,Y,7,0,U,Y");
-    if (jump_if("QAN350,JUMP,=,1") || jump_if("QAN350,S,=,NULL")) return;
+    course.run("INCNUM", "FRANUM");
+    course.run_all(kGraphicsMode);
+    course.run("DSPLAY", "1,1,3,0,H,2,FRANUM");
+    if (course.test("ITEM,=,19")) course.run_all(diagram_of_frame(24));
+    course.run("DSPLAY", R"(22,1,1,0,H,1,"Press space bar to back up, or ENTER.")");
+    course.input("GETKEY", "S,Y,7,0,U,Y");
+    if (course.jump_if("QAN350,JUMP,=,1") || course.jump_if("QAN350,S,=,NULL")) return;
     // Any other line backs up to page 1.
-    run_all(kGraphicsMode);
-    run("DECNUM", "FRANUM");
+    course.run_all(kGraphicsMode);
+    course.run("DECNUM", "FRANUM");
   }
 }
 

@@ -2,8 +2,6 @@
 // of a test, their titles, and the item fetch.
 #include "course/Sections.h"
 
-#include "course/Course.h"
-
 namespace course {
 
 namespace {
@@ -138,18 +136,17 @@ const SectionTexts* section_texts(int section) {
   return &kSections[section - 1];
 }
 
-// Labels Q1INIT, V1INIT, A1INIT, Q2INIT, V2INIT, A2INIT.
-void Course::set_up_section(int section) {
-  if (const SectionTexts* texts = section_texts(section)) run_all(texts->set_up);
+void set_up_section(Context& course, int section) {
+  if (const SectionTexts* texts = section_texts(section)) course.run_all(texts->set_up);
 }
 
-void Course::read_back_section(int section) {
-  if (const SectionTexts* texts = section_texts(section)) run("SUBSTR", texts->read_back);
+void read_back_section(Context& course, int section) {
+  if (const SectionTexts* texts = section_texts(section)) course.run("SUBSTR", texts->read_back);
 }
 
-void Course::fetch_item() {
-  run("SUBSTR", "S,TEMPAR,ITEM,ITEM");
-  run("SUBSTR", "KEY,KEYSTR,ITEM,ITEM");
+void fetch_item(Context& course) {
+  course.run("SUBSTR", "S,TEMPAR,ITEM,ITEM");
+  course.run("SUBSTR", "KEY,KEYSTR,ITEM,ITEM");
 }
 
 }  // namespace course

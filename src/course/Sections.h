@@ -2,7 +2,7 @@
 #include <span>
 #include <string_view>
 
-#include "course/Course.h"
+#include "course/Context.h"
 
 namespace course {
 
@@ -28,5 +28,13 @@ struct SectionTexts {
 
 // The texts of section 1 to 6; nothing for any other number.
 const SectionTexts* section_texts(int section);
+
+// Labels Q1INIT, V1INIT, A1INIT, Q2INIT, V2INIT, A2INIT for section 1 to 6 (any other number
+// runs none): MAXITM, TITLE, KEYFRA and KEYSTR of the section, ITEM and JUMP 0.
+void set_up_section(Context& course, int section);
+// The section's responses from RESPAR into TEMPAR.
+void read_back_section(Context& course, int section);
+// The response S and the key letter KEY of item ITEM.
+void fetch_item(Context& course);
 
 }  // namespace course

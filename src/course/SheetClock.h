@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "course/Course.h"
+#include "course/Context.h"
 #include "runtime/screen/InputDeadline.h"
 
 namespace course {
@@ -13,7 +13,7 @@ namespace course {
 // and when the time is up the line being typed ends as F4 would end it ("pencils down").
 class SheetClock final : public runtime::InputDeadline {
  public:
-  SheetClock(Course& course, runtime::CourseSurface& rt);
+  explicit SheetClock(Context& course);
   ~SheetClock() override;
   SheetClock(const SheetClock&) = delete;
   SheetClock& operator=(const SheetClock&) = delete;
@@ -25,8 +25,7 @@ class SheetClock final : public runtime::InputDeadline {
   std::int16_t passed() override;
 
  private:
-  Course& course_;
-  runtime::CourseSurface& rt_;
+  Context& course_;
   std::int64_t deadline_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // Explanations of the verbal sections II and VI: the question's explanation in a blue box, the
 // explanation of the answer chosen (test mode) and then of the correct answer in a lower box.
-#include "course/Course.h"
+#include "course/Explanations.h"
+#include "course/Letters.h"
 
 namespace course {
 
@@ -38,45 +39,45 @@ constexpr std::string_view kWide = "ITEM,=,20,|,ITEM,=,24,&,SECT,=,2";
 
 }  // namespace
 
-void Course::explain_verbal() {
-  if (test("SECT,=,2")) {
-    run("COMPUT", "FRANUM,40,ITEM,1,-,6,*,+");
+void explain_verbal(Context& course) {
+  if (course.test("SECT,=,2")) {
+    course.run("COMPUT", "FRANUM,40,ITEM,1,-,6,*,+");
   } else {
-    run("COMPUT", "FRANUM,ITEM,1,-,6,*,381,+");
+    course.run("COMPUT", "FRANUM,ITEM,1,-,6,*,381,+");
   }
-  const bool tall = test(kTall);
+  const bool tall = course.test(kTall);
   if (tall) {
-    run_all(kTallLayout);
+    course.run_all(kTallLayout);
   } else {
-    run_all(test(kWide) ? std::span<const Statement>(kWideLayoutBoxes)
-                        : std::span<const Statement>(kStandardLayoutBoxes));
-    run_all(kStandardBars);
+    course.run_all(course.test(kWide) ? std::span<const Statement>(kWideLayoutBoxes)
+                                      : std::span<const Statement>(kStandardLayoutBoxes));
+    course.run_all(kStandardBars);
   }
-  if (test(kTall) || test("ITEM,=,26,&,SECT,=,5")) {
-    run("DSPLAY", "1,5,7,1,H,12,FRANUM");
+  if (course.test(kTall) || course.test("ITEM,=,26,&,SECT,=,5")) {
+    course.run("DSPLAY", "1,5,7,1,H,12,FRANUM");
   } else {
-    run("DSPLAY", "2,5,7,1,H,12,FRANUM");
+    course.run("DSPLAY", "2,5,7,1,H,12,FRANUM");
   }
-  run("SETSTR", "S1,S");
-  if (!jump_if(R"(VER285,S,=," ",|,MODE,=,"P")")) {
-    letter_to_number();
-    run("COMPUT", "SW6,FRANUM,INTANS,+");
-    run("DSPLAY", tall ? "20,5,0,7,H,1,SW6" : "15,5,0,7,H,1,SW6");
-    run("DSPLAY", R"(22,40,4,7,H,1,"Press ENTER for the correct response.")");
-    input("WAITKY", "0,X,Y");
-    if (jump_if("V1DEND,JUMP,=,1")) return;
+  course.run("SETSTR", "S1,S");
+  if (!course.jump_if(R"(VER285,S,=," ",|,MODE,=,"P")")) {
+    letter_to_number(course);
+    course.run("COMPUT", "SW6,FRANUM,INTANS,+");
+    course.run("DSPLAY", tall ? "20,5,0,7,H,1,SW6" : "15,5,0,7,H,1,SW6");
+    course.run("DSPLAY", R"(22,40,4,7,H,1,"Press ENTER for the correct response.")");
+    course.input("WAITKY", "0,X,Y");
+    if (course.jump_if("V1DEND,JUMP,=,1")) return;
   }
-  run("SETSTR", "S,KEY");
-  letter_to_number();
-  run("COMPUT", "SW6,FRANUM,INTANS,+");
+  course.run("SETSTR", "S,KEY");
+  letter_to_number(course);
+  course.run("COMPUT", "SW6,FRANUM,INTANS,+");
   if (tall) {
-    run("TXTBOX", "19,3,23,76,7");
-    run("DSPLAY", "20,5,0,7,H,1,SW6");
+    course.run("TXTBOX", "19,3,23,76,7");
+    course.run("DSPLAY", "20,5,0,7,H,1,SW6");
   } else {
-    run("TXTBOX", "14,3,23,76,7");
-    run("DSPLAY", "15,5,0,7,H,1,SW6");
+    course.run("TXTBOX", "14,3,23,76,7");
+    course.run("DSPLAY", "15,5,0,7,H,1,SW6");
   }
-  if (call_if(R"(DISANS,MODE,!=,"P")")) show_response();
+  if (course.call_if(R"(DISANS,MODE,!=,"P")")) show_response(course);
 }
 
 }  // namespace course

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "course/Context.h"
+
+namespace course {
+
+// The explanation of item ITEM, one routine for each kind of section. Each may leave JUMP at 1.
+void explain_section_i(Context& course);
+void explain_section_v(Context& course);
+// Sections II and VI, told apart by SECT.
+void explain_verbal(Context& course);
+void explain_section_iii(Context& course);
+void explain_section_vii(Context& course);
+// Label DISANS: the response S1 on row 23, or that the item was omitted.
+void show_response(Context& course);
+
+}  // namespace course

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "course/Context.h"
+
+namespace course {
+
+// The timer step of the answer sheet: the minutes left into REMAIN (and on the screen while
+// the time is shown), the five-minute warning.
+void timer_step(Context& course);
+
+}  // namespace course
