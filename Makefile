@@ -11,7 +11,7 @@ BUILD_DIR ?= $(if $(filter sanitize,$(PRESET)),build-sanitize,build)
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test install uninstall deb clean
+.PHONY: all deps configure build run test web web-test install uninstall deb clean
 
 all: build
 
@@ -32,6 +32,36 @@ run: configure
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory web-test
+
+# The web edition: build-web/bubblesheet.html, one page with the program, the course and the
+# book, built by Emscripten from the same sources; the course and the book come from BUILD_DIR.
+# Debian's Emscripten finds its node modules on NODE_PATH when the machine's node is newer.
+WEB_PACKAGES := emscripten nodejs chromium
+WEB_BUILD_DIR ?= build-web
+export NODE_PATH := $(if $(NODE_PATH),$(NODE_PATH):)/usr/share/nodejs
+web: configure
+	@./scripts/ensure-packages $(WEB_PACKAGES)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target course answer_sheets book bubblesheet
+	emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
+	  -DBUBBLESHEET_NATIVE_BUILD=$(abspath $(BUILD_DIR))
+	cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
+	@echo "$(WEB_BUILD_DIR)/bubblesheet.html: $$(wc -c < $(WEB_BUILD_DIR)/bubblesheet.html) bytes," \
+	  "$$(gzip -9c $(WEB_BUILD_DIR)/bubblesheet.html | wc -c) gzipped"
+
+# The web edition's tests in headless Chromium, beside the native program of BUILD_DIR. Where
+# Emscripten, node or Chromium is missing, they are skipped, and this says so.
+web-test:
+	@missing=""; for tool in emcc node npm chromium; do \
+	  command -v $$tool > /dev/null || missing="$$missing $$tool"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "web tests SKIPPED: missing$$missing (make web needs: $(WEB_PACKAGES))"; \
+	else \
+	  $(MAKE) --no-print-directory web && \
+	  (cd tests/web && { [ -d node_modules ] || npm ci --no-audit --no-fund; }) && \
+	  BUBBLESHEET_BUILD=$(abspath $(BUILD_DIR)) BUBBLESHEET_WEB_BUILD=$(abspath $(WEB_BUILD_DIR)) \
+	    node --test tests/web/; \
+	fi
 
 # The list of what was installed is kept for uninstall (cmake --install overwrites its own).
 install: build

@@ -1,0 +1,230 @@
+// The page around the program: the canvas, keys, sound, printouts, the book and the end page.
+// The program (the script after this one) calls the methods of `bubblesheetPage`; the page
+// never calls into the program while it waits, it only queues keys and wakes it.
+"use strict";
+var bubblesheetPage = (() => {
+  const canvas = document.getElementById("screen");
+  const screenBox = document.getElementById("screen-box");
+  const context = canvas.getContext("2d", { alpha: false });
+  const keys = [];
+  let redrawWanted = false;
+  let waiter = null;
+  let waitTimer = 0;
+  let audio = null;
+  let audioFree = 0;
+  const tones = [];
+  let printoutCount = 0;
+  let ended = false;
+
+  function wake() {
+    if (waiter === null) return;
+    clearTimeout(waitTimer);
+    const resolve = waiter;
+    waiter = null;
+    resolve();
+  }
+
+  // Browsers start sound only after the user has done something on the page.
+  function startAudio() {
+    if (audio !== null) return;
+    const AudioContext = window.AudioContext || window.webkitAudioContext;
+    if (!AudioContext) return;
+    try {
+      audio = new AudioContext();
+    } catch (error) {
+      audio = null;
+    }
+  }
+
+  function queueKey(name) {
+    if (ended) return;
+    startAudio();
+    keys.push(name);
+    wake();
+  }
+
+  const pcKeys = new Set(["Enter", "Backspace", "Tab", "Escape", "F1", "F2", "F3", "F4",
+    "F5", "F6", "F7", "F8", "F9", "F10", "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight",
+    "Home", "End", "PageUp", "PageDown", "Delete"]);
+
+  document.addEventListener("keydown", (event) => {
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    const target = event.target;
+    if (target instanceof HTMLInputElement || target instanceof HTMLSelectElement) return;
+    const printable = event.key.length === 1 && event.key >= " " && event.key <= "~";
+    if (!printable && !pcKeys.has(event.key)) return;
+    event.preventDefault();
+    queueKey(event.key);
+  });
+  for (const button of document.querySelectorAll("#touch-keys button")) {
+    button.addEventListener("click", () => {
+      queueKey(button.dataset.key);
+      canvas.focus();
+    });
+  }
+
+  // The canvas's size in its own pixels: the zoom's 4:3 size (640 x 480 at 1x) times the
+  // screen's pixels per CSS pixel, or the largest 4:3 size that fits the window or the screen.
+  function fitSize() {
+    const full = document.fullscreenElement === screenBox;
+    const zoom = document.getElementById("zoom").value;
+    const ratio = window.devicePixelRatio || 1;
+    let cssWidth;
+    if (!full && zoom !== "fit") {
+      cssWidth = 640 * Number(zoom);
+    } else {
+      const areaWidth = full ? window.innerWidth : screenBox.parentElement.parentElement.clientWidth
+        - (document.getElementById("book-side").hidden &&
+           document.getElementById("results-side").hidden ? 24 : 480);
+      const areaHeight = window.innerHeight - (full ? 0 : 120);
+      cssWidth = Math.max(320, Math.min(areaWidth, areaHeight * 4 / 3));
+    }
+    const width = Math.max(4, Math.round(cssWidth * ratio / 4) * 4);
+    const height = width * 3 / 4;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    canvas.style.width = width / ratio + "px";
+    canvas.style.height = height / ratio + "px";
+    redrawWanted = true;
+    wake();
+  }
+  document.getElementById("zoom").addEventListener("change", fitSize);
+  window.addEventListener("resize", fitSize);
+  document.addEventListener("fullscreenchange", fitSize);
+  document.getElementById("fullscreen").addEventListener("click", () => {
+    if (screenBox.requestFullscreen) screenBox.requestFullscreen().catch(() => {});
+    canvas.focus();
+  });
+
+  function toggleSide(button, side, other, otherButton) {
+    side.hidden = !side.hidden;
+    button.setAttribute("aria-pressed", String(!side.hidden));
+    if (!side.hidden) {
+      other.hidden = true;
+      otherButton.setAttribute("aria-pressed", "false");
+    }
+    fitSize();
+    canvas.focus();
+  }
+  const bookSide = document.getElementById("book-side");
+  const resultsSide = document.getElementById("results-side");
+  const bookButton = document.getElementById("book-toggle");
+  const resultsButton = document.getElementById("results-toggle");
+  bookButton.addEventListener("click", () => {
+    const book = document.getElementById("book");
+    if (!book.srcdoc) book.srcdoc = document.getElementById("book-source").textContent;
+    toggleSide(bookButton, bookSide, resultsSide, resultsButton);
+  });
+  resultsButton.addEventListener("click",
+    () => toggleSide(resultsButton, resultsSide, bookSide, bookButton));
+  document.getElementById("book-print").addEventListener("click",
+    () => document.getElementById("book").contentWindow.print());
+
+  function download(name, type, text) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([text], { type }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+
+  function printText(text) {
+    const frame = document.createElement("iframe");
+    frame.style.display = "none";
+    document.body.appendChild(frame);
+    const doc = frame.contentDocument;
+    const pre = doc.createElement("pre");
+    pre.style.font = "10pt monospace";
+    pre.textContent = text;
+    doc.body.appendChild(pre);
+    frame.contentWindow.print();
+    setTimeout(() => frame.remove(), 1000);
+  }
+
+  function tell(text) {
+    const notice = document.getElementById("notice");
+    notice.textContent = notice.hidden ? text : notice.textContent + " " + text;
+    notice.hidden = false;
+  }
+
+  document.getElementById("restart").addEventListener("click", () => location.reload());
+  canvas.addEventListener("pointerdown", () => canvas.focus());
+  fitSize();
+  canvas.focus();
+
+  return {
+    takeKey: () => (keys.length ? keys.shift() : null),
+    takeRedraw() {
+      const wanted = redrawWanted;
+      redrawWanted = false;
+      return wanted;
+    },
+    canvasWidth: () => canvas.width,
+    canvasHeight: () => canvas.height,
+    draw(rgba, width, height) {
+      context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+      redrawWanted = false;
+    },
+    waitEvent(milliseconds) {
+      return new Promise((resolve) => {
+        if (keys.length || redrawWanted) {
+          resolve();
+          return;
+        }
+        waiter = resolve;
+        if (milliseconds >= 0) waitTimer = setTimeout(wake, milliseconds);
+      });
+    },
+    // A tone starts when the one before it has ended, as on the speaker.
+    tone(frequency, seconds) {
+      tones.push({ frequency, seconds });
+      if (audio === null) return;
+      const start = Math.max(audio.currentTime, audioFree);
+      const oscillator = audio.createOscillator();
+      const gain = audio.createGain();
+      oscillator.type = "square";
+      oscillator.frequency.value = frequency;
+      gain.gain.value = 0.08;
+      oscillator.connect(gain).connect(audio.destination);
+      oscillator.start(start);
+      oscillator.stop(start + seconds);
+      audioFree = start + seconds;
+    },
+    tones,
+    printout(text) {
+      printoutCount += 1;
+      const name = "printout-" + String(printoutCount).padStart(4, "0") + ".txt";
+      const item = document.createElement("li");
+      const print = document.createElement("button");
+      print.type = "button";
+      print.textContent = "Print";
+      print.addEventListener("click", () => printText(text));
+      const save = document.createElement("button");
+      save.type = "button";
+      save.textContent = "Download";
+      save.addEventListener("click", () => download(name, "text/plain", text));
+      item.append(name + " ", print, " ", save);
+      item.dataset.text = text;
+      document.getElementById("printout-list").appendChild(item);
+      document.getElementById("printouts").hidden = false;
+    },
+    programEnded(code, message) {
+      ended = true;
+      document.getElementById("ended-message").textContent = message;
+      document.getElementById("ended").hidden = false;
+      document.body.dataset.exitCode = String(code);
+    },
+    tell,
+    download,
+  };
+})();
+
+var Module = {
+  print: (text) => console.log(text),
+  printErr: (text) => console.error(text),
+  onAbort: (what) => bubblesheetPage.tell("The program stopped: " + what),
+};
