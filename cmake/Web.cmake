@@ -22,7 +22,7 @@ function(bubblesheet_web_library name dir exclude)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
 endfunction()
 
-bubblesheet_web_library(bs_pc src/pc "/(PipePrinter|JournalFile)\\.cpp$")
+bubblesheet_web_library(bs_pc src/pc "")
 bubblesheet_web_library(bs_runtime src/runtime "")
 target_link_libraries(bs_runtime PUBLIC bs_pc)
 bubblesheet_web_library(bs_course src/course "")
