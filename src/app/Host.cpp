@@ -16,6 +16,7 @@
 #include "host/printers/PipePrinter.h"
 #include "host/printers/PrintoutFolder.h"
 #include "host/results/HostProgress.h"
+#include "host/results/ResultsFolder.h"
 #ifdef BUBBLESHEET_HAVE_TERMINAL
 #include "frontends/terminal/TerminalFrontEnd.h"
 #endif
@@ -136,10 +137,9 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
     files_->set_printer(printer);
     files_->set_before_write([this] { journal_->flush(); });
   }
-  progress_ = std::make_unique<host::HostProgress>(*clock,
-                                                   journal_.get(),
-                                                   host::ResultsStore(folders.results()),
-                                                   [this](const std::string& line) { tell(line); });
+  results_ = std::make_unique<host::ResultsFolder>(folders.results());
+  progress_ = std::make_unique<host::HostProgress>(
+      *clock, journal_.get(), *results_, [this](const std::string& line) { tell(line); });
   machine_ = std::make_unique<pc::Machine>(pc::MachineParts{
       *keys, *clock, *console, *printer, *files_, machine_front_end(), progress_.get()});
   if (journal_ && journal_->replaying()) {
@@ -168,9 +168,9 @@ void Host::start_journal(const HostOptions& options, const CourseLocation& locat
       std::make_unique<host::JournalPlace>(folders.state(), *course, program_version());
   std::string reason;
   switch (journal_place_->lock(reason)) {
-    case host::JournalPlace::Lock::kTaken:
+    case host::JournalStore::Lock::kTaken:
       break;
-    case host::JournalPlace::Lock::kHeldElsewhere: {
+    case host::JournalStore::Lock::kHeldElsewhere: {
       const ScreenAnswer answer = ask_on_screen(front_end_.get(), *keys, in_use_screen(), "CE");
       if (answer.kind == ScreenAnswer::Kind::kLetter && answer.letter == 'C') {
         tell("bubblesheet: this run kept no journal: the course was in use elsewhere");
@@ -180,7 +180,7 @@ void Host::start_journal(const HostOptions& options, const CourseLocation& locat
       ended_early_ = answer.kind == ScreenAnswer::Kind::kKeysEnded ? runtime::kExitKeysEnded : 0;
       return;
     }
-    case host::JournalPlace::Lock::kFailed:
+    case host::JournalStore::Lock::kFailed:
       tell("bubblesheet: this run kept no journal: " + reason);
       journal_place_.reset();
       return;

@@ -8,12 +8,9 @@
 #include "app/HostOptions.h"
 #include "host/folders/UserFolders.h"
 #include "host/journal/Journal.h"
-#include "host/journal/JournalFile.h"
+#include "host/journal/JournalStore.h"
+#include "host/results/ResultsStore.h"
 #include "pc/Machine.h"
-
-namespace host {
-class JournalPlace;
-}  // namespace host
 
 namespace app {
 
@@ -62,8 +59,8 @@ class Host {
   std::unique_ptr<pc::Console> teletype_;
   std::vector<std::string> held_lines_;
   // The journal, and the outputs that print and write nothing twice when it replays.
-  std::unique_ptr<host::JournalPlace> journal_place_;
-  std::unique_ptr<host::FileJournalOutput> journal_output_;
+  std::unique_ptr<host::JournalStore> journal_place_;
+  std::unique_ptr<host::JournalOutput> journal_output_;
   std::unique_ptr<host::Journal> journal_;
   std::unique_ptr<pc::Printer> muted_printer_;
   std::unique_ptr<pc::Console> muted_console_;
@@ -72,6 +69,7 @@ class Host {
   pc::FrontEnd* machine_front_end() const {
     return journaled_front_end_ ? journaled_front_end_.get() : front_end_.get();
   }
+  std::unique_ptr<host::ResultsStore> results_;
   std::unique_ptr<pc::CourseProgress> progress_;
 };
 

@@ -15,6 +15,7 @@
 #include "course/Course.h"
 #include "host/folders/UserFolders.h"
 #include "host/results/History.h"
+#include "host/results/ResultsFolder.h"
 #include "runtime/core/Records.h"
 #include "runtime/core/Runtime.h"
 
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
   const host::UserFolders folders =
       host::UserFolders::from_environment(options.state_dir, options.data_dir);
   if (options.history || options.report_file) {
-    const host::ResultsStore store(folders.results());
+    const host::ResultsFolder store(folders.results());
     if (options.history) return host::print_history(store, std::cout, std::cerr);
     return host::write_report(
         store, options.report_attempt, *options.report_file, std::cout, std::cerr);

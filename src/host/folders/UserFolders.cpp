@@ -146,4 +146,23 @@ std::optional<std::string> write_private_file(const fs::path& file, std::string_
   return std::nullopt;
 }
 
+std::optional<std::filesystem::path> move_aside(const std::filesystem::path& file) {
+  std::error_code error;
+  for (int n = 1; n < 1000; ++n) {
+    std::filesystem::path target = file;
+    target += n == 1 ? std::string(".broken") : ".broken." + std::to_string(n);
+    if (std::filesystem::exists(target, error)) continue;
+    // link then unlink never replaces a file that appeared in between.
+    std::filesystem::create_hard_link(file, target, error);
+    if (error) {
+      std::filesystem::rename(file, target, error);
+      if (error) return std::nullopt;
+      return target;
+    }
+    std::filesystem::remove(file, error);
+    return target;
+  }
+  return std::nullopt;
+}
+
 }  // namespace host

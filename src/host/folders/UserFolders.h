@@ -58,4 +58,8 @@ bool write_all(int fd, std::string_view bytes);
 std::optional<std::string> write_private_file(const std::filesystem::path& file,
                                               std::string_view bytes);
 
+// Moves a file that must not be read again aside as NAME.broken (NAME.broken.2 and so on when
+// that is taken), never over another file. Gives the new name, or nothing when it failed.
+std::optional<std::filesystem::path> move_aside(const std::filesystem::path& file);
+
 }  // namespace host

@@ -7,21 +7,11 @@
 #include <vector>
 
 #include "host/journal/JournalFormat.h"
+#include "host/journal/JournalOutput.h"
 #include "pc/Clock.h"
 #include "pc/Keyboard.h"
 
 namespace host {
-
-// Where a journal's records go. Appended records may be held back; flush() puts every one of
-// them on disk before it returns.
-class JournalOutput {
- public:
-  virtual ~JournalOutput() = default;
-  virtual void append(std::string_view bytes) = 0;
-  virtual void flush() = 0;
-  // Drops every record from `place` on (records counted from 0).
-  virtual void cut(std::uint64_t place) = 0;
-};
 
 // The record and replay of the machine's inputs. It stands between the machine and the host's
 // key source and clock: every input the machine takes is appended to the output before the

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "host/journal/Journal.h"
+#include "host/journal/JournalOutput.h"
 
 namespace host {
 
@@ -25,8 +25,7 @@ class FileJournalOutput final : public JournalOutput {
   void append(std::string_view bytes) override;
   void flush() override;
   void cut(std::uint64_t place) override;
-  // Why the journal stopped, or nothing.
-  const std::optional<std::string>& failure() const { return failure_; }
+  const std::optional<std::string>& failure() const override { return failure_; }
 
  private:
   void fail(const char* what);
@@ -37,32 +36,6 @@ class FileJournalOutput final : public JournalOutput {
   std::string held_;
   std::optional<std::filesystem::path> new_in_folder_;
   std::optional<std::string> failure_;
-};
-
-// Keeps the bytes, for tests and for measuring; counts the flushes that had records to flush.
-class MemoryJournalOutput final : public JournalOutput {
- public:
-  void append(std::string_view bytes) override {
-    bytes_ += bytes;
-    held_ = true;
-  }
-  void flush() override {
-    if (held_) ++flushes_;
-    held_ = false;
-  }
-  void cut(std::uint64_t place) override {
-    bytes_.resize(std::min(bytes_.size(), records_at_ + place * kRecordBytes));
-  }
-  void set_records_at(std::size_t at) { records_at_ = at; }
-  std::string& bytes() { return bytes_; }
-  int flushes() const { return flushes_; }
-  bool holds_records() const { return held_; }
-
- private:
-  std::string bytes_;
-  std::size_t records_at_ = 0;
-  int flushes_ = 0;
-  bool held_ = false;
 };
 
 }  // namespace host

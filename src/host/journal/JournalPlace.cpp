@@ -13,7 +13,7 @@
 
 #include "host/folders/UserFolders.h"
 #include "host/journal/CourseChecksum.h"
-#include "host/results/ResultsStore.h"
+#include "host/journal/JournalFile.h"
 
 namespace host {
 namespace {
@@ -74,7 +74,7 @@ JournalPlace::JournalPlace(const fs::path& state_folder, const CourseIdentity& c
     where.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
   char hash[17];
   std::snprintf(
-      hash, sizeof hash, "%016llx", static_cast<unsigned long long>(host::fnv1a(as_bytes(where))));
+      hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(as_bytes(where))));
   const std::string stem = file_name_part(course.name) + "-" + hash;
   journal_ = folder_ / (stem + ".journal");
   lock_file_ = folder_ / (stem + ".lock");
@@ -110,12 +110,11 @@ EarlierRun JournalPlace::examine(std::vector<std::string>& notices) {
   std::error_code error;
   if (!fs::exists(journal_, error)) return earlier;
   const auto bytes = read_whole_file(journal_);
-  auto read = bytes
-                  ? host::read_journal(as_bytes(*bytes))
-                  : std::variant<host::JournalContents, std::string>(std::string("cannot be read"));
+  auto read = bytes ? read_journal(as_bytes(*bytes))
+                    : std::variant<JournalContents, std::string>(std::string("cannot be read"));
   std::string why;
-  if (auto* contents = std::get_if<host::JournalContents>(&read)) {
-    const auto test = host::test_in_progress(contents->records);
+  if (auto* contents = std::get_if<JournalContents>(&read)) {
+    const auto test = test_in_progress(contents->records);
     // A journal without an unfinished test is of no more use, whoever wrote it.
     if (!test) return earlier;
     if (contents->header.program_version != program_version_) {
@@ -125,8 +124,8 @@ EarlierRun JournalPlace::examine(std::vector<std::string>& notices) {
     } else {
       earlier.test = test;
       holds_unfinished_test_ = true;
-      earlier.records = host::records_to_resume(std::move(contents->records));
-      earlier.records_at = host::encode_header(contents->header).size();
+      earlier.records = records_to_resume(std::move(contents->records));
+      earlier.records_at = encode_header(contents->header).size();
       if (contents->dropped_torn_record) {
         notices.push_back(journal_.string() +
                           ": dropped a record cut short by a crash or power cut");
@@ -145,8 +144,7 @@ EarlierRun JournalPlace::examine(std::vector<std::string>& notices) {
   return earlier;
 }
 
-std::unique_ptr<host::FileJournalOutput> JournalPlace::start(const EarlierRun* resumed,
-                                                             std::string& reason) {
+std::unique_ptr<JournalOutput> JournalPlace::start(const EarlierRun* resumed, std::string& reason) {
   if (auto failed = make_private_folder(folder_)) {
     reason = *failed;
     return nullptr;
@@ -157,17 +155,17 @@ std::unique_ptr<host::FileJournalOutput> JournalPlace::start(const EarlierRun* r
   bool created = false;
   if (resumed != nullptr) {
     records_at = resumed->records_at;
-    kept_bytes = records_at + resumed->records.size() * host::kRecordBytes;
+    kept_bytes = records_at + resumed->records.size() * kRecordBytes;
     fd = ::open(journal_.c_str(), O_RDWR | O_CLOEXEC);
   } else {
     const std::string header =
-        host::encode_header({program_version_,
-                             course_.name,
-                             course_.folder.string(),
-                             course_.checksum,
-                             std::chrono::duration_cast<std::chrono::seconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count()});
+        encode_header({program_version_,
+                       course_.name,
+                       course_.folder.string(),
+                       course_.checksum,
+                       std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count()});
     records_at = kept_bytes = header.size();
     if (holds_unfinished_test_) {
       // The new journal replaces the old one whole, so a crash now leaves one or the other.
@@ -194,7 +192,7 @@ std::unique_ptr<host::FileJournalOutput> JournalPlace::start(const EarlierRun* r
     reason = journal_.string() + ": " + std::strerror(errno);
     return nullptr;
   }
-  auto output = std::make_unique<host::FileJournalOutput>(
+  auto output = std::make_unique<FileJournalOutput>(
       fd, records_at, kept_bytes, created ? std::optional<fs::path>(folder_) : std::nullopt);
   if (output->failure()) {
     reason = *output->failure();

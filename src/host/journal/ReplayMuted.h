@@ -12,8 +12,7 @@ namespace host {
 // What it writes follows from the inputs journaled so far: they are flushed first.
 class ReplayMutedConsole final : public pc::Console {
  public:
-  ReplayMutedConsole(pc::Console& inner, host::Journal& journal)
-      : inner_(inner), journal_(journal) {}
+  ReplayMutedConsole(pc::Console& inner, Journal& journal) : inner_(inner), journal_(journal) {}
   void write(std::string_view bytes) override {
     if (journal_.replaying()) return;
     journal_.flush();
@@ -22,15 +21,14 @@ class ReplayMutedConsole final : public pc::Console {
 
  private:
   pc::Console& inner_;
-  host::Journal& journal_;
+  Journal& journal_;
 };
 
 // The front end, with the journal flushed before each frame is shown and each tone sounded:
 // nobody sees or hears the effect of an input that is not on disk.
 class JournaledFrontEnd final : public pc::FrontEnd {
  public:
-  JournaledFrontEnd(pc::FrontEnd& inner, host::Journal& journal)
-      : inner_(inner), journal_(journal) {}
+  JournaledFrontEnd(pc::FrontEnd& inner, Journal& journal) : inner_(inner), journal_(journal) {}
   void present(const pc::Video& video, bool waiting_for_key) override {
     journal_.flush();
     inner_.present(video, waiting_for_key);
@@ -42,25 +40,25 @@ class JournaledFrontEnd final : public pc::FrontEnd {
 
  private:
   pc::FrontEnd& inner_;
-  host::Journal& journal_;
+  Journal& journal_;
 };
 
 // The printer, with each page marked in the journal once it is printed. A replay prints only
 // the pages the journal has no mark for: those the run was stopped before it printed.
 class JournaledPrinter final : public pc::Printer {
  public:
-  JournaledPrinter(pc::Printer& inner, host::Journal& journal) : inner_(inner), journal_(journal) {}
+  JournaledPrinter(pc::Printer& inner, Journal& journal) : inner_(inner), journal_(journal) {}
   void write(std::string_view text) override {
-    if (!journal_.replays_next(host::RecordKind::kPrinted)) {
+    if (!journal_.replays_next(RecordKind::kPrinted)) {
       journal_.flush();
       inner_.write(text);
     }
-    journal_.mark(host::RecordKind::kPrinted);
+    journal_.mark(RecordKind::kPrinted);
   }
 
  private:
   pc::Printer& inner_;
-  host::Journal& journal_;
+  Journal& journal_;
 };
 
 }  // namespace host

@@ -6,6 +6,7 @@
 
 #include "content/HtmlEscape.h"
 #include "host/folders/UserFolders.h"
+#include "host/results/IsoTime.h"
 
 namespace host {
 namespace {

@@ -4,13 +4,13 @@ namespace host {
 
 void HostProgress::test_started() {
   started_ = clock_.now();
-  if (journal_ != nullptr) journal_->mark(host::RecordKind::kTestStarted);
+  if (journal_ != nullptr) journal_->mark(RecordKind::kTestStarted);
 }
 
 void HostProgress::section_started(int place, std::string_view name, int limit_seconds) {
   if (journal_ == nullptr) return;
-  journal_->mark(host::RecordKind::kSectionStarted,
-                 host::pack_section_mark({place, limit_seconds, std::string(name)}));
+  journal_->mark(RecordKind::kSectionStarted,
+                 pack_section_mark({place, limit_seconds, std::string(name)}));
 }
 
 void HostProgress::test_finished(const pc::TestRecord& record) {
@@ -18,7 +18,7 @@ void HostProgress::test_finished(const pc::TestRecord& record) {
   // A test the replay of a resume finishes again was saved by the run that finished it; the
   // results go first, so a crash in between leaves them saved and the test unfinished.
   const bool saved_before =
-      journal_ != nullptr && journal_->replays_next(host::RecordKind::kTestFinished);
+      journal_ != nullptr && journal_->replays_next(RecordKind::kTestFinished);
   if (!saved_before) {
     if (journal_ != nullptr) journal_->flush();
     const auto saved = store_.save({record, started_, ended, {}});
@@ -28,11 +28,11 @@ void HostProgress::test_finished(const pc::TestRecord& record) {
       tell_("bubblesheet: your results could not be saved: " + std::get<std::string>(saved));
     }
   }
-  if (journal_ != nullptr) journal_->mark(host::RecordKind::kTestFinished);
+  if (journal_ != nullptr) journal_->mark(RecordKind::kTestFinished);
 }
 
 void HostProgress::review_ended() {
-  if (journal_ != nullptr) journal_->mark(host::RecordKind::kReviewEnded);
+  if (journal_ != nullptr) journal_->mark(RecordKind::kReviewEnded);
 }
 
 }  // namespace host

@@ -16,9 +16,9 @@ namespace host {
 class HostProgress final : public pc::CourseProgress {
  public:
   // `journal` may be null (no journal); `tell` gives the user a line.
-  HostProgress(pc::Clock& clock, host::Journal* journal, ResultsStore store,
+  HostProgress(pc::Clock& clock, Journal* journal, const ResultsStore& store,
                std::function<void(const std::string&)> tell)
-      : clock_(clock), journal_(journal), store_(std::move(store)), tell_(std::move(tell)) {}
+      : clock_(clock), journal_(journal), store_(store), tell_(std::move(tell)) {}
 
   void test_started() override;
   void section_started(int place, std::string_view name, int limit_seconds) override;
@@ -27,8 +27,8 @@ class HostProgress final : public pc::CourseProgress {
 
  private:
   pc::Clock& clock_;
-  host::Journal* journal_;
-  ResultsStore store_;
+  Journal* journal_;
+  const ResultsStore& store_;
   std::function<void(const std::string&)> tell_;
   pc::LocalTime started_;
 };

@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "host/folders/UserFolders.h"
+#include "host/results/IsoTime.h"
 
 namespace host {
 namespace {
 
-namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
 constexpr int kFormat = 1;
-constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
 // A table entry that is not a number is kept as its text.
 json table_value(const std::string& text) {
@@ -22,18 +20,6 @@ json table_value(const std::string& text) {
 std::string table_text(const json& value) {
   if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
   return value.get<std::string>();
-}
-
-// <course>-YYYYMMDD-HHMMSS: the start time as written in the file, without its separators.
-std::string file_stem(const Attempt& attempt) {
-  std::string stamp;
-  for (const char c : iso_time(attempt.started)) {
-    if (c == 'T')
-      stamp.push_back('-');
-    else if (c != '-' && c != ':')
-      stamp.push_back(c);
-  }
-  return file_name_part(attempt.record.course) + "-" + stamp;
 }
 
 }  // namespace
@@ -134,67 +120,6 @@ std::variant<Attempt, std::string> read_attempt_json(std::string_view text) {
     std::replace(why.begin(), why.end(), '\n', ' ');
     return "not a complete results file (" + why + ")";
   }
-}
-
-std::variant<fs::path, std::string> ResultsStore::save(const Attempt& attempt) const {
-  if (auto failed = make_private_folder(folder_)) return *failed;
-  const std::string text = attempt_json(attempt);
-  const std::string stem = file_stem(attempt);
-  for (int n = 1; n < 1000; ++n) {
-    const fs::path file =
-        folder_ / (stem + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".json");
-    std::error_code error;
-    if (fs::exists(file, error)) {
-      if (read_whole_file(file, kMaxFileBytes) == text) return file;
-      continue;
-    }
-    if (auto failed = write_private_file(file, text)) return *failed;
-    return file;
-  }
-  return std::string("too many results files named ") + stem;
-}
-
-std::vector<Attempt> ResultsStore::load(std::vector<std::string>& problems) const {
-  std::vector<Attempt> attempts;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder_, error)) {
-    if (entry.path().extension() != ".json" || !entry.is_regular_file(error)) continue;
-    const auto text = read_whole_file(entry.path(), kMaxFileBytes);
-    std::variant<Attempt, std::string> read =
-        text ? read_attempt_json(*text) : std::string("cannot be read");
-    if (auto* attempt = std::get_if<Attempt>(&read)) {
-      attempt->file = entry.path();
-      attempts.push_back(std::move(*attempt));
-      continue;
-    }
-    const auto moved = move_aside(entry.path());
-    problems.push_back(entry.path().string() + ": " + std::get<std::string>(read) +
-                       (moved ? "; moved aside to " + moved->filename().string() : ""));
-  }
-  std::sort(attempts.begin(), attempts.end(), [](const Attempt& a, const Attempt& b) {
-    const auto ka = pc::to_hundredths(a.started), kb = pc::to_hundredths(b.started);
-    return ka != kb ? ka > kb : a.file > b.file;
-  });
-  return attempts;
-}
-
-std::optional<fs::path> move_aside(const fs::path& file) {
-  std::error_code error;
-  for (int n = 1; n < 1000; ++n) {
-    fs::path target = file;
-    target += n == 1 ? std::string(".broken") : ".broken." + std::to_string(n);
-    if (fs::exists(target, error)) continue;
-    // link then unlink never replaces a file that appeared in between.
-    fs::create_hard_link(file, target, error);
-    if (error) {
-      fs::rename(file, target, error);
-      if (error) return std::nullopt;
-      return target;
-    }
-    fs::remove(file, error);
-    return target;
-  }
-  return std::nullopt;
 }
 
 }  // namespace host

@@ -5,7 +5,6 @@
 #include <variant>
 #include <vector>
 
-#include "host/results/IsoTime.h"
 #include "pc/Clock.h"
 #include "pc/CourseProgress.h"
 
@@ -28,25 +27,17 @@ std::variant<Attempt, std::string> read_attempt_json(std::string_view text);
 // up to six digits; nothing for any other text.
 std::optional<int> table_number(const std::string& text);
 
-// The folder of results files, one JSON file per attempt.
+// Where finished tests are kept. The program's is a folder of files (ResultsFolder); another
+// host keeps them its own way.
 class ResultsStore {
  public:
-  explicit ResultsStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
-
-  // Saves the attempt atomically under a name made from its course and start time; a file of
-  // the same name and the same text is the same attempt, already saved. Gives the file, or a
-  // one-line reason.
-  std::variant<std::filesystem::path, std::string> save(const Attempt& attempt) const;
-  // Every readable attempt, newest first. A file that cannot be read is moved aside with
-  // ".broken" and its reason is added to `problems`.
-  std::vector<Attempt> load(std::vector<std::string>& problems) const;
-
- private:
-  std::filesystem::path folder_;
+  virtual ~ResultsStore() = default;
+  // Saves the attempt; saving the same attempt again keeps one copy. Gives where it went (a
+  // file, for a folder of them), or a one-line reason.
+  virtual std::variant<std::filesystem::path, std::string> save(const Attempt& attempt) const = 0;
+  // Every readable attempt, newest first. An attempt that cannot be read is put aside, and its
+  // reason is added to `problems`.
+  virtual std::vector<Attempt> load(std::vector<std::string>& problems) const = 0;
 };
-
-// Moves a file that must not be read again aside as NAME.broken (NAME.broken.2 and so on when
-// that is taken), never over another file. Gives the new name, or nothing when it failed.
-std::optional<std::filesystem::path> move_aside(const std::filesystem::path& file);
 
 }  // namespace host
