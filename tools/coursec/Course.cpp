@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/WholeNumber.h"
+#include "coursec/QuantProver.h"
 #include "coursec/ScoreTables.h"
 #include "coursec/SectionSource.h"
 #include "coursec/VerbalCopyCheck.h"
@@ -116,6 +117,7 @@ class CourseCompiler {
           content_ / relative, name(relative), content::SourceKind::kSection, diagnostics_);
       collect_section_frames(file, section, sources_, diagnostics_);
       check_copied_answers(file, diagnostics_);
+      if (section.area == 'Q') prove_quantitative_keys(file, section, diagnostics_);
     }
   }
 

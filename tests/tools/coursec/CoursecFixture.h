@@ -68,12 +68,22 @@ class CoursecFixture : public ::testing::Test {
 
 // A complete, valid source of one section: every item with the type of its position, a key
 // spread over the letters, and every frame the course shows for it.
+// A formal statement that proves `key`: columns in that relation, or a value at that choice.
+inline std::string formal_statement(bool comparison, char key) {
+  if (!comparison) {
+    return "@formal\nvalue " + std::to_string(key - 'A' + 1) + "\nchoices 1 | 2 | 3 | 4 | 5\n";
+  }
+  const char* columns[] = {"a 2\nb 1", "a 1\nb 2", "a 1\nb 1", "integer n 0..1\na n\nb 1/2"};
+  return std::string("@formal\n") + columns[key - 'A'] + "\n";
+}
+
 inline std::string valid_section(const content::SectionPlan& section) {
   std::string text = "=== section " + std::string(section.name) + "\n@title Section\n";
   for (int item = 1; item <= section.items; ++item) {
     const std::string type(content::item_type(section, item));
     const char key = static_cast<char>('A' + item % (type == "qc" ? 4 : 5));
     text += "\n=== item " + std::to_string(item) + "\n@type " + type + "\n@key " + key + "\n";
+    if (section.area == 'Q') text += formal_statement(type == "qc", key);
     for (const content::ItemFrame& frame : content::item_frames(section, item, key)) {
       if (frame.page > 0) {
         text += "@next\n";
