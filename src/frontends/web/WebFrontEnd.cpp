@@ -10,10 +10,10 @@
 #include "pc/Speaker.h"
 
 // The page's side of the front end lives in page.js as `bubblesheetPage`; these are its doors.
+// A key is named by a string that is never empty; none queued gives -1.
 EM_JS(int, page_take_key, (char* buffer, int size), {
   const key = bubblesheetPage.takeKey();
-  if (key == = null) return -1;
-  return stringToUTF8(key, buffer, size);
+  return key ? stringToUTF8(key, buffer, size) : -1;
 });
 EM_JS(int, page_take_redraw, (), { return bubblesheetPage.takeRedraw() ? 1 : 0; });
 EM_JS(int, page_canvas_width, (), { return bubblesheetPage.canvasWidth(); });
