@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rt.execute("DCLSTR", "0,NONE");
   rt.execute("DCLSTR", "47,KEY");
   rt.execute("DCLSTR", "200,WIDE");
-  rt.frames.frame_file = std::make_unique<pc::MemoryFile>(frames);
-  rt.frames.index_file = std::make_unique<pc::MemoryFile>(index);
+  rt.state().frames.frame_file = std::make_unique<pc::MemoryFile>(frames);
+  rt.state().frames.index_file = std::make_unique<pc::MemoryFile>(index);
 
   // The first frames of the index, its last record, one past its end and a negative number.
   // The records in between take the same paths, and reading all of a long index made each run
@@ -36,17 +36,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     numbers.push_back(frame);
   if (records + 1 > 15) numbers.insert(numbers.end(), {records - 1, records, records + 1});
   for (const std::int32_t frame : numbers) {
-    rt.symbols.entries[0].value = frame;
+    rt.state().symbols.entries[0].value = frame;
     rt.execute("DSPLAY", "0,0,7,0,H,14,N");
     rt.execute("DSPLAY", "0,0,7,0,V,1,N");
     rt.execute("GETFRM", "KEY,N");
     rt.execute("GETFRM", "NONE,N");
     for (std::int32_t entry = -1; entry <= 3; ++entry) {
-      rt.symbols.entries[1].value = entry;
+      rt.state().symbols.entries[1].value = entry;
       rt.execute("DSPLAY", "5,0,7,0,H,1,[K]N");
       rt.execute("GETFRM", "WIDE,[K]N");
     }
   }
-  if (rt.screen.text_buffer.bytes.back() != '\0') __builtin_trap();
+  if (rt.state().screen.text_buffer.bytes.back() != '\0') __builtin_trap();
   return 0;
 }

@@ -39,11 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string record = "C      LPT005013027^  059   060218196191179192217N~";
   record[20] = " LD"[data[0] % 3];
   record[49] = (data[0] & 4) != 0 ? 'N' : 'Y';
-  rt.settings = runtime::Runtime::decode_settings(
+  rt.state().settings = runtime::decode_settings(
       std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(record.data()),
                                     record.size()),
       "FUZZ");
-  rt.bind_course_hot_keys();
+  runtime::bind_course_hot_keys(rt);
   rt.execute("DCLNUM", "-32000,32000,X,CODE");
   rt.execute("DCLSTR", "0,NONE");
   rt.execute("DCLSTR", "4,S");
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const InputStatement& statement = kStatements[turn % kStatements.size()];
       const std::int32_t status = *rt.execute(statement.mnemonic, statement.text);
       if (status > 0) __builtin_trap();
-      if (status < 0) rt.screen.position_stack.depth = 0;
+      if (status < 0) rt.state().screen.position_stack.depth = 0;
     }
   } catch (const runtime::ExitRequest& request) {
     if (request.code != runtime::kExitKeysEnded) __builtin_trap();

@@ -52,14 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Text mode 3, the two graphics modes, or the enhanced display over mode 6.
     const char display = "TMHE"[(mode4 ? 1 : 0) + (flag ? 2 : 0)];
     pc.machine.video().set_mode(display == 'T' ? 3 : display == 'M' ? 4 : 6);
-    rt.screen.display_kind = display;
+    rt.state().screen.display_kind = display;
     for (std::size_t i = 1; i <= 4; ++i) {
       const int number = i < size ? static_cast<std::int8_t>(data[i]) : 0;
       text += std::to_string(number) + (i < 4 ? "," : "");
     }
   } else {
     pc.machine.video().set_mode(mode4 ? 4 : 6);
-    rt.screen.display_kind = mode4 ? 'M' : 'H';
+    rt.state().screen.display_kind = mode4 ? 'M' : 'H';
     // The third field is the load offset for M, the replace flag for the others.
     text += kind == 'M' ? (flag ? "12800" : "0") : (flag ? "F" : "X");
   }

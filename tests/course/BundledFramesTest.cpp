@@ -159,8 +159,8 @@ TEST(BundledFrames, TheCourseShowsEachItemsOwnFrames) {
   if (bundled_course_folder().empty()) GTEST_SKIP() << "the bundled course is not built";
   BundledRun run("item-frames");
   std::set<int> shown;
-  run.rt.frames.index_file =
-      std::make_unique<RecordingIndex>(std::move(run.rt.frames.index_file), shown);
+  run.rt.state().frames.index_file =
+      std::make_unique<RecordingIndex>(std::move(run.rt.state().frames.index_file), shown);
   for (int section = 1; section <= 6; ++section) {
     const content::SectionPlan& plan = plan_of(section);
     run.course.set_up_section(section);

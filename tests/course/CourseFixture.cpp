@@ -218,7 +218,7 @@ int CourseRun::run() {
 std::int32_t CourseRun::number(std::string_view name) {
   const std::int16_t index = rt.find_variable(name);
   EXPECT_GE(index, 0) << name;
-  return index < 0 ? 0 : rt.symbols.entries[static_cast<std::size_t>(index)].value;
+  return index < 0 ? 0 : rt.state().symbols.entries[static_cast<std::size_t>(index)].value;
 }
 
 std::string CourseRun::text(std::string_view name) {

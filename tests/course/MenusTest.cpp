@@ -58,7 +58,7 @@ TEST(CourseMenus, EveryPathEndsWithItsExitCode) {
     // Both ends restore text mode 3 and the normal cursor.
     EXPECT_EQ(run.pc.machine.video().video_mode(), 3) << c.path;
     EXPECT_EQ(run.pc.machine.video().cursor_start(), 7) << c.path;
-    EXPECT_EQ(run.rt.screen.position_stack.depth, 0) << c.path;
+    EXPECT_EQ(run.rt.state().screen.position_stack.depth, 0) << c.path;
   }
 }
 
@@ -112,8 +112,8 @@ TEST(CourseMenus, F4AtAMenuActsOnTheValueTheMenuVariableHad) {
 TEST(CourseMenus, DeclaresTheCourseVariables) {
   CourseRun run;
   run.run();
-  EXPECT_EQ(run.rt.symbols.symbolCount(), 57);
-  EXPECT_EQ(run.rt.pool.poolUsed, 833);
+  EXPECT_EQ(run.rt.state().symbols.symbolCount(), 57);
+  EXPECT_EQ(run.rt.state().pool.poolUsed, 833);
   EXPECT_EQ(run.pc.console.text(), "");
 }
 

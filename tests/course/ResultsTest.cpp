@@ -65,11 +65,11 @@ TEST(Results, AgreeWithTheScoreReportAndTheAnalysis) {
         responses.push_back(" ABCDE"[random() % 6]);
       run.store_responses(section, responses);
     }
-    const auto symbols = run.rt.symbols.entries.size();
-    const auto pool = run.rt.pool.bytes;
+    const auto symbols = run.rt.state().symbols.entries.size();
+    const auto pool = run.rt.state().pool.bytes;
     const pc::TestRecord record = course.test_record();
-    EXPECT_EQ(run.rt.pool.bytes, pool);
-    EXPECT_EQ(run.rt.symbols.entries.size(), symbols);
+    EXPECT_EQ(run.rt.state().pool.bytes, pool);
+    EXPECT_EQ(run.rt.state().symbols.entries.size(), symbols);
 
     std::vector<pc::Video> waits;
     run.screen.on_wait = [&waits](const pc::Video& video) { waits.push_back(video); };

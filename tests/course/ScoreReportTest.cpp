@@ -157,7 +157,7 @@ TEST(ScoreReport, F4AtASectionReportSkipsItsPrintAndGoesOn) {
   course.score_report();
   EXPECT_EQ(run.pc.printer.text(), "");
   EXPECT_EQ(run.number("QANRIT"), 40);
-  EXPECT_EQ(run.rt.screen.position_stack.depth, 0);
+  EXPECT_EQ(run.rt.state().screen.position_stack.depth, 0);
 }
 
 }  // namespace

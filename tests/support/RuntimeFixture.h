@@ -9,12 +9,13 @@
 #include "pc/MemoryFile.h"
 #include "pc/VideoText.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/core/Startup.h"
 
 namespace testing_support {
 
 // A variable of the run time by name: a numeric one's value, a string one's text.
 inline std::int32_t& variable_value(runtime::Runtime& rt, std::string_view name) {
-  return rt.symbols.entries[static_cast<std::size_t>(rt.find_variable(name))].value;
+  return rt.state().symbols.entries[static_cast<std::size_t>(rt.find_variable(name))].value;
 }
 inline std::string variable_text(runtime::Runtime& rt, std::string_view name) {
   return std::string(rt.string_text(rt.find_variable(name)));
@@ -35,9 +36,9 @@ struct RuntimeFixture : ::testing::Test {
 
   void use_settings(std::string_view record) {
     const std::vector<std::uint8_t> bytes(record.begin(), record.end());
-    rt.settings = runtime::Runtime::decode_settings(bytes, "TEST");
-    rt.screen.hot_keys = {};
-    rt.bind_course_hot_keys();
+    rt.state().settings = runtime::decode_settings(bytes, "TEST");
+    rt.state().screen.hot_keys = {};
+    runtime::bind_course_hot_keys(rt);
   }
 
   // Serves frame i from texts[i]; a missing entry gets the index marker -1.
@@ -54,11 +55,11 @@ struct RuntimeFixture : ::testing::Test {
     use_store(frames, index);
   }
   void use_store(std::string_view frames, std::string_view index) {
-    rt.frames.frame_file = std::make_unique<pc::MemoryFile>(frames);
-    rt.frames.index_file = std::make_unique<pc::MemoryFile>(index);
+    rt.state().frames.frame_file = std::make_unique<pc::MemoryFile>(frames);
+    rt.state().frames.index_file = std::make_unique<pc::MemoryFile>(index);
   }
 
-  std::string buffer_text() const { return rt.screen.text_buffer.bytes.data(); }
+  std::string buffer_text() const { return rt.state().screen.text_buffer.bytes.data(); }
   // Characters of one screen row from a column, as the screen shows them.
   std::string row_text(int row, int column = 0, int count = 80) const {
     std::string text;

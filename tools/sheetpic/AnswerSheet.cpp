@@ -30,7 +30,7 @@ Place place(int quest) {
 pc::Video::Memory draw_page(int page, int last_item) {
   pc::ScriptedMachine pc;
   runtime::Runtime rt(pc.machine);
-  rt.settings.colourDisplay = 'C';
+  rt.state().settings.colourDisplay = 'C';
   rt.execute("SETMOD", "6");
   const int first = item_number(page, 1);
   const int last = std::min(last_item, item_number(page, kPlaces));

@@ -16,7 +16,8 @@ std::int16_t variable_of(RunContext& context, std::string_view name) {
 void show(RunContext& context, std::string_view arguments) {
   for (const std::string_view name : split_words(arguments)) {
     const std::int16_t index = variable_of(context, name);
-    const runtime::SymbolEntry& entry = context.rt.symbols.entries[static_cast<std::size_t>(index)];
+    const runtime::SymbolEntry& entry =
+        context.rt.state().symbols.entries[static_cast<std::size_t>(index)];
     std::string line(name);
     if (entry.kind == 'S') {
       line += "=\"" + std::string(context.rt.string_text(index)) + "\"\n";
@@ -31,7 +32,7 @@ void show(RunContext& context, std::string_view arguments) {
 void pool(RunContext& context, std::string_view arguments) {
   for (const std::string_view name : split_words(arguments)) {
     const std::int16_t index = variable_of(context, name);
-    if (context.rt.symbols.entries[static_cast<std::size_t>(index)].kind != 'S') {
+    if (context.rt.state().symbols.entries[static_cast<std::size_t>(index)].kind != 'S') {
       throw ScriptError(std::string(name) + " is not a string variable");
     }
     std::string line(name);

@@ -57,7 +57,7 @@ void cursor(RunContext& context, std::string_view arguments) {
 // mode=N kind=K aspect=A/B
 void mode(RunContext& context, std::string_view arguments) {
   expect_no_arguments(arguments);
-  const runtime::ScreenState& state = context.rt.screen;
+  const runtime::ScreenState& state = context.rt.state().screen;
   context.out.write("mode=" + std::to_string(context.machine.video().video_mode()) +
                     " kind=" + std::string(1, state.display_kind) +
                     " aspect=" + std::to_string(state.circle_aspect.numerator) + "/" +
@@ -72,8 +72,8 @@ void frames(RunContext& context, std::string_view arguments) {
   auto frame_file = context.machine.files().open_read(base + ".FRM");
   auto index_file = context.machine.files().open_read(base + ".IND");
   if (!frame_file || !index_file) throw ScriptError("cannot open " + base + ".FRM and .IND");
-  context.rt.frames.frame_file = std::move(frame_file);
-  context.rt.frames.index_file = std::move(index_file);
+  context.rt.state().frames.frame_file = std::move(frame_file);
+  context.rt.state().frames.index_file = std::move(index_file);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "DirectiveRegistry.h"
 #include "ScriptRunner.h"
+#include "runtime/core/Startup.h"
 
 namespace {
 
@@ -83,8 +84,8 @@ int main(int argc, char** argv) {
   files.set_printer(&printer);
   pc::Machine machine({keys, clock, console, printer, files, nullptr});
   runtime::Runtime rt(machine);
-  rt.settings = runtime::Runtime::decode_settings(record, "STMTRUN");
-  rt.bind_course_hot_keys();
+  rt.state().settings = runtime::decode_settings(record, "STMTRUN");
+  runtime::bind_course_hot_keys(rt);
 
   std::filesystem::path script_folder = std::filesystem::path(script_path).parent_path();
   if (script_folder.empty()) script_folder = ".";

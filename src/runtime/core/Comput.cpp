@@ -1,5 +1,6 @@
 // COMPUT: a postfix expression evaluated on the Long Stack into a range-checked variable.
-#include "runtime/core/Runtime.h"
+#include "runtime/core/Decimal.h"
+#include "runtime/core/EngineStatements.h"
 
 namespace runtime {
 namespace {
@@ -36,55 +37,58 @@ bool is_operator(char c) { return c == '+' || c == '-' || c == '*' || c == '/' |
 
 }  // namespace
 
-void Runtime::long_push(std::int32_t value) {
-  if (long_stack.depth >= LongStack::kEntries) {
-    diagnostic("\nERROR, Long Stack Overflow has occurred");
-    long_stack.depth = 0;
+void long_push(Runtime& rt, std::int32_t value) {
+  if (rt.state().long_stack.depth >= LongStack::kEntries) {
+    rt.diagnostic("\nERROR, Long Stack Overflow has occurred");
+    rt.state().long_stack.depth = 0;
     return;
   }
-  long_stack.values[static_cast<std::size_t>(long_stack.depth++)] = value;
+  rt.state().long_stack.values[static_cast<std::size_t>(rt.state().long_stack.depth++)] = value;
 }
 
 // An operator that finds the stack empty takes 0 for the missing value.
-std::int32_t Runtime::long_pop() {
-  if (long_stack.depth <= 0) return 0;
-  return long_stack.values[static_cast<std::size_t>(--long_stack.depth)];
+std::int32_t long_pop(Runtime& rt) {
+  if (rt.state().long_stack.depth <= 0) return 0;
+  return rt.state().long_stack.values[static_cast<std::size_t>(--rt.state().long_stack.depth)];
 }
 
-void Runtime::comput() {
-  const std::int16_t target = find_variable(field_text(0));
-  long_stack.depth = 0;
+void comput(Runtime& rt) {
+  const std::int16_t target = rt.find_variable(rt.field_text(0));
+  rt.state().long_stack.depth = 0;
   // A variable that is not declared leaves the expression without a result.
   bool has_result = true;
-  for (int field = 1; field < StatementBuffer::kFields && field_present(field); ++field) {
-    const std::string_view text = field_text(field);
+  for (int field = 1; field < StatementBuffer::kFields && rt.field_present(field); ++field) {
+    const std::string_view text = rt.field_text(field);
     const char first = text.empty() ? '\0' : text.front();
     if (first >= '0' && first <= '9') {
-      long_push(decimal_value(text));
+      long_push(rt, decimal_value(text));
     } else if (is_operator(first)) {
-      const std::int32_t b = long_pop();
-      const std::int32_t a = long_pop();
+      const std::int32_t b = long_pop(rt);
+      const std::int32_t a = long_pop(rt);
       if ((first == '/' || first == '%') && b == 0) {
-        diagnostic("\nCOMPUT ERROR, division by zero, %s", std::string(field_text(0)).c_str());
+        rt.diagnostic("\nCOMPUT ERROR, division by zero, %s",
+                      std::string(rt.field_text(0)).c_str());
         return;
       }
-      long_push(apply(first, a, b));
+      long_push(rt, apply(first, a, b));
     } else {
-      const std::int16_t index = find_variable(text);
+      const std::int16_t index = rt.find_variable(text);
       if (index < 0) has_result = false;
-      long_push(index < 0 ? 0 : symbols.entries[static_cast<std::size_t>(index)].value);
+      long_push(rt,
+                index < 0 ? 0 : rt.state().symbols.entries[static_cast<std::size_t>(index)].value);
     }
   }
   // An empty expression, or one emptied by an overflow, has no result.
-  if (!has_result || long_stack.depth == 0 || target < 0) return;
-  const std::int32_t result = long_stack.values[static_cast<std::size_t>(long_stack.depth - 1)];
-  SymbolEntry& entry = symbols.entries[static_cast<std::size_t>(target)];
-  const bool allowed = entry.kind == 'S' ? string_position_allowed(target, result)
+  if (!has_result || rt.state().long_stack.depth == 0 || target < 0) return;
+  const std::int32_t result =
+      rt.state().long_stack.values[static_cast<std::size_t>(rt.state().long_stack.depth - 1)];
+  SymbolEntry& entry = rt.state().symbols.entries[static_cast<std::size_t>(target)];
+  const bool allowed = entry.kind == 'S' ? string_position_allowed(rt, target, result)
                                          : result >= entry.minimum && result <= entry.maximum;
   if (!allowed) {
-    diagnostic("\nCOMPUT ERROR, illegal value, %s =%ld",
-               std::string(field_text(0)).c_str(),
-               static_cast<long>(result));
+    rt.diagnostic("\nCOMPUT ERROR, illegal value, %s =%ld",
+                  std::string(rt.field_text(0)).c_str(),
+                  static_cast<long>(result));
     return;
   }
   entry.value = result;

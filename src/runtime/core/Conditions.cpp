@@ -2,7 +2,8 @@
 #include <algorithm>
 #include <array>
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/Decimal.h"
+#include "runtime/core/EngineStatements.h"
 
 namespace runtime {
 namespace {
@@ -25,14 +26,14 @@ Operand read_operand(Runtime& rt, int field) {
   } else if (!raw.empty() && static_cast<signed char>(raw.front()) > '9') {
     // A name that is not declared reads as the number 0.
     const std::int16_t index = rt.find_variable(raw);
-    if (index >= 0 && rt.symbols.entries[static_cast<std::size_t>(index)].kind == 'S') {
+    if (index >= 0 && rt.state().symbols.entries[static_cast<std::size_t>(index)].kind == 'S') {
       operand.is_text = true;
       operand.text = rt.string_text(index);
     } else if (index >= 0) {
-      operand.number = rt.symbols.entries[static_cast<std::size_t>(index)].value;
+      operand.number = rt.state().symbols.entries[static_cast<std::size_t>(index)].value;
     }
   } else {
-    operand.number = Runtime::decimal_value(raw);
+    operand.number = decimal_value(raw);
   }
   if (operand.text.size() > kCompareChars) operand.text.resize(kCompareChars);
   return operand;
@@ -53,10 +54,10 @@ int compare_operands(const Operand& left, const Operand& right) {
   if (left.is_text) {
     if (right.is_text) return compare_texts(left.text, right.text);
     std::array<char, 12> digits{};
-    Runtime::to_decimal_text(right.number, digits);
+    to_decimal_text(right.number, digits);
     return compare_texts(left.text, digits.data());
   }
-  const std::int32_t number = right.is_text ? Runtime::decimal_value(right.text) : right.number;
+  const std::int32_t number = right.is_text ? decimal_value(right.text) : right.number;
   return left.number < number ? -1 : (left.number > number ? 1 : 0);
 }
 
@@ -74,16 +75,16 @@ bool holds(std::string_view operation, int order) {
 }  // namespace
 
 // A condition without any term is false.
-std::int16_t Runtime::test_condition(std::int16_t form) {
+std::int16_t test_condition(Runtime& rt, std::int16_t form) {
   const int start = form == 2 ? 0 : 1;
   bool result = false;
-  for (int i = start; i < StatementBuffer::kFields && field_present(i); i += 4) {
-    const Operand left = read_operand(*this, i);
-    const Operand right = read_operand(*this, i + 2);
-    const bool term = holds(field_text(i + 1), compare_operands(left, right));
+  for (int i = start; i < StatementBuffer::kFields && rt.field_present(i); i += 4) {
+    const Operand left = read_operand(rt, i);
+    const Operand right = read_operand(rt, i + 2);
+    const bool term = holds(rt.field_text(i + 1), compare_operands(left, right));
     if (i == start) {
       result = term;
-    } else if (field_text(i - 1).starts_with('|')) {
+    } else if (rt.field_text(i - 1).starts_with('|')) {
       result = result || term;
     } else {
       result = result && term;

@@ -21,7 +21,7 @@ void CourseSurface::print_screen() { rt_.print_screen(); }
 
 void CourseSurface::shutdown(std::string_view text) { rt_.shutdown(text); }
 
-void CourseSurface::clear_position_stack() { rt_.screen.position_stack.depth = 0; }
+void CourseSurface::clear_position_stack() { rt_.state().screen.position_stack.depth = 0; }
 
 int CourseSurface::branch_choice(std::string_view text) {
   rt_.set_statement(text);
@@ -49,7 +49,7 @@ void CourseSurface::discard_type_ahead() { rt_.discard_type_ahead(); }
 
 pc::CourseProgress& CourseSurface::progress() { return rt_.machine().progress(); }
 
-const std::string& CourseSurface::course_name() const { return rt_.courseName; }
+const std::string& CourseSurface::course_name() const { return rt_.state().courseName; }
 
 std::string CourseSurface::string_space(std::string_view name) {
   const std::span<std::uint8_t> space = rt_.string_space(rt_.find_variable(name));
@@ -57,18 +57,18 @@ std::string CourseSurface::string_space(std::string_view name) {
 }
 
 std::string CourseSurface::frame_text(std::int32_t frame) {
-  const TextBuffer saved = rt_.screen.text_buffer;
+  const TextBuffer saved = rt_.state().screen.text_buffer;
   rt_.read_frame(frame);
-  std::string text(rt_.screen.text_buffer.bytes.data());
-  rt_.screen.text_buffer = saved;
+  std::string text(rt_.state().screen.text_buffer.bytes.data());
+  rt_.state().screen.text_buffer = saved;
   return text;
 }
 
 std::string CourseSurface::table_entry(std::string_view reference) {
-  const TextBuffer saved = rt_.screen.text_buffer;
+  const TextBuffer saved = rt_.state().screen.text_buffer;
   const int start = rt_.read_table_entry(reference);
-  std::string text(rt_.screen.text_buffer.bytes.data() + start);
-  rt_.screen.text_buffer = saved;
+  std::string text(rt_.state().screen.text_buffer.bytes.data() + start);
+  rt_.state().screen.text_buffer = saved;
   return text;
 }
 

@@ -1,28 +1,31 @@
 // The statement table of the statement engine.
-#include <array>
+#include "runtime/core/EngineStatements.h"
 
-#include "runtime/core/StatementTable.h"
+#include <array>
 
 namespace runtime {
 
 std::span<const StatementEntry> engine_statements() {
   static constexpr std::array<StatementEntry, 12> table = {{
-      {"DCLNUM", [](Runtime& rt, const StatementOptions& o) { return (rt.dclnum(o.maxsyms), 0); }},
+      {"DCLNUM",
+       [](Runtime& rt, const StatementOptions& o) { return (runtime::dclnum(rt, o.maxsyms), 0); }},
       {"DCLSTR",
-       [](Runtime& rt, const StatementOptions& o) { return (rt.dclstr(o.maxsyms, o.strsize), 0); }},
-      {"COMPUT", run<&Runtime::comput>},
-      {"SETNUM", run<&Runtime::setnum>},
-      {"INCNUM", run<&Runtime::incnum>},
-      {"DECNUM", run<&Runtime::decnum>},
-      {"NUMSTR", run<&Runtime::numstr>},
-      {"STRNUM", run<&Runtime::strnum>},
+       [](Runtime& rt, const StatementOptions& o) {
+         return (runtime::dclstr(rt, o.maxsyms, o.strsize), 0);
+       }},
+      {"COMPUT", run<comput>},
+      {"SETNUM", run<setnum>},
+      {"INCNUM", run<incnum>},
+      {"DECNUM", run<decnum>},
+      {"NUMSTR", run<numstr>},
+      {"STRNUM", run<strnum>},
       {"TESTIF",
        [](Runtime& rt, const StatementOptions& o) -> std::int32_t {
-         return rt.test_condition(o.form);
+         return runtime::test_condition(rt, o.form);
        }},
-      {"SETSTR", run<&Runtime::setstr>},
-      {"SUBSTR", run<&Runtime::substr>},
-      {"PUTSTR", run<&Runtime::putstr>},
+      {"SETSTR", run<setstr>},
+      {"SUBSTR", run<substr>},
+      {"PUTSTR", run<putstr>},
   }};
   return table;
 }

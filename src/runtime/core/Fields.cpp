@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "runtime/core/Decimal.h"
 #include "runtime/core/Runtime.h"
 
 namespace runtime {
@@ -30,7 +31,7 @@ std::pair<std::size_t, std::size_t> space_of(const SymbolTable& symbols, const S
 
 }  // namespace
 
-std::int32_t Runtime::decimal_value(std::string_view text) {
+std::int32_t decimal_value(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   bool negative = false;
@@ -45,16 +46,16 @@ std::int32_t Runtime::decimal_value(std::string_view text) {
 }
 
 void Runtime::set_statement(std::string_view text) {
-  auto& buffer = statement.statementText;
+  auto& buffer = state_.statement.statementText;
   const std::size_t length =
       std::min({text.size(),
                 static_cast<std::size_t>(StatementBuffer::kTextBytes - 1),
                 text.find('\0') == std::string_view::npos ? text.size() : text.find('\0')});
   std::copy_n(text.data(), length, buffer.data());
   buffer[length] = '\0';
-  statement.fieldStart.fill(-1);
+  state_.statement.fieldStart.fill(-1);
   if (length == 0) return;
-  statement.fieldStart[0] = 0;
+  state_.statement.fieldStart[0] = 0;
   bool inside_quotes = false;
   int next_field = 1;
   for (std::size_t i = 0; i < length; ++i) {
@@ -64,7 +65,7 @@ void Runtime::set_statement(std::string_view text) {
       buffer[i] = '\0';
       // Fields beyond the thirtieth are split off but not recorded: nothing reaches them.
       if (next_field < StatementBuffer::kFields) {
-        statement.fieldStart[static_cast<std::size_t>(next_field)] =
+        state_.statement.fieldStart[static_cast<std::size_t>(next_field)] =
             static_cast<std::int16_t>(i + 1);
       }
       ++next_field;
@@ -74,14 +75,14 @@ void Runtime::set_statement(std::string_view text) {
 
 bool Runtime::field_present(int field) const {
   return field >= 0 && field < StatementBuffer::kFields &&
-         statement.fieldStart[static_cast<std::size_t>(field)] != -1;
+         state_.statement.fieldStart[static_cast<std::size_t>(field)] != -1;
 }
 
 std::string_view Runtime::field_text(int field) const {
   if (!field_present(field)) return {};
-  const char* start =
-      statement.statementText.data() + statement.fieldStart[static_cast<std::size_t>(field)];
-  const char* end = statement.statementText.data() + StatementBuffer::kTextBytes;
+  const char* start = state_.statement.statementText.data() +
+                      state_.statement.fieldStart[static_cast<std::size_t>(field)];
+  const char* end = state_.statement.statementText.data() + StatementBuffer::kTextBytes;
   return std::string_view(start, static_cast<std::size_t>(std::find(start, end, '\0') - start));
 }
 
@@ -96,7 +97,7 @@ std::int32_t Runtime::field_value(int field) {
   if (text.empty() || names_literal(text.front())) return decimal_value(text);
   const std::int16_t index = find_variable(text);
   // A variable that is not declared has no value; it reads as 0.
-  return index < 0 ? 0 : symbols.entries[static_cast<std::size_t>(index)].value;
+  return index < 0 ? 0 : state_.symbols.entries[static_cast<std::size_t>(index)].value;
 }
 
 std::int16_t Runtime::find_variable(std::string_view reference) {
@@ -112,13 +113,13 @@ std::int16_t Runtime::find_variable(std::string_view reference) {
       inner = inner.substr(0, inner.find(']'));
       const std::int16_t inner_index = find_variable(inner);
       if (inner_index < 0) return -1;
-      subscript =
-          static_cast<std::int16_t>(symbols.entries[static_cast<std::size_t>(inner_index)].value);
+      subscript = static_cast<std::int16_t>(
+          state_.symbols.entries[static_cast<std::size_t>(inner_index)].value);
     }
   }
-  const std::size_t count = symbols.entries.size();
+  const std::size_t count = state_.symbols.entries.size();
   for (std::size_t i = 0; i < count;) {
-    const SymbolEntry& entry = symbols.entries[i];
+    const SymbolEntry& entry = state_.symbols.entries[i];
     if (name == std::string_view(entry.name.data())) {
       // A subscript is not checked against the array, but it never leaves the table.
       const std::int64_t found = static_cast<std::int64_t>(i) + subscript;
@@ -130,18 +131,18 @@ std::int16_t Runtime::find_variable(std::string_view reference) {
     i += static_cast<std::size_t>(std::max<std::int16_t>(entry.count, 1));
   }
   const std::string bare(name);
-  diagnostic("%s ERROR, %s VARIABLE NOT FOUND\n", current_mnemonic.c_str(), bare.c_str());
+  diagnostic("%s ERROR, %s VARIABLE NOT FOUND\n", state_.current_mnemonic.c_str(), bare.c_str());
   return -1;
 }
 
 std::span<std::uint8_t> Runtime::string_space(std::int16_t index) {
-  const auto [start, length] = space_of(symbols, pool, index);
-  return std::span<std::uint8_t>(pool.bytes.data() + start, length);
+  const auto [start, length] = space_of(state_.symbols, state_.pool, index);
+  return std::span<std::uint8_t>(state_.pool.bytes.data() + start, length);
 }
 
 std::string_view Runtime::string_text(std::int16_t index) const {
-  const auto [start, length] = space_of(symbols, pool, index);
-  const auto* begin = reinterpret_cast<const char*>(pool.bytes.data() + start);
+  const auto [start, length] = space_of(state_.symbols, state_.pool, index);
+  const auto* begin = reinterpret_cast<const char*>(state_.pool.bytes.data() + start);
   const auto* end = begin + length;
   return std::string_view(begin, static_cast<std::size_t>(std::find(begin, end, '\0') - begin));
 }

@@ -2,6 +2,11 @@
 
 #include <array>
 
+#include "runtime/core/EngineStatements.h"
+#include "runtime/frames/FrameStatements.h"
+#include "runtime/graphics/GraphicsStatements.h"
+#include "runtime/screen/ScreenStatements.h"
+
 namespace runtime {
 
 Runtime::Runtime(pc::Machine& machine) : machine_(machine) {}
@@ -14,7 +19,7 @@ std::optional<std::int32_t> Runtime::execute(std::string_view mnemonic, std::str
     for (const StatementEntry& entry : table) {
       if (entry.mnemonic != mnemonic) continue;
       // The mnemonic names the statement in the variable-not-found message.
-      current_mnemonic = mnemonic;
+      state_.current_mnemonic = mnemonic;
       set_statement(text);
       return entry.run(*this, options);
     }

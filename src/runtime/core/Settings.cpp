@@ -3,8 +3,10 @@
 #include <array>
 #include <cctype>
 
+#include "runtime/core/Decimal.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/SettingsLayout.h"
+#include "runtime/core/Startup.h"
 
 namespace runtime {
 namespace {
@@ -15,7 +17,7 @@ using Record = std::array<char, layout::kRecordBytes>;
 // A 3-byte decimal field as a 16-bit integer.
 std::int16_t decimal_field(const Record& record, std::size_t offset) {
   return static_cast<std::int16_t>(
-      Runtime::decimal_value(std::string_view(record.data() + offset, layout::kNumberWidth)));
+      decimal_value(std::string_view(record.data() + offset, layout::kNumberWidth)));
 }
 
 std::string_view text_field(const Record& record, SettingsField field) {
@@ -30,8 +32,7 @@ bool is_course_file_extension(std::string_view extension) {
   return upper == "CFG" || upper == "FRM" || upper == "IND";
 }
 
-CourseSettings Runtime::decode_settings(std::span<const std::uint8_t> bytes,
-                                        std::string_view courseName) {
+CourseSettings decode_settings(std::span<const std::uint8_t> bytes, std::string_view courseName) {
   // A short record reads as blanks beyond its end: numbers 0, characters that select nothing.
   Record record;
   record.fill(' ');

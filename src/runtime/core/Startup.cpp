@@ -1,4 +1,6 @@
 // Start-up and shutdown: the course's files, the screen and the hot keys.
+#include "runtime/core/Startup.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -30,22 +32,22 @@ std::vector<std::uint8_t> read_record(pc::File& file) {
   return record;
 }
 
-}  // namespace
-
-void Runtime::bind_function_key(int number, std::uint8_t scan_code) {
+void bind_function_key(Runtime& rt, int number, std::uint8_t scan_code) {
   if (number < 1 || number > 10) return;
-  screen.hot_keys.scan_slots[static_cast<std::size_t>(number - 1)].key = scan_code;
+  rt.state().screen.hot_keys.scan_slots[static_cast<std::size_t>(number - 1)].key = scan_code;
 }
 
-void Runtime::bind_course_hot_keys() {
-  bind_function_key(10, pc::scan_code::kF10);  // QUIT
-  bind_function_key(4, pc::scan_code::kF4);    // NXTSEC
-  screen.hot_keys.scan_slots[10].key = settings.hotKey11Scan;
-  screen.hot_keys.scan_slots[11].key = settings.hotKey12Scan;
+}  // namespace
+
+void bind_course_hot_keys(Runtime& rt) {
+  bind_function_key(rt, 10, pc::scan_code::kF10);  // QUIT
+  bind_function_key(rt, 4, pc::scan_code::kF4);    // NXTSEC
+  rt.state().screen.hot_keys.scan_slots[10].key = rt.state().settings.hotKey11Scan;
+  rt.state().screen.hot_keys.scan_slots[11].key = rt.state().settings.hotKey12Scan;
 }
 
 void Runtime::startup(std::string_view name) {
-  courseName = name;
+  state_.courseName = name;
   const auto open_or_exit = [this](const std::string& file_name, int exit_code) {
     std::unique_ptr<pc::File> file = machine_.files().open_read(file_name);
     if (file == nullptr) {
@@ -55,48 +57,49 @@ void Runtime::startup(std::string_view name) {
     }
     return file;
   };
-  std::unique_ptr<pc::File> settings_file = open_or_exit(courseName + ".CFG", kExitNoSettings);
-  frames.frame_file = open_or_exit(courseName + ".FRM", kExitNoFrameFile);
-  frames.index_file = open_or_exit(courseName + ".IND", kExitNoIndex);
+  std::unique_ptr<pc::File> settings_file =
+      open_or_exit(state_.courseName + ".CFG", kExitNoSettings);
+  state_.frames.frame_file = open_or_exit(state_.courseName + ".FRM", kExitNoFrameFile);
+  state_.frames.index_file = open_or_exit(state_.courseName + ".IND", kExitNoIndex);
 
-  screen.inputCursorEnd = 7;
+  state_.screen.inputCursorEnd = 7;
   machine_.video().set_cursor_shape(0x20, 13);
   machine_.video().set_cursor(0, 0);
   machine_.video().clear_window(0, 0, 24, 79, 7);
 
   const std::vector<std::uint8_t> record = read_record(*settings_file);
   settings_file.reset();
-  settings = decode_settings(record, courseName);
+  state_.settings = decode_settings(record, state_.courseName);
   // The output stream is never written; a name that is a course file (opening it would empty
   // it), or that a damaged record made, is not opened at all. Any other name than PRN is the
   // course name, a dot and the extension.
   bool opens = true;
-  if (settings.outputName != "PRN") {
+  if (state_.settings.outputName != "PRN") {
     const std::string_view extension =
-        std::string_view(settings.outputName).substr(courseName.size() + 1);
+        std::string_view(state_.settings.outputName).substr(state_.courseName.size() + 1);
     if (!plain_extension(extension)) {
       diagnostic("\nOutput file not opened: the output extension in %s.CFG is damaged",
-                 courseName.c_str());
+                 state_.courseName.c_str());
       opens = false;
     } else {
       opens = !is_course_file_extension(extension);
     }
   }
-  if (opens) outputStream = machine_.files().open_write(settings.outputName);
+  if (opens) state_.outputStream = machine_.files().open_write(state_.settings.outputName);
 
-  screen.display_kind = 'T';
-  symbols.entries.clear();
-  pool.bytes.clear();
-  pool.poolUsed = 0;
-  screen.position_stack.depth = 0;
-  bind_course_hot_keys();
+  state_.screen.display_kind = 'T';
+  state_.symbols.entries.clear();
+  state_.pool.bytes.clear();
+  state_.pool.poolUsed = 0;
+  state_.screen.position_stack.depth = 0;
+  bind_course_hot_keys(*this);
 }
 
 void Runtime::shutdown(std::string_view text, std::string message) {
   machine_.video().set_mode(3);
   machine_.video().set_cursor_shape(7, 7);
-  frames.close();
-  outputStream.reset();
+  state_.frames.close();
+  state_.outputStream.reset();
   set_statement(text);
   throw ExitRequest{field_value(0), std::move(message)};
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/EngineStatements.h"
 
 namespace runtime {
 namespace {
@@ -14,18 +14,19 @@ constexpr std::size_t kWorkBytes = 256;
 
 }  // namespace
 
-void Runtime::setstr() {
-  const std::span<std::uint8_t> target = string_space(find_variable(field_text(0)));
+void setstr(Runtime& rt) {
+  const std::span<std::uint8_t> target = rt.string_space(rt.find_variable(rt.field_text(0)));
   if (target.empty()) return;
   // The space is the declared length and the terminator.
   const std::size_t limit = target.size() - 1;
   std::size_t position = 0;
-  for (int field = 1; field < StatementBuffer::kFields && field_present(field); ++field) {
+  for (int field = 1; field < StatementBuffer::kFields && rt.field_present(field); ++field) {
     std::array<char, kWorkBytes> part{};
-    string_argument(field, part);
+    rt.string_argument(field, part);
     const std::size_t length = std::strlen(part.data());
     if (position + length > limit) {
-      diagnostic("\nSETSTR ERROR, Exceeds maximum length, %s", std::string(field_text(0)).c_str());
+      rt.diagnostic("\nSETSTR ERROR, Exceeds maximum length, %s",
+                    std::string(rt.field_text(0)).c_str());
       break;
     }
     std::copy_n(part.begin(), length, target.begin() + static_cast<std::ptrdiff_t>(position));
@@ -34,20 +35,21 @@ void Runtime::setstr() {
   target[position] = 0;
 }
 
-void Runtime::substr() {
-  const std::span<std::uint8_t> target = string_space(find_variable(field_text(0)));
-  const std::span<std::uint8_t> source = string_space(find_variable(field_text(1)));
-  const auto start = static_cast<std::int16_t>(field_value(2));
-  const auto end = static_cast<std::int16_t>(field_value(3));
+void substr(Runtime& rt) {
+  const std::span<std::uint8_t> target = rt.string_space(rt.find_variable(rt.field_text(0)));
+  const std::span<std::uint8_t> source = rt.string_space(rt.find_variable(rt.field_text(1)));
+  const auto start = static_cast<std::int16_t>(rt.field_value(2));
+  const auto end = static_cast<std::int16_t>(rt.field_value(3));
   if (target.empty() || source.empty()) return;
   if (end < start) {
-    diagnostic("\nSUBSTR ERROR, End position < Start position, %s",
-               std::string(field_text(0)).c_str());
+    rt.diagnostic("\nSUBSTR ERROR, End position < Start position, %s",
+                  std::string(rt.field_text(0)).c_str());
     return;
   }
   const std::int32_t length = end - start + 1;
   if (length > static_cast<std::int32_t>(target.size()) - 1) {
-    diagnostic("\nSUBSTR ERROR, Exceeds maximum length, %s", std::string(field_text(0)).c_str());
+    rt.diagnostic("\nSUBSTR ERROR, Exceeds maximum length, %s",
+                  std::string(rt.field_text(0)).c_str());
     return;
   }
   // Staged apart, since source and target may be the same variable. Positions outside the
@@ -66,11 +68,11 @@ void Runtime::substr() {
   target[count] = 0;
 }
 
-void Runtime::putstr() {
-  const std::span<std::uint8_t> target = string_space(find_variable(field_text(0)));
+void putstr(Runtime& rt) {
+  const std::span<std::uint8_t> target = rt.string_space(rt.find_variable(rt.field_text(0)));
   std::array<char, kWorkBytes> text{};
-  string_argument(1, text);
-  const std::int32_t position = static_cast<std::int16_t>(field_value(2));
+  rt.string_argument(1, text);
+  const std::int32_t position = static_cast<std::int16_t>(rt.field_value(2));
   if (target.empty()) return;
   // Writes reach positions 1 to the declared length; the rest of the text is cut.
   const std::int64_t limit = static_cast<std::int64_t>(target.size()) - 1;

@@ -2,7 +2,8 @@
 #include <algorithm>
 #include <array>
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/Decimal.h"
+#include "runtime/frames/FrameStatements.h"
 
 namespace runtime {
 namespace {
@@ -20,8 +21,8 @@ std::optional<std::int32_t> frame_offset(pc::File& index, std::int32_t frame) {
   if (position < 0 || !index.seek(position)) return std::nullopt;
   std::array<std::uint8_t, kOffsetBytes> record{};
   if (index.read_fully(record) < record.size()) return std::nullopt;
-  const std::int32_t offset = Runtime::decimal_value(
-      std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
+  const std::int32_t offset =
+      decimal_value(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
   if (offset < 0) return std::nullopt;
   return offset;
 }
@@ -30,12 +31,13 @@ std::optional<std::int32_t> frame_offset(pc::File& index, std::int32_t frame) {
 
 void Runtime::read_frame(std::int32_t frame) {
   std::optional<std::int32_t> offset;
-  if (frames.open()) offset = frame_offset(*frames.index_file, frame);
+  if (state_.frames.open()) offset = frame_offset(*state_.frames.index_file, frame);
   // A frame that starts at or past the end of the frame file (a file shorter than its index)
   // is as missing as one without a record.
   std::array<std::uint8_t, TextBuffer::kMaxChars + 1> bytes{};
   std::size_t got = 0;
-  if (offset && frames.frame_file->seek(*offset)) got = frames.frame_file->read_fully(bytes);
+  if (offset && state_.frames.frame_file->seek(*offset))
+    got = state_.frames.frame_file->read_fully(bytes);
   if (got == 0) {
     diagnostic("\nERROR, FRAME %ld NOT FOUND", static_cast<long>(frame));
     return;
@@ -43,11 +45,12 @@ void Runtime::read_frame(std::int32_t frame) {
   // A text without its end byte stops at the end of the file or at the buffer's room.
   const auto* begin = bytes.data();
   const auto* end_char =
-      std::find(begin, begin + got, static_cast<std::uint8_t>(settings.frameEndChar));
+      std::find(begin, begin + got, static_cast<std::uint8_t>(state_.settings.frameEndChar));
   const std::size_t length =
       std::min(static_cast<std::size_t>(end_char - begin), TextBuffer::kMaxChars);
-  std::copy_n(begin, length, reinterpret_cast<std::uint8_t*>(screen.text_buffer.bytes.data()));
-  screen.text_buffer.bytes[length] = '\0';
+  std::copy_n(
+      begin, length, reinterpret_cast<std::uint8_t*>(state_.screen.text_buffer.bytes.data()));
+  state_.screen.text_buffer.bytes[length] = '\0';
 }
 
 }  // namespace runtime

@@ -1,13 +1,13 @@
 // The statement table of the frames subsystem.
-#include <array>
+#include "runtime/frames/FrameStatements.h"
 
-#include "runtime/core/StatementTable.h"
+#include <array>
 
 namespace runtime {
 
 std::span<const StatementEntry> frame_statements() {
   static constexpr std::array<StatementEntry, 1> table = {{
-      {"GETFRM", run<&Runtime::getfrm>},
+      {"GETFRM", run<getfrm>},
   }};
   return table;
 }

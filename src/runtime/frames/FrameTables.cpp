@@ -1,7 +1,8 @@
 // Frame tables and GETFRM: selecting one entry of a table frame, copying frames into variables.
 #include <algorithm>
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/Decimal.h"
+#include "runtime/frames/FrameStatements.h"
 
 namespace runtime {
 namespace {
@@ -15,9 +16,9 @@ std::optional<std::int32_t> part_value(Runtime& rt, std::string_view part) {
   if (!part.empty() && static_cast<signed char>(part.front()) > '9') {
     const std::int16_t index = rt.find_variable(part);
     if (index < 0) return std::nullopt;
-    return rt.symbols.entries[static_cast<std::size_t>(index)].value;
+    return rt.state().symbols.entries[static_cast<std::size_t>(index)].value;
   }
-  return static_cast<std::int16_t>(Runtime::decimal_value(part));
+  return static_cast<std::int16_t>(decimal_value(part));
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ int Runtime::read_table_entry(std::string_view reference) {
   // With an undeclared name the frame is not read; the entry is taken from the text as it is.
   if (frame) read_frame(*frame);
 
-  char* text = screen.text_buffer.bytes.data();
+  char* text = state_.screen.text_buffer.bytes.data();
   const int length = static_cast<int>(std::find(text, text + TextBuffer::kMaxChars, '\0') - text);
   // A negative index never reaches its count and selects the empty entry at the end.
   const std::int32_t target = 2 * static_cast<std::int16_t>(index.value_or(0)) + 1;
@@ -50,24 +51,24 @@ int Runtime::read_table_entry(std::string_view reference) {
   return start;
 }
 
-void Runtime::getfrm() {
-  const std::int16_t target = find_variable(field_text(0));
-  const std::string_view source = field_text(1);
+void getfrm(Runtime& rt) {
+  const std::int16_t target = rt.find_variable(rt.field_text(0));
+  const std::string_view source = rt.field_text(1);
   int start = 0;
   if (!source.empty() && source.front() == '[') {
-    start = read_table_entry(source);
+    start = rt.read_table_entry(source);
   } else if (!source.empty() && source.front() == 'l') {
     // The second store is never opened: each of its frames is missing.
-    if (const auto frame = part_value(*this, source.substr(1))) {
-      diagnostic("\nERROR, FRAME %ld NOT FOUND", static_cast<long>(*frame));
+    if (const auto frame = part_value(rt, source.substr(1))) {
+      rt.diagnostic("\nERROR, FRAME %ld NOT FOUND", static_cast<long>(*frame));
     }
-  } else if (const auto frame = part_value(*this, source)) {
-    read_frame(*frame);
+  } else if (const auto frame = part_value(rt, source)) {
+    rt.read_frame(*frame);
   }
 
-  const auto& buffer = screen.text_buffer.bytes;
+  const auto& buffer = rt.state().screen.text_buffer.bytes;
   const auto from = static_cast<std::size_t>(start);
-  store_text(target, std::string_view(buffer.data() + from, buffer.size() - from), true);
+  rt.store_text(target, std::string_view(buffer.data() + from, buffer.size() - from), true);
 }
 
 }  // namespace runtime

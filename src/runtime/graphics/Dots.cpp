@@ -3,17 +3,17 @@
 
 #include <limits>
 
-#include "runtime/core/Runtime.h"
+#include "runtime/graphics/GraphicsStatements.h"
 
 namespace runtime {
 
-void Runtime::write_dot(std::int16_t row, std::int16_t column, std::uint8_t colour) {
+void write_dot(Runtime& rt, std::int16_t row, std::int16_t column, std::uint8_t colour) {
   // The video service writes nothing outside the screen or in a text mode.
-  machine().video().write_dot(row, column, colour);
+  rt.machine().video().write_dot(row, column, colour);
 }
 
-std::uint16_t Runtime::read_dot(std::int16_t row, std::int16_t column) {
-  return machine().video().read_dot(row, column);
+std::uint16_t read_dot(Runtime& rt, std::int16_t row, std::int16_t column) {
+  return rt.machine().video().read_dot(row, column);
 }
 
 }  // namespace runtime
@@ -24,7 +24,7 @@ void plot(runtime::Runtime& rt, std::int32_t row, std::int32_t column, std::uint
   constexpr std::int32_t low = std::numeric_limits<std::int16_t>::min();
   constexpr std::int32_t high = std::numeric_limits<std::int16_t>::max();
   if (row < low || row > high || column < low || column > high) return;
-  rt.write_dot(static_cast<std::int16_t>(row), static_cast<std::int16_t>(column), colour);
+  write_dot(rt, static_cast<std::int16_t>(row), static_cast<std::int16_t>(column), colour);
 }
 
 std::int16_t field16(runtime::Runtime& rt, int field) {

@@ -3,8 +3,8 @@
 // outline that is open towards the edge never sends a scan past it.
 #include <cstdint>
 
-#include "runtime/core/Runtime.h"
 #include "runtime/graphics/Dots.h"
+#include "runtime/graphics/GraphicsStatements.h"
 
 namespace runtime {
 namespace {
@@ -17,7 +17,7 @@ struct Boundary {
   bool at(std::int32_t row, std::int32_t column) const {
     if (!runtime::on_screen(rt, row, column)) return true;
     const bool set =
-        rt.read_dot(static_cast<std::int16_t>(row), static_cast<std::int16_t>(column)) != 0;
+        read_dot(rt, static_cast<std::int16_t>(row), static_cast<std::int16_t>(column)) != 0;
     return set == set_dots;
   }
   // Row of the first boundary dot above `row` in `column`.
@@ -49,21 +49,21 @@ std::int16_t dots16(std::int32_t value) { return static_cast<std::int16_t>(value
 
 }  // namespace
 
-void Runtime::fillrg() {
-  const Seed seed = read_seed(*this);
-  const Boundary boundary{*this, true};
+void fillrg(Runtime& rt) {
+  const Seed seed = read_seed(rt);
+  const Boundary boundary{rt, true};
   for (std::int32_t row = boundary.up_from(seed.row, seed.column) + 1;
        !boundary.at(row, seed.column);
        ++row) {
     const std::int32_t left = boundary.across_from(row, seed.column, -1);
     const std::int32_t right = boundary.across_from(row, seed.column, +1);
-    draw_line(dots16(row), dots16(left + 1), dots16(row), dots16(right - 1), seed.colour, 0);
+    draw_line(rt, dots16(row), dots16(left + 1), dots16(row), dots16(right - 1), seed.colour, 0);
   }
 }
 
-void Runtime::emptrg() {
-  const Seed seed = read_seed(*this);
-  const Boundary boundary{*this, false};
+void emptrg(Runtime& rt) {
+  const Seed seed = read_seed(rt);
+  const Boundary boundary{rt, false};
   // The top row of the blob in the seed column is skipped, and so is its last row: a row is
   // cleared only while the dot below it is set as well.
   for (std::int32_t row = boundary.up_from(seed.row, seed.column) + 2;
@@ -71,7 +71,7 @@ void Runtime::emptrg() {
        ++row) {
     const std::int32_t left = boundary.across_from(row, seed.column, -1);
     const std::int32_t right = boundary.across_from(row, seed.column, +1);
-    draw_line(dots16(row), dots16(left + 3), dots16(row), dots16(right - 3), seed.colour, 0);
+    draw_line(rt, dots16(row), dots16(left + 3), dots16(row), dots16(right - 3), seed.colour, 0);
   }
 }
 

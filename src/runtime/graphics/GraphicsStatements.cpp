@@ -1,21 +1,21 @@
 // The statement table of the graphics subsystem.
-#include <array>
+#include "runtime/graphics/GraphicsStatements.h"
 
-#include "runtime/core/StatementTable.h"
+#include <array>
 
 namespace runtime {
 
 std::span<const StatementEntry> graphics_statements() {
   static constexpr std::array<StatementEntry, 9> table = {{
-      {"DRLINE", run<&Runtime::drline>},
-      {"BOXCEL", run<&Runtime::boxcel>},
-      {"BARLIN", run<&Runtime::barlin>},
-      {"RADICL", run<&Runtime::radicl>},
-      {"CIRCLE", run<&Runtime::circle>},
-      {"FILLRG", run<&Runtime::fillrg>},
-      {"EMPTRG", run<&Runtime::emptrg>},
-      {"GRTEXT", run<&Runtime::grtext>},
-      {"GETPIC", run<&Runtime::getpic>},
+      {"DRLINE", run<drline>},
+      {"BOXCEL", run<boxcel>},
+      {"BARLIN", run<barlin>},
+      {"RADICL", run<radicl>},
+      {"CIRCLE", run<circle>},
+      {"FILLRG", run<fillrg>},
+      {"EMPTRG", run<emptrg>},
+      {"GRTEXT", run<grtext>},
+      {"GETPIC", run<getpic>},
   }};
   return table;
 }

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "runtime/core/Runtime.h"
 #include "runtime/graphics/Dots.h"
+#include "runtime/graphics/GraphicsStatements.h"
 
 namespace runtime {
 namespace {
@@ -33,36 +33,37 @@ void straight_run(std::int32_t from, std::int32_t to, std::int32_t step, std::in
 
 }  // namespace
 
-void Runtime::draw_line(std::int16_t row1, std::int16_t column1, std::int16_t row2,
-                        std::int16_t column2, std::uint8_t colour, std::int16_t gap) {
+void draw_line(Runtime& rt, std::int16_t row1, std::int16_t column1, std::int16_t row2,
+               std::int16_t column2, std::uint8_t colour, std::int16_t gap) {
   const std::int32_t d_row = row2 - row1;
   const std::int32_t d_column = column2 - column1;
   if (d_row == 0 && d_column == 0) {
-    write_dot(row1, column1, colour);
+    write_dot(rt, row1, column1, colour);
     return;
   }
   // A negative gap would make a step of 0 or one away from the end, and the run would never
   // end; it is drawn as gap 0. Positions are kept in 32 bits so a run near the ends of the
   // 16-bit range ends instead of wrapping.
   const std::int32_t step = std::max<std::int32_t>(gap, 0) + 1;
-  pc::Video& video = machine().video();
+  pc::Video& video = rt.machine().video();
   if (d_row == 0 && step == 1) {
     // A solid row, as each fill row is: written a byte at a time.
     video.write_dot_run(row1, std::min(column1, column2), std::max(column1, column2), colour);
     return;
   }
   if (d_row == 0) {
-    straight_run(
-        column1,
-        column2,
-        d_column > 0 ? step : -step,
-        video.dot_columns(),
-        [&](std::int32_t column) { write_dot(row1, static_cast<std::int16_t>(column), colour); });
+    straight_run(column1,
+                 column2,
+                 d_column > 0 ? step : -step,
+                 video.dot_columns(),
+                 [&](std::int32_t column) {
+                   write_dot(rt, row1, static_cast<std::int16_t>(column), colour);
+                 });
     return;
   }
   if (d_column == 0) {
     straight_run(row1, row2, d_row > 0 ? step : -step, pc::Video::kDotRows, [&](std::int32_t row) {
-      write_dot(static_cast<std::int16_t>(row), column1, colour);
+      write_dot(rt, static_cast<std::int16_t>(row), column1, colour);
     });
     return;
   }
@@ -73,30 +74,31 @@ void Runtime::draw_line(std::int16_t row1, std::int16_t column1, std::int16_t ro
       static_cast<double>(d_column) / static_cast<double>(d_row > 0 ? d_row : -d_row);
   double running_column = column1;
   std::int32_t row = row1;
-  write_dot(row1, column1, colour);
+  write_dot(rt, row1, column1, colour);
   do {
     row += step_row;
     running_column += slope;
-    runtime::plot(*this, row, static_cast<std::int32_t>(running_column + 0.5), colour);
+    runtime::plot(rt, row, static_cast<std::int32_t>(running_column + 0.5), colour);
   } while (row != row2);
 }
 
-void Runtime::draw_rectangle(std::int16_t top, std::int16_t left, std::int16_t bottom,
-                             std::int16_t right, std::uint8_t colour) {
-  draw_line(top, left, bottom, left, colour, 0);
-  draw_line(bottom, left, bottom, right, colour, 0);
-  draw_line(bottom, right, top, right, colour, 0);
-  draw_line(top, right, top, left, colour, 0);
+void draw_rectangle(Runtime& rt, std::int16_t top, std::int16_t left, std::int16_t bottom,
+                    std::int16_t right, std::uint8_t colour) {
+  draw_line(rt, top, left, bottom, left, colour, 0);
+  draw_line(rt, bottom, left, bottom, right, colour, 0);
+  draw_line(rt, bottom, right, top, right, colour, 0);
+  draw_line(rt, top, right, top, left, colour, 0);
 }
 
-void Runtime::drline() {
+void drline(Runtime& rt) {
   using runtime::field16;
-  draw_line(field16(*this, 0),
-            field16(*this, 1),
-            field16(*this, 2),
-            field16(*this, 3),
-            static_cast<std::uint8_t>(field_value(4)),
-            field16(*this, 5));
+  draw_line(rt,
+            field16(rt, 0),
+            field16(rt, 1),
+            field16(rt, 2),
+            field16(rt, 3),
+            static_cast<std::uint8_t>(rt.field_value(4)),
+            field16(rt, 5));
 }
 
 }  // namespace runtime

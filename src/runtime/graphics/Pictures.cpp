@@ -12,7 +12,8 @@
 #include <span>
 
 #include "pc/DosFiles.h"
-#include "runtime/core/Runtime.h"
+#include "runtime/core/Decimal.h"
+#include "runtime/graphics/GraphicsStatements.h"
 
 namespace runtime {
 namespace {
@@ -130,19 +131,19 @@ void put_window(const Buffer& buffer, const Window& window, char kind, pc::Video
 
 }  // namespace
 
-void Runtime::getpic() {
+void getpic(Runtime& rt) {
   // The name is taken whole, however long; the host's file service decides whether it opens.
   std::array<char, 256> name{};
-  string_argument(0, name);
-  const std::unique_ptr<pc::File> file = machine().files().open_read(name.data());
+  rt.string_argument(0, name);
+  const std::unique_ptr<pc::File> file = rt.machine().files().open_read(name.data());
   if (!file) {
-    diagnostic("Unable to open %s\n", name.data());
+    rt.diagnostic("Unable to open %s\n", name.data());
     return;
   }
-  Buffer& buffer = picture_buffer.bytes;
-  pc::Video& video = machine().video();
-  const char kind = field_letter(1);
-  const std::string_view option = field_text(2);
+  Buffer& buffer = rt.state().picture_buffer.bytes;
+  pc::Video& video = rt.machine().video();
+  const char kind = rt.field_letter(1);
+  const std::string_view option = rt.field_text(2);
   const bool replace = !option.empty() && option.front() == 'F';
   switch (kind) {
     case 'C':
@@ -173,7 +174,7 @@ void Runtime::getpic() {
       // A load that would run past the buffer is cut at its end; an offset outside the buffer
       // loads nothing.
       const std::size_t length = length_word(*file);
-      const std::int32_t offset = field_value(2);
+      const std::int32_t offset = rt.field_value(2);
       file->seek(0);
       if (offset < 0 || static_cast<std::size_t>(offset) >= buffer.size()) break;
       const auto start = static_cast<std::size_t>(offset);
@@ -198,11 +199,11 @@ void Runtime::getpic() {
       file->seek(0);
       file->read_fully(std::span(buffer).first(std::min(length, buffer.size())));
       // The window's numbers are read straight from the field texts: a name counts as 0.
-      const Window window{decimal_value(field_text(2)),
-                          decimal_value(field_text(3)),
-                          decimal_value(field_text(4)),
-                          decimal_value(field_text(5))};
-      put_window(buffer, window, screen.display_kind, video);
+      const Window window{decimal_value(rt.field_text(2)),
+                          decimal_value(rt.field_text(3)),
+                          decimal_value(rt.field_text(4)),
+                          decimal_value(rt.field_text(5))};
+      put_window(buffer, window, rt.state().screen.display_kind, video);
       break;
     }
     default:

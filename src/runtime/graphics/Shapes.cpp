@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "runtime/core/Runtime.h"
 #include "runtime/graphics/Dots.h"
+#include "runtime/graphics/GraphicsStatements.h"
 
 namespace runtime {
 namespace {
@@ -25,44 +25,46 @@ CellRun cell_run(Runtime& rt) {
 
 }  // namespace
 
-void Runtime::boxcel() {
+void boxcel(Runtime& rt) {
   using runtime::cell_dots;
-  const CellRun run = cell_run(*this);
-  draw_rectangle(cell_dots(run.row, -2),
+  const CellRun run = cell_run(rt);
+  draw_rectangle(rt,
+                 cell_dots(run.row, -2),
                  cell_dots(run.column, -2),
                  cell_dots(run.row, 8),
                  cell_dots(run.column + run.cells, 1),
                  run.colour);
 }
 
-void Runtime::barlin() {
+void barlin(Runtime& rt) {
   using runtime::cell_dots;
-  const CellRun run = cell_run(*this);
+  const CellRun run = cell_run(rt);
   const std::int16_t row = cell_dots(run.row, 8);
   draw_line(
-      row, cell_dots(run.column, -2), row, cell_dots(run.column + run.cells, 0), run.colour, 0);
+      rt, row, cell_dots(run.column, -2), row, cell_dots(run.column + run.cells, 0), run.colour, 0);
 }
 
-void Runtime::radicl() {
+void radicl(Runtime& rt) {
   using runtime::cell_dots;
-  const CellRun run = cell_run(*this);
+  const CellRun run = cell_run(rt);
   const std::int16_t top = cell_dots(run.row, -1);
   const std::int16_t foot_row = cell_dots(run.row, 7);
   const std::int16_t foot_column = cell_dots(run.column, -6);
   const std::int16_t bar_start = cell_dots(run.column, -2);
-  write_dot(cell_dots(run.row, 3), cell_dots(run.column, -10), run.colour);
-  draw_line(cell_dots(run.row, 2), cell_dots(run.column, -9), foot_row, foot_column, run.colour, 0);
-  draw_line(foot_row, foot_column, top, bar_start, run.colour, 0);
-  draw_line(top, bar_start, top, cell_dots(run.column + run.cells, 1), run.colour, 0);
+  write_dot(rt, cell_dots(run.row, 3), cell_dots(run.column, -10), run.colour);
+  draw_line(
+      rt, cell_dots(run.row, 2), cell_dots(run.column, -9), foot_row, foot_column, run.colour, 0);
+  draw_line(rt, foot_row, foot_column, top, bar_start, run.colour, 0);
+  draw_line(rt, top, bar_start, top, cell_dots(run.column + run.cells, 1), run.colour, 0);
 }
 
-void Runtime::circle() {
-  const std::int32_t y = runtime::field16(*this, 0);
-  const std::int32_t x = runtime::field16(*this, 1);
-  const std::int32_t radius = runtime::field16(*this, 2);
-  const auto colour = static_cast<std::uint8_t>(field_value(3));
-  const std::int32_t k = screen.circle_aspect.numerator;
-  const std::int32_t d = screen.circle_aspect.denominator;
+void circle(Runtime& rt) {
+  const std::int32_t y = runtime::field16(rt, 0);
+  const std::int32_t x = runtime::field16(rt, 1);
+  const std::int32_t radius = runtime::field16(rt, 2);
+  const auto colour = static_cast<std::uint8_t>(rt.field_value(3));
+  const std::int32_t k = rt.state().screen.circle_aspect.numerator;
+  const std::int32_t d = rt.state().screen.circle_aspect.denominator;
   // Before a graphics mode has set the aspect its denominator is 0: nothing is drawn.
   if (radius < 0 || d == 0) return;
   // The squares are taken in 32 bits: a 16-bit product wraps for radii above 181 and gives
@@ -73,14 +75,14 @@ void Runtime::circle() {
         static_cast<std::int32_t>(std::sqrt(static_cast<double>(radius_squared - i * i)));
     const std::int32_t a = k * i / d;
     const std::int32_t b = k * j / d;
-    runtime::plot(*this, y - a, x - j, colour);
-    runtime::plot(*this, y + a, x - j, colour);
-    runtime::plot(*this, y - a, x + j, colour);
-    runtime::plot(*this, y + a, x + j, colour);
-    runtime::plot(*this, y - b, x - i, colour);
-    runtime::plot(*this, y - b, x + i, colour);
-    runtime::plot(*this, y + b, x - i, colour);
-    runtime::plot(*this, y + b, x + i, colour);
+    runtime::plot(rt, y - a, x - j, colour);
+    runtime::plot(rt, y + a, x - j, colour);
+    runtime::plot(rt, y - a, x + j, colour);
+    runtime::plot(rt, y + a, x + j, colour);
+    runtime::plot(rt, y - b, x - i, colour);
+    runtime::plot(rt, y - b, x + i, colour);
+    runtime::plot(rt, y + b, x - i, colour);
+    runtime::plot(rt, y + b, x + i, colour);
   }
 }
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "runtime/core/Runtime.h"
 #include "runtime/graphics/Dots.h"
 #include "runtime/graphics/FontTable.h"
+#include "runtime/graphics/GraphicsStatements.h"
 
 namespace runtime {
 namespace {
@@ -28,11 +28,11 @@ std::int16_t dots16(std::int32_t value) {
 
 }  // namespace
 
-void Runtime::grtext() {
-  const auto colour = static_cast<std::uint8_t>(field_value(4));
-  const char letter = field_letter(3);
-  const std::int32_t row = runtime::field16(*this, 1);
-  const std::int32_t column = runtime::field16(*this, 2);
+void grtext(Runtime& rt) {
+  const auto colour = static_cast<std::uint8_t>(rt.field_value(4));
+  const char letter = rt.field_letter(3);
+  const std::int32_t row = runtime::field16(rt, 1);
+  const std::int32_t column = runtime::field16(rt, 2);
   std::int16_t origin_row = dots16(row);
   std::int16_t origin_column = dots16(column);
   if (letter == 'U' || letter == 'D') {
@@ -40,13 +40,14 @@ void Runtime::grtext() {
     origin_column = runtime::cell_dots(column, 0);
   }
   // The font has characters 0 to 127 only; any other code draws nothing.
-  const std::optional<std::int32_t> code = character_code(*this);
+  const std::optional<std::int32_t> code = character_code(rt);
   if (!code || *code < 0 || *code >= static_cast<std::int32_t>(runtime::font_table().size()))
     return;
   const runtime::GlyphRecord& record = runtime::font_table()[static_cast<std::size_t>(*code)];
   for (int i = 0; i < record.count; ++i) {
     const runtime::Segment& segment = record.segments[static_cast<std::size_t>(i)];
-    draw_line(dots16(origin_row + segment.row1),
+    draw_line(rt,
+              dots16(origin_row + segment.row1),
               dots16(origin_column + segment.column1),
               dots16(origin_row + segment.row2),
               dots16(origin_column + segment.column2),

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "runtime/core/Runtime.h"
+#include "runtime/core/Decimal.h"
+#include "runtime/screen/ScreenStatements.h"
 
 namespace runtime {
 namespace {
@@ -31,7 +32,7 @@ struct TextTime {
 };
 TextTime text_time(std::string_view text) {
   const auto number = [text](std::size_t position) {
-    return position < text.size() ? Runtime::decimal_value(text.substr(position, 2)) : 0;
+    return position < text.size() ? decimal_value(text.substr(position, 2)) : 0;
   };
   return {number(16), number(19), number(22), number(25)};
 }
@@ -43,9 +44,9 @@ std::uint32_t hundredths_of(const TextTime& t) {
 
 }  // namespace
 
-void Runtime::read_clock() {
-  pc::LocalTime& r = screen.clock_reading.time;
-  r = machine_.clock().now();
+void read_clock(Runtime& rt) {
+  pc::LocalTime& r = rt.state().screen.clock_reading.time;
+  r = rt.machine().clock().now();
   r.month = static_cast<std::int16_t>(r.month & 0x0f);
   r.day = static_cast<std::int16_t>(r.day & 0x1f);
   const std::string_view known_month = pc::month_name(r.month);
@@ -69,13 +70,13 @@ void Runtime::read_clock() {
                 r.second,
                 r.hundredths,
                 afternoon ? "pm" : "am");
-  auto& text = screen.clock_reading.text;
+  auto& text = rt.state().screen.clock_reading.text;
   std::copy_n(formatted.data(), text.size() - 1, text.data());
   text.back() = '\0';
 }
 
 std::int64_t Runtime::clock_reading_hundredths() const {
-  return pc::to_hundredths(screen.clock_reading.time);
+  return pc::to_hundredths(state_.screen.clock_reading.time);
 }
 
 // The wait ends at the clock reading that reaches the target, as the polling did; between
@@ -83,33 +84,33 @@ std::int64_t Runtime::clock_reading_hundredths() const {
 // whole time of day (across midnight once at most, the longest pause being about 5.5 minutes),
 // which gives the same end as measuring within one minute for pauses below a minute and lets
 // longer pauses end too.
-void Runtime::pause_hundredths(std::int16_t hundredths) {
-  read_clock();
-  const std::int32_t start = time_of_day(screen.clock_reading.time);
+void pause_hundredths(Runtime& rt, std::int16_t hundredths) {
+  read_clock(rt);
+  const std::int32_t start = time_of_day(rt.state().screen.clock_reading.time);
   std::int32_t remaining = hundredths;
   while (remaining > 0) {
-    machine_.sleep_hundredths(remaining);
-    read_clock();
-    std::int32_t elapsed = time_of_day(screen.clock_reading.time) - start;
+    rt.machine().sleep_hundredths(remaining);
+    read_clock(rt);
+    std::int32_t elapsed = time_of_day(rt.state().screen.clock_reading.time) - start;
     if (elapsed < 0) elapsed += kHundredthsPerDay;
     remaining = hundredths - elapsed;
   }
 }
 
-void Runtime::gettim() {
-  const std::int16_t index = find_variable(field_text(0));
-  read_clock();
+void gettim(Runtime& rt) {
+  const std::int16_t index = rt.find_variable(rt.field_text(0));
+  read_clock(rt);
   // A variable shorter than the text keeps what fits.
-  const auto& text = screen.clock_reading.text;
-  store_text(index, std::string_view(text.data(), text.size()));
+  const auto& text = rt.state().screen.clock_reading.text;
+  rt.store_text(index, std::string_view(text.data(), text.size()));
 }
 
 // Only hours, minutes, seconds and hundredths count; an end hour below the start hour is taken
 // as the next half of the day, so spans below 12 hours come out right across noon and midnight.
-void Runtime::diftim() {
-  const TextTime start = text_time(string_text(find_variable(field_text(0))));
-  TextTime end = text_time(string_text(find_variable(field_text(1))));
-  std::int32_t* result = numeric_value(find_variable(field_text(2)));
+void diftim(Runtime& rt) {
+  const TextTime start = text_time(rt.string_text(rt.find_variable(rt.field_text(0))));
+  TextTime end = text_time(rt.string_text(rt.find_variable(rt.field_text(1))));
+  std::int32_t* result = rt.numeric_value(rt.find_variable(rt.field_text(2)));
   if (result == nullptr) return;
   if (end.hour < start.hour) end.hour += 12;
   *result = static_cast<std::int32_t>(hundredths_of(end) - hundredths_of(start));

@@ -1,6 +1,7 @@
 // INPRSP: a small number typed on the response line, checked against its range.
 #include <string_view>
 
+#include "runtime/core/Decimal.h"
 #include "runtime/screen/InputSupport.h"
 
 namespace runtime {
@@ -12,72 +13,72 @@ constexpr int kMessageColumn = 44;
 
 }  // namespace
 
-std::int16_t Runtime::inprsp() {
+std::int16_t inprsp(Runtime& rt) {
   using runtime::ResponseKey;
-  runtime::open_input(*this);
-  const std::int16_t target = find_variable(field_text(3));
-  const bool echo = runtime::field_says_yes(*this, 4);
-  const bool hot_keys = runtime::field_says_yes(*this, 7);
-  if (echo) runtime::show_cursor(*this);
-  const std::uint8_t attribute = runtime::input_attribute(*this, 5, 6);
-  const bool single_key = statement.statementText[0] == '0';
-  const auto lowest_key = static_cast<std::uint8_t>(field_letter(1));
-  const auto highest_key = static_cast<std::uint8_t>(field_letter(2));
-  const std::int32_t max_digits = field_value(0);
-  auto& buffer = screen.response_buffer;
+  runtime::open_input(rt);
+  const std::int16_t target = rt.find_variable(rt.field_text(3));
+  const bool echo = runtime::field_says_yes(rt, 4);
+  const bool hot_keys = runtime::field_says_yes(rt, 7);
+  if (echo) runtime::show_cursor(rt);
+  const std::uint8_t attribute = runtime::input_attribute(rt, 5, 6);
+  const bool single_key = rt.state().statement.statementText[0] == '0';
+  const auto lowest_key = static_cast<std::uint8_t>(rt.field_letter(1));
+  const auto highest_key = static_cast<std::uint8_t>(rt.field_letter(2));
+  const std::int32_t max_digits = rt.field_value(0);
+  auto& buffer = rt.state().screen.response_buffer;
 
   for (;;) {
     int i = 0;
     while (i < kMaxTyped) {
-      const ResponseKey key = runtime::read_response_key(*this, i, hot_keys);
+      const ResponseKey key = runtime::read_response_key(rt, i, hot_keys);
       if (key.kind == ResponseKey::Kind::kStatus) return key.status;
       if (key.kind == ResponseKey::Kind::kRejected) continue;
       const std::uint8_t code = key.code;
       if (code == '\r') {
         if (i > 0) break;
-        beep();
+        rt.beep();
         continue;
       }
       if (single_key) {
         if (code < lowest_key || code > highest_key) {
-          beep();
+          rt.beep();
           continue;
         }
         i = 1;
         break;
       }
-      if (echo) runtime::blank_response(*this, i, 80 - i, attribute);
+      if (echo) runtime::blank_response(rt, i, 80 - i, attribute);
       if (code == '\b') {
-        runtime::take_back_key(*this, i, echo, attribute);
+        runtime::take_back_key(rt, i, echo, attribute);
         continue;
       }
       if (i == max_digits || code < '0' || code > '9') {
-        beep();
+        rt.beep();
         continue;
       }
       if (echo) {
-        set_cursor(runtime::kResponseRow, static_cast<std::uint8_t>(i));
-        write_cell(code, attribute, 1);
+        set_cursor(rt, runtime::kResponseRow, static_cast<std::uint8_t>(i));
+        write_cell(rt, code, attribute, 1);
       }
       ++i;
     }
     buffer[static_cast<std::size_t>(i)] = 0;
     const std::int16_t number = static_cast<std::int16_t>(decimal_value(std::string_view(
         reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(i))));
-    if (number < field_value(1) || number > field_value(2)) {
+    if (number < rt.field_value(1) || number > rt.field_value(2)) {
       for (std::size_t c = 0; c < kInvalidResponse.size(); ++c) {
-        set_cursor(runtime::kResponseRow, static_cast<std::uint8_t>(kMessageColumn + c));
-        write_cell(static_cast<std::uint8_t>(kInvalidResponse[c]), attribute, 1);
+        set_cursor(rt, runtime::kResponseRow, static_cast<std::uint8_t>(kMessageColumn + c));
+        write_cell(rt, static_cast<std::uint8_t>(kInvalidResponse[c]), attribute, 1);
       }
       const int end = kMessageColumn + static_cast<int>(kInvalidResponse.size());
-      runtime::blank_response(*this, end, 80 - end, attribute);
-      beep();
+      runtime::blank_response(rt, end, 80 - end, attribute);
+      rt.beep();
       continue;
     }
-    if (std::int32_t* value = numeric_value(target)) *value = number;
+    if (std::int32_t* value = rt.numeric_value(target)) *value = number;
     break;
   }
-  runtime::finish_entry(*this, echo, attribute);
+  runtime::finish_entry(rt, echo, attribute);
   return 0;
 }
 

@@ -5,20 +5,22 @@
 namespace runtime {
 
 void open_input(runtime::Runtime& rt) {
-  if (rt.settings.keyMode == 'D') rt.pause_hundredths(rt.settings.inputPause);
-  if (rt.settings.typeAhead == 'N') rt.discard_type_ahead();
+  if (rt.state().settings.keyMode == 'D') pause_hundredths(rt, rt.state().settings.inputPause);
+  if (rt.state().settings.typeAhead == 'N') rt.discard_type_ahead();
 }
 
 std::uint8_t input_attribute(runtime::Runtime& rt, int foreground_field, int background_field) {
-  if (rt.settings.colourDisplay != 'C') return 7;
+  if (rt.state().settings.colourDisplay != 'C') return 7;
   return colour_attribute(rt.field_value(background_field), rt.field_value(foreground_field));
 }
 
-void show_cursor(runtime::Runtime& rt) { rt.set_cursor_shape(7, rt.screen.inputCursorEnd); }
+void show_cursor(runtime::Runtime& rt) {
+  set_cursor_shape(rt, 7, rt.state().screen.inputCursorEnd);
+}
 
 void closing_pause(runtime::Runtime& rt) {
-  if (rt.settings.keyMode == 'D')
-    rt.pause_hundredths(static_cast<std::int16_t>(rt.settings.inputPause / 2));
+  if (rt.state().settings.keyMode == 'D')
+    pause_hundredths(rt, static_cast<std::int16_t>(rt.state().settings.inputPause / 2));
 }
 
 bool field_says_yes(runtime::Runtime& rt, int field) {
@@ -28,7 +30,7 @@ bool field_says_yes(runtime::Runtime& rt, int field) {
 namespace {
 
 ResponseKey ended_with(runtime::Runtime& rt, std::int16_t status) {
-  rt.hide_cursor();
+  hide_cursor(rt);
   closing_pause(rt);
   return {ResponseKey::Kind::kStatus, 0, status};
 }
@@ -36,18 +38,18 @@ ResponseKey ended_with(runtime::Runtime& rt, std::int16_t status) {
 }  // namespace
 
 ResponseKey read_response_key(runtime::Runtime& rt, int position, bool hot_keys) {
-  auto& slot = rt.screen.response_buffer[static_cast<std::size_t>(position)];
-  rt.set_cursor(kResponseRow, static_cast<std::uint8_t>(position));
-  const std::int16_t read = rt.read_input_key();
+  auto& slot = rt.state().screen.response_buffer[static_cast<std::size_t>(position)];
+  set_cursor(rt, kResponseRow, static_cast<std::uint8_t>(position));
+  const std::int16_t read = read_input_key(rt);
   if (read < 0) return ended_with(rt, read);
   slot = static_cast<std::uint8_t>(read);
   if (hot_keys) {
-    const std::int16_t result = rt.hot_key(slot);
+    const std::int16_t result = hot_key(rt, slot);
     if (result < 0) return ended_with(rt, result);
     return {ResponseKey::Kind::kCode, slot, 0};
   }
   if (slot == 0) {
-    slot = rt.read_key();
+    slot = read_key(rt);
     rt.beep();
     return {ResponseKey::Kind::kRejected, 0, 0};
   }
@@ -55,13 +57,13 @@ ResponseKey read_response_key(runtime::Runtime& rt, int position, bool hot_keys)
 }
 
 void blank_response(runtime::Runtime& rt, int column, int count, std::uint8_t attribute) {
-  rt.set_cursor(kResponseRow, static_cast<std::uint8_t>(column));
-  rt.write_cell(' ', attribute, static_cast<std::uint16_t>(count));
+  set_cursor(rt, kResponseRow, static_cast<std::uint8_t>(column));
+  write_cell(rt, ' ', attribute, static_cast<std::uint16_t>(count));
 }
 
 void finish_entry(runtime::Runtime& rt, bool echo, std::uint8_t attribute) {
   if (echo) {
-    rt.hide_cursor();
+    hide_cursor(rt);
     blank_response(rt, 0, 40, attribute);
   }
   closing_pause(rt);
@@ -73,8 +75,8 @@ void take_back_key(runtime::Runtime& rt, int& typed, bool echo, std::uint8_t att
     return;
   }
   --typed;
-  rt.set_cursor(kResponseRow, static_cast<std::uint8_t>(typed));
-  if (echo) rt.write_cell(' ', attribute, 1);
+  set_cursor(rt, kResponseRow, static_cast<std::uint8_t>(typed));
+  if (echo) write_cell(rt, ' ', attribute, 1);
 }
 
 }  // namespace runtime

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "runtime/core/Runtime.h"
+#include "runtime/screen/ScreenStatements.h"
 
 // What the three input statements share: the opening, the input attribute, the cursor, and
 // reading one code onto the response line with hot keys applied.

@@ -1,6 +1,6 @@
 // Print-screen: the screen's text as one printed page.
 #include "pc/VideoText.h"
-#include "runtime/core/Runtime.h"
+#include "runtime/screen/ScreenStatements.h"
 
 namespace runtime {
 
@@ -20,6 +20,6 @@ void Runtime::print_screen() {
   machine_.printer().write(page);
 }
 
-void Runtime::prtscr() { print_screen(); }
+void prtscr(Runtime& rt) { rt.print_screen(); }
 
 }  // namespace runtime

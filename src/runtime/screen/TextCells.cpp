@@ -1,14 +1,14 @@
 // The two text-cell operations through which the screen statements write every character.
-#include "runtime/core/Runtime.h"
+#include "runtime/screen/ScreenStatements.h"
 
 namespace runtime {
 
-void Runtime::set_cursor(std::uint8_t row, std::uint8_t column) {
-  machine_.video().set_cursor(row, column);
+void set_cursor(Runtime& rt, std::uint8_t row, std::uint8_t column) {
+  rt.machine().video().set_cursor(row, column);
 }
 
-void Runtime::write_cell(std::uint8_t character, std::uint8_t attribute, std::uint16_t count) {
-  machine_.video().write_cell(character, attribute, count);
+void write_cell(Runtime& rt, std::uint8_t character, std::uint8_t attribute, std::uint16_t count) {
+  rt.machine().video().write_cell(character, attribute, count);
 }
 
 }  // namespace runtime

@@ -14,40 +14,40 @@ std::int32_t signed_code(std::uint8_t code) { return static_cast<std::int8_t>(co
 
 }  // namespace
 
-std::int16_t Runtime::waitky() {
-  runtime::open_input(*this);
-  const char mode = statement.statementText[0];
-  const std::int16_t target = find_variable(field_text(1));
-  const bool hot_keys = runtime::field_says_yes(*this, 2);
-  const std::int16_t first_codes = field_present(3) ? find_variable(field_text(3)) : -1;
-  const auto store = [this, target](std::int32_t result) {
-    if (std::int32_t* value = numeric_value(target)) *value = result;
+std::int16_t waitky(Runtime& rt) {
+  runtime::open_input(rt);
+  const char mode = rt.state().statement.statementText[0];
+  const std::int16_t target = rt.find_variable(rt.field_text(1));
+  const bool hot_keys = runtime::field_says_yes(rt, 2);
+  const std::int16_t first_codes = rt.field_present(3) ? rt.find_variable(rt.field_text(3)) : -1;
+  const auto store = [&rt, target](std::int32_t result) {
+    if (std::int32_t* value = rt.numeric_value(target)) *value = result;
   };
 
   for (;;) {
-    std::uint8_t code = read_key();
-    if (std::int32_t* value = numeric_value(first_codes)) *value = signed_code(code);
+    std::uint8_t code = read_key(rt);
+    if (std::int32_t* value = rt.numeric_value(first_codes)) *value = signed_code(code);
     if (hot_keys) {
-      const std::int16_t result = hot_key(code);
+      const std::int16_t result = hot_key(rt, code);
       if (result < 0) {
-        hide_cursor();
+        hide_cursor(rt);
         return result;
       }
       code = static_cast<std::uint8_t>(result);
     } else if (code == 0) {
-      code = read_key();
+      code = read_key(rt);
     }
     switch (mode) {
       case '0':
-        if (code == settings.continueKey) return (store(0), 0);
+        if (code == rt.state().settings.continueKey) return (store(0), 0);
         break;
       case '3':
-        if (code == settings.continueKey) return (store(1), 0);
+        if (code == rt.state().settings.continueKey) return (store(1), 0);
         if (code == ' ') return (store(0), 0);
         break;
       case '4':
-        if (code == settings.continueKey) return (store(0), 0);
-        if (code == settings.alternateKey) return (store(1), 0);
+        if (code == rt.state().settings.continueKey) return (store(0), 0);
+        if (code == rt.state().settings.alternateKey) return (store(1), 0);
         break;
       case '5':
         if (code == kEscape) return (store(1), 0);
@@ -59,7 +59,7 @@ std::int16_t Runtime::waitky() {
         // '1', '2' and any other mode accept every key and leave the variable as it was.
         return 0;
     }
-    beep();
+    rt.beep();
   }
 }
 

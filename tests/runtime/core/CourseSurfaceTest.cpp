@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "runtime/core/CourseSurface.h"
+#include "runtime/screen/ScreenStatements.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -34,11 +35,11 @@ TEST_F(CourseSurfaceTest, BranchChoiceNamesOneOfTheLabels) {
 
 TEST_F(CourseSurfaceTest, ClearingThePositionStackForgetsThePushes) {
   runtime::CourseSurface surface(rt);
-  rt.push_position(5);
-  rt.push_position(6);
-  ASSERT_EQ(rt.screen.position_stack.depth, 2);
+  runtime::push_position(rt, 5);
+  runtime::push_position(rt, 6);
+  ASSERT_EQ(rt.state().screen.position_stack.depth, 2);
   surface.clear_position_stack();
-  EXPECT_EQ(rt.screen.position_stack.depth, 0);
+  EXPECT_EQ(rt.state().screen.position_stack.depth, 0);
 }
 
 TEST_F(CourseSurfaceTest, ShutdownEndsWithTheCodeOfFieldZero) {

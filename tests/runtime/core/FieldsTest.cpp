@@ -43,11 +43,11 @@ TEST_F(FieldsTest, LiteralValues) {
 
 TEST_F(FieldsTest, VariablesArraysAndSubscripts) {
   rt.execute("DCLNUM", "-32000,32000,ARR[3],ITEM");
-  ASSERT_EQ(rt.symbols.symbolCount(), 4);
+  ASSERT_EQ(rt.state().symbols.symbolCount(), 4);
   EXPECT_EQ(rt.find_variable("ARR"), 0);
   EXPECT_EQ(rt.find_variable("ARR[2]"), 2);
   EXPECT_EQ(rt.find_variable("ITEM"), 3);
-  rt.symbols.entries[3].value = 2;
+  rt.state().symbols.entries[3].value = 2;
   EXPECT_EQ(rt.find_variable("ARR[ITEM]"), 2);
   rt.set_statement("ITEM");
   EXPECT_EQ(rt.field_value(0), 2);
@@ -57,7 +57,7 @@ TEST_F(FieldsTest, VariablesArraysAndSubscripts) {
 
 TEST_F(FieldsTest, SubscriptsNeverLeaveTheTable) {
   rt.execute("DCLNUM", "-32000,32000,ARR[3],IDX[2],LAST");
-  rt.symbols.entries[4].value = 2;  // IDX[1]
+  rt.state().symbols.entries[4].value = 2;  // IDX[1]
   const std::pair<const char*, std::int16_t> cases[] = {
       {"ARR[IDX[1]]", 2},  // an inner reference with a literal subscript of its own
       {"ARR[5]", 5},       // subscripts are not checked against the array
@@ -91,16 +91,16 @@ TEST_F(FieldsTest, StringArgumentOfLiteralsAndVariables) {
 
 TEST_F(FieldsTest, DeclarationLimits) {
   rt.execute("DCLSTR", "4,DUM2,DUM3,S,KEY,NULL,MODE,S2");
-  EXPECT_EQ(rt.symbols.entries[1].value, 5);
+  EXPECT_EQ(rt.state().symbols.entries[1].value, 5);
   rt.execute("DCLSTR", "200,RESPAR");
-  EXPECT_EQ(rt.pool.poolUsed, 35 + 201);
+  EXPECT_EQ(rt.state().pool.poolUsed, 35 + 201);
   rt.execute("DCLNUM", "0,1,Z[0],Y[-2]");
-  EXPECT_EQ(rt.symbols.symbolCount(), 8);
+  EXPECT_EQ(rt.state().symbols.symbolCount(), 8);
   runtime::StatementOptions limits{0, 9, 2000};
   rt.execute("DCLNUM", "0,1,A,B", limits);
   EXPECT_EQ(pc.console.take(), "DCLNUM ERROR, MAXSYMS=9\n");
   rt.execute("DCLSTR", "1763,FULL");  // exactly 2000 bytes
-  EXPECT_EQ(rt.pool.poolUsed, 2000);
+  EXPECT_EQ(rt.state().pool.poolUsed, 2000);
   EXPECT_EQ(pc.console.take(), "");
   rt.execute("DCLSTR", "0,MORE");
   EXPECT_EQ(pc.console.take(), "DCLSTR ERROR, MAXSYMS=100 STRSIZE=2000\n");

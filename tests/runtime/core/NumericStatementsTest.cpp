@@ -3,6 +3,8 @@
 #include <array>
 #include <climits>
 
+#include "runtime/core/Decimal.h"
+#include "runtime/core/EngineStatements.h"
 #include "runtime/core/Runtime.h"
 #include "support/RuntimeFixture.h"
 
@@ -71,9 +73,9 @@ TEST_F(NumericStatementsTest, ComputReportsAndKeepsTheTarget) {
   };
   for (const Case& c : cases) {
     value("T") = 77;
-    rt.current_mnemonic.clear();
+    rt.state().current_mnemonic.clear();
     rt.execute("COMPUT", c.expression);
-    rt.current_mnemonic.clear();
+    rt.state().current_mnemonic.clear();
     EXPECT_EQ(value("T"), 77) << c.expression;
     std::string console = pc.console.take();
     // The variable-not-found line names the statement being run.
@@ -91,16 +93,16 @@ TEST_F(NumericStatementsTest, ComputOperatorsWithoutValuesStayInsideTheStack) {
   EXPECT_EQ(value("T"), 0);
   rt.execute("COMPUT", "T,5,+");
   EXPECT_EQ(value("T"), 5);
-  EXPECT_EQ(rt.long_stack.depth, 1);
+  EXPECT_EQ(rt.state().long_stack.depth, 1);
 }
 
 TEST_F(NumericStatementsTest, LongStackOverflowEmptiesAndGoesOn) {
-  for (int i = 0; i < 10; ++i) rt.long_push(i);
-  rt.long_push(99);
-  EXPECT_EQ(rt.long_stack.depth, 0);
+  for (int i = 0; i < 10; ++i) runtime::long_push(rt, i);
+  runtime::long_push(rt, 99);
+  EXPECT_EQ(rt.state().long_stack.depth, 0);
   EXPECT_EQ(pc.console.take(), "\nERROR, Long Stack Overflow has occurred");
-  EXPECT_EQ(rt.long_pop(), 0);
-  EXPECT_EQ(rt.long_stack.depth, 0);
+  EXPECT_EQ(runtime::long_pop(rt), 0);
+  EXPECT_EQ(rt.state().long_stack.depth, 0);
   // The overflow drops 11 and the values below it; the expression goes on with 12, and "+"
   // finds only that one.
   rt.execute("COMPUT", "T,1,2,3,4,5,6,7,8,9,10,11,12,+");
@@ -177,13 +179,13 @@ TEST_F(NumericStatementsTest, AStringSpaceNeverPassesThePoolsEnd) {
   small.execute("DCLSTR", "6,T", {.maxsyms = 10, .strsize = 10});  // space 0 to 6 of 10 bytes
   const std::size_t t = static_cast<std::size_t>(small.find_variable("T"));
   small.execute("SETNUM", "3,T");
-  EXPECT_EQ(small.symbols.entries[t].value, 3);
+  EXPECT_EQ(small.state().symbols.entries[t].value, 3);
   small.execute("SETNUM", "4,T");
-  EXPECT_EQ(small.symbols.entries[t].value, 3);
+  EXPECT_EQ(small.state().symbols.entries[t].value, 3);
   EXPECT_EQ(machine.console.take(), "\nSETNUM ERROR, illegal value, T =4");
   small.execute("SETSTR", "T,\"WXYZAB\"");
   EXPECT_EQ(small.string_text(static_cast<std::int16_t>(t)), "WXYZAB");
-  EXPECT_EQ(small.pool.bytes.size(), 10u);
+  EXPECT_EQ(small.state().pool.bytes.size(), 10u);
 }
 
 TEST_F(NumericStatementsTest, DecimalText) {
@@ -192,11 +194,11 @@ TEST_F(NumericStatementsTest, DecimalText) {
   for (const auto& [number, expected] : cases) {
     std::array<char, 12> text;
     text.fill('#');
-    runtime::Runtime::to_decimal_text(number, text);
+    runtime::to_decimal_text(number, text);
     EXPECT_STREQ(text.data(), expected);
   }
   std::array<char, 4> small;
-  runtime::Runtime::to_decimal_text(-12345, small);
+  runtime::to_decimal_text(-12345, small);
   EXPECT_STREQ(small.data(), "-12");
 }
 

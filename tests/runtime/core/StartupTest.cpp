@@ -5,6 +5,7 @@
 
 #include "runtime/core/CommandLine.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/core/Startup.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST_F(StartupTest, MissingFilesEndWithTheirOwnCodes) {
     EXPECT_EQ(exit_message, "") << "nothing more on standard error";
     // Nothing on the screen has changed yet.
     EXPECT_FALSE(pc->machine.video().cursor_hidden());
-    EXPECT_FALSE(rt->frames.open());
+    EXPECT_FALSE(rt->state().frames.open());
   }
 }
 
@@ -85,24 +86,24 @@ TEST_F(StartupTest, PreparesScreenFilesAndHotKeys) {
   EXPECT_EQ(video.cursor_row(), 0);
   EXPECT_EQ(video.character_at(5, 5), ' ');
   EXPECT_EQ(video.attribute_at(5, 5), 7);
-  EXPECT_EQ(rt->screen.inputCursorEnd, 7);
-  EXPECT_EQ(rt->screen.display_kind, 'T');
-  EXPECT_TRUE(rt->frames.open());
-  EXPECT_EQ(rt->screen.hot_keys.scan_slots[9].key, 68);
-  EXPECT_EQ(rt->screen.hot_keys.scan_slots[3].key, 62);
-  EXPECT_EQ(rt->screen.hot_keys.scan_slots[0].key, 0);
-  EXPECT_EQ(rt->settings.frameEndChar, '~');
-  ASSERT_NE(rt->outputStream, nullptr);
-  EXPECT_EQ(rt->settings.outputName, "PRN");
-  EXPECT_EQ(rt->symbols.symbolCount(), 0);
+  EXPECT_EQ(rt->state().screen.inputCursorEnd, 7);
+  EXPECT_EQ(rt->state().screen.display_kind, 'T');
+  EXPECT_TRUE(rt->state().frames.open());
+  EXPECT_EQ(rt->state().screen.hot_keys.scan_slots[9].key, 68);
+  EXPECT_EQ(rt->state().screen.hot_keys.scan_slots[3].key, 62);
+  EXPECT_EQ(rt->state().screen.hot_keys.scan_slots[0].key, 0);
+  EXPECT_EQ(rt->state().settings.frameEndChar, '~');
+  ASSERT_NE(rt->state().outputStream, nullptr);
+  EXPECT_EQ(rt->state().settings.outputName, "PRN");
+  EXPECT_EQ(rt->state().symbols.symbolCount(), 0);
   EXPECT_EQ(pc->console.text(), "");
 }
 
 TEST_F(StartupTest, DrivePrefixIsPartOfEveryName) {
   write_course(std::string(kRecord).replace(7, 3, "OUT"));
   ASSERT_EQ(start("B:VUR4"), -1);
-  EXPECT_TRUE(rt->frames.open());
-  EXPECT_EQ(rt->settings.outputName, "B:VUR4.OUT");
+  EXPECT_TRUE(rt->state().frames.open());
+  EXPECT_EQ(rt->state().settings.outputName, "B:VUR4.OUT");
   EXPECT_TRUE(fs::exists(folder / "VUR4.OUT"));
   SetUp();
   EXPECT_EQ(start("B:VUR4"), runtime::kExitNoSettings);
@@ -116,7 +117,7 @@ TEST_F(StartupTest, OutputStreamNeverEmptiesACourseFile) {
     record.replace(7, 3, extension);
     write_course(record);
     ASSERT_EQ(start(), -1) << extension;
-    EXPECT_EQ(rt->outputStream, nullptr) << extension;
+    EXPECT_EQ(rt->state().outputStream, nullptr) << extension;
     EXPECT_EQ(fs::file_size(folder / "VUR4.FRM"), 6u) << extension;
   }
   SetUp();
@@ -125,7 +126,7 @@ TEST_F(StartupTest, OutputStreamNeverEmptiesACourseFile) {
   write_course(record);
   write("VUR4.OUT", "old");
   ASSERT_EQ(start(), -1);
-  EXPECT_NE(rt->outputStream, nullptr);
+  EXPECT_NE(rt->state().outputStream, nullptr);
   EXPECT_EQ(fs::file_size(folder / "VUR4.OUT"), 0u);
 }
 
@@ -154,12 +155,12 @@ TEST_F(StartupTest, OnlyAPlainOutputExtensionMakesAFile) {
     ASSERT_EQ(start(), -1);
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++files;
-    EXPECT_EQ(rt->outputStream != nullptr, c.opened) << rt->settings.outputName;
-    EXPECT_EQ(files, c.opened ? 4u : 3u) << rt->settings.outputName;
+    EXPECT_EQ(rt->state().outputStream != nullptr, c.opened) << rt->state().settings.outputName;
+    EXPECT_EQ(files, c.opened ? 4u : 3u) << rt->state().settings.outputName;
     EXPECT_EQ(
         pc->console.take(),
         c.opened ? "" : "\nOutput file not opened: the output extension in VUR4.CFG is damaged")
-        << rt->settings.outputName;
+        << rt->state().settings.outputName;
   }
 }
 
@@ -180,14 +181,14 @@ TEST_F(StartupTest, ShutdownRestoresTheScreenAndEndsWithFieldZero) {
     EXPECT_EQ(pc->machine.video().video_mode(), 3);
     EXPECT_EQ(pc->machine.video().cursor_start(), 7);
     EXPECT_EQ(pc->machine.video().cursor_end(), 7);
-    EXPECT_FALSE(rt->frames.open());
-    EXPECT_EQ(rt->outputStream, nullptr);
+    EXPECT_FALSE(rt->state().frames.open());
+    EXPECT_EQ(rt->state().outputStream, nullptr);
   }
 }
 
 TEST(SettingsTest, DecodesEveryField) {
   const std::vector<std::uint8_t> record(kRecord.begin(), kRecord.end());
-  const runtime::CourseSettings s = runtime::Runtime::decode_settings(record, "B:TEST");
+  const runtime::CourseSettings s = runtime::decode_settings(record, "B:TEST");
   EXPECT_EQ(s.colourDisplay, 'C');
   EXPECT_STREQ(s.spareText.data(), "      ");
   EXPECT_EQ(s.outputName, "PRN");
@@ -210,7 +211,7 @@ TEST(SettingsTest, DecimalFieldsAndOutputNames) {
     std::string record(kRecord);
     record.replace(13, 3, field);
     const std::vector<std::uint8_t> bytes(record.begin(), record.end());
-    EXPECT_EQ(runtime::Runtime::decode_settings(bytes, "X").continueKey, expected) << field;
+    EXPECT_EQ(runtime::decode_settings(bytes, "X").continueKey, expected) << field;
   }
   const std::pair<const char*, const char*> names[] = {
       {"LPT", "PRN"}, {"lpt", "B:TEST.lpt"}, {"LP ", "B:TEST.LP "}, {"OU\0", "B:TEST.OU"}};
@@ -218,7 +219,7 @@ TEST(SettingsTest, DecimalFieldsAndOutputNames) {
     std::string record(kRecord);
     record.replace(7, 3, std::string(extension, 3));
     const std::vector<std::uint8_t> bytes(record.begin(), record.end());
-    EXPECT_EQ(runtime::Runtime::decode_settings(bytes, "B:TEST").outputName, expected);
+    EXPECT_EQ(runtime::decode_settings(bytes, "B:TEST").outputName, expected);
   }
 }
 
@@ -227,7 +228,7 @@ TEST(SettingsTest, UnreadBytesHaveNoEffect) {
   record[21] = '9';
   record.replace(25, 3, "999");
   const std::vector<std::uint8_t> bytes(record.begin(), record.end());
-  const runtime::CourseSettings s = runtime::Runtime::decode_settings(bytes, "VUR4");
+  const runtime::CourseSettings s = runtime::decode_settings(bytes, "VUR4");
   EXPECT_EQ(s.keyMode, ' ');
   EXPECT_EQ(s.hotKey12Scan, 59);
   EXPECT_EQ(s.hotKey11Scan, 60);
@@ -236,13 +237,13 @@ TEST(SettingsTest, UnreadBytesHaveNoEffect) {
 
 TEST(SettingsTest, ShortRecordReadsAsBlanks) {
   const std::vector<std::uint8_t> record = {'C', ' ', ' ', ' ', ' ', ' ', ' ', 'D', 'A', 'T', '1'};
-  const runtime::CourseSettings s = runtime::Runtime::decode_settings(record, "VUR4");
+  const runtime::CourseSettings s = runtime::decode_settings(record, "VUR4");
   EXPECT_EQ(s.outputName, "VUR4.DAT");
   EXPECT_EQ(s.inputPause, 1);
   EXPECT_EQ(s.continueKey, 0);
   EXPECT_EQ(s.keyMode, ' ');
   EXPECT_EQ(s.frameEndChar, ' ');
-  EXPECT_EQ(runtime::Runtime::decode_settings({}, "VUR4").outputName, "VUR4.   ");
+  EXPECT_EQ(runtime::decode_settings({}, "VUR4").outputName, "VUR4.   ");
 }
 
 TEST(CommandLineTest, CourseNameIsTheFirstWord) {

@@ -38,7 +38,7 @@ TEST_F(FrameReaderTest, FrameNumbersAddressNineByteRecords) {
   auto observed = std::make_unique<ObservedFile>(index);
   ObservedFile* view = observed.get();
   use_store("menuMAIN MENU~", "");
-  rt.frames.index_file = std::move(observed);
+  rt.state().frames.index_file = std::move(observed);
   rt.read_frame(703);
   EXPECT_EQ(buffer_text(), "MAIN MENU");
   EXPECT_EQ(view->last_read(), std::make_pair(std::int64_t{6327}, std::int64_t{6334}));

@@ -15,17 +15,18 @@ struct FrameTablesTest : testing_support::RuntimeFixture {
 };
 
 TEST_F(FrameTablesTest, EntriesByIndex) {
-  rt.symbols.entries[1].value = 0;  // FRA
+  rt.state().symbols.entries[1].value = 0;  // FRA
   const std::pair<std::int32_t, const char*> cases[] = {
       {0, "200"}, {1, " 210 "}, {2, "230"}, {3, ""}, {-1, ""}, {65536 + 1, " 210 "}};
   for (const auto& [index, entry] : cases) {
-    rt.symbols.entries[0].value = index;
+    rt.state().symbols.entries[0].value = index;
     for (const char* reference : {"[IDX]0", "[IDX]FRA"}) {
       const int start = rt.read_table_entry(reference);
-      EXPECT_STREQ(rt.screen.text_buffer.bytes.data() + start, entry) << reference << " " << index;
+      EXPECT_STREQ(rt.state().screen.text_buffer.bytes.data() + start, entry)
+          << reference << " " << index;
     }
   }
-  EXPECT_STREQ(rt.screen.text_buffer.bytes.data() + rt.read_table_entry("[2]0"), "230");
+  EXPECT_STREQ(rt.state().screen.text_buffer.bytes.data() + rt.read_table_entry("[2]0"), "230");
 }
 
 TEST_F(FrameTablesTest, GetfrmCopiesFramesEntriesAndCuts) {
@@ -39,7 +40,7 @@ TEST_F(FrameTablesTest, GetfrmCopiesFramesEntriesAndCuts) {
   rt.execute("GETFRM", "DUM2,2");
   EXPECT_EQ(text_of("DUM2"), "Line one of the key,line two of the key,line th");
   EXPECT_EQ(text_of("DUM2").size(), 47u);
-  rt.symbols.entries[1].value = 0;
+  rt.state().symbols.entries[1].value = 0;
   rt.execute("GETFRM", "SHORT,FRA");
   EXPECT_EQ(text_of("SHORT"), "0@20");
   // The short variable's neighbour in the pool is untouched.
@@ -53,7 +54,7 @@ TEST_F(FrameTablesTest, MissingFramesAndTheSecondStore) {
   EXPECT_EQ(pc.console.take(), "\nERROR, FRAME 1 NOT FOUND");
   // The buffer still holds the table up to the end of the entry cut before.
   EXPECT_EQ(text_of("DUM2"), "0@200");
-  rt.symbols.entries[1].value = 2;
+  rt.state().symbols.entries[1].value = 2;
   rt.execute("GETFRM", "DUM2,lFRA");
   EXPECT_EQ(pc.console.take(), "\nERROR, FRAME 2 NOT FOUND");
   EXPECT_EQ(text_of("DUM2"), "0@200");

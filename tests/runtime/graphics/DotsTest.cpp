@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "runtime/graphics/GraphicsFixture.h"
+#include "runtime/graphics/GraphicsStatements.h"
 
 namespace graphics_test {
 namespace {
@@ -24,12 +25,12 @@ TEST_F(DotsTest, ColoursWrittenInTurnOntoOneDot) {
   for (const auto& c : cases) {
     select_mode(c.mode);
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
-      rt.write_dot(17, 33, c.steps[i].colour);
-      EXPECT_EQ(rt.read_dot(17, 33), c.steps[i].read_back)
+      runtime::write_dot(rt, 17, 33, c.steps[i].colour);
+      EXPECT_EQ(runtime::read_dot(rt, 17, 33), c.steps[i].read_back)
           << "mode " << int{c.mode} << " step " << i;
       // The neighbours in the same byte are never touched.
-      EXPECT_EQ(rt.read_dot(17, 32), 0);
-      EXPECT_EQ(rt.read_dot(17, 34), 0);
+      EXPECT_EQ(runtime::read_dot(rt, 17, 32), 0);
+      EXPECT_EQ(runtime::read_dot(rt, 17, 34), 0);
     }
   }
 }
@@ -55,7 +56,8 @@ TEST_F(DotsTest, DotsLieInTheBankedScreenImage) {
   };
   for (const auto& c : cases) {
     select_mode(c.mode);
-    rt.write_dot(static_cast<std::int16_t>(c.row), static_cast<std::int16_t>(c.column), c.colour);
+    runtime::write_dot(
+        rt, static_cast<std::int16_t>(c.row), static_cast<std::int16_t>(c.column), c.colour);
     const auto& memory = video().memory();
     for (std::size_t at = 0; at < memory.size(); ++at) {
       ASSERT_EQ(memory[at], at == c.offset ? c.byte : 0)

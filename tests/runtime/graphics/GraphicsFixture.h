@@ -27,9 +27,9 @@ struct GraphicsTest : ::testing::Test {
 
   void select_mode(std::uint8_t mode) {
     video().set_mode(mode);
-    rt.screen.display_kind = mode == 4 ? 'M' : mode == 6 ? 'H' : 'T';
-    if (mode == 4) rt.screen.circle_aspect = {4, 5};
-    if (mode == 6) rt.screen.circle_aspect = {2, 5};
+    rt.state().screen.display_kind = mode == 4 ? 'M' : mode == 6 ? 'H' : 'T';
+    if (mode == 4) rt.state().screen.circle_aspect = {4, 5};
+    if (mode == 6) rt.state().screen.circle_aspect = {2, 5};
   }
 
   void run(std::string_view mnemonic, std::string_view text) {

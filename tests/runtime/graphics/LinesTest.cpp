@@ -1,4 +1,5 @@
 #include "runtime/graphics/GraphicsFixture.h"
+#include "runtime/graphics/GraphicsStatements.h"
 
 namespace graphics_test {
 namespace {
@@ -13,23 +14,23 @@ Dots row_run(int row, std::initializer_list<int> columns) {
 
 TEST_F(LinesTest, DotOperationsTakeTheLowBitsOfTheColour) {
   select_mode(6);
-  rt.write_dot(10, 20, 7);
-  EXPECT_EQ(rt.read_dot(10, 20), 1);
-  rt.write_dot(10, 20, 2);
-  EXPECT_EQ(rt.read_dot(10, 20), 0);
+  runtime::write_dot(rt, 10, 20, 7);
+  EXPECT_EQ(runtime::read_dot(rt, 10, 20), 1);
+  runtime::write_dot(rt, 10, 20, 2);
+  EXPECT_EQ(runtime::read_dot(rt, 10, 20), 0);
   select_mode(4);
-  rt.write_dot(10, 20, 7);
-  EXPECT_EQ(rt.read_dot(10, 20), 3);
-  rt.write_dot(10, 20, 1);
-  EXPECT_EQ(rt.read_dot(10, 20), 1) << "a write replaces the old colour";
-  rt.write_dot(10, 20, 0);
-  EXPECT_EQ(rt.read_dot(10, 20), 0);
+  runtime::write_dot(rt, 10, 20, 7);
+  EXPECT_EQ(runtime::read_dot(rt, 10, 20), 3);
+  runtime::write_dot(rt, 10, 20, 1);
+  EXPECT_EQ(runtime::read_dot(rt, 10, 20), 1) << "a write replaces the old colour";
+  runtime::write_dot(rt, 10, 20, 0);
+  EXPECT_EQ(runtime::read_dot(rt, 10, 20), 0);
   // Off the screen nothing is written and reads give 0.
-  rt.write_dot(-1, 5, 1);
-  rt.write_dot(200, 5, 1);
-  rt.write_dot(5, 320, 1);
+  runtime::write_dot(rt, -1, 5, 1);
+  runtime::write_dot(rt, 200, 5, 1);
+  runtime::write_dot(rt, 5, 320, 1);
   EXPECT_TRUE(set_dots().empty());
-  EXPECT_EQ(rt.read_dot(-1, 0), 0);
+  EXPECT_EQ(runtime::read_dot(rt, -1, 0), 0);
 }
 
 TEST_F(LinesTest, StraightRuns) {

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <numeric>
 
+#include "runtime/core/EngineStatements.h"
 #include "runtime/graphics/GraphicsFixture.h"
+#include "runtime/graphics/GraphicsStatements.h"
 
 namespace graphics_test {
 namespace {
@@ -56,10 +58,11 @@ TEST_F(PicturesTest, PlainPictureReplacesTheWholeScreen) {
   select_mode(6);
   const Bytes image = pattern(16384, 3);
   write_file("PAGE1.PIC", plain_file(image));
-  rt.write_dot(0, 0, 1);
+  runtime::write_dot(rt, 0, 0, 1);
   run("GETPIC", R"("B:PAGE1.PIC",X,F)");
   EXPECT_EQ(screen(), image);
-  EXPECT_EQ(Bytes(rt.picture_buffer.bytes.begin(), rt.picture_buffer.bytes.end()), image);
+  EXPECT_EQ(Bytes(rt.state().picture_buffer.bytes.begin(), rt.state().picture_buffer.bytes.end()),
+            image);
   EXPECT_TRUE(pc.console.text().empty());
 }
 
@@ -101,7 +104,7 @@ TEST_F(PicturesTest, ShortFilesKeepThePreviousBufferBytes) {
 
 TEST_F(PicturesTest, MissingFile) {
   select_mode(6);
-  rt.write_dot(3, 3, 1);
+  runtime::write_dot(rt, 3, 3, 1);
   const Bytes before = screen();
   run("GETPIC", R"("B:PAGE2.PIC",X,F)");
   EXPECT_EQ(pc.console.text(), "Unable to open B:PAGE2.PIC\n");
@@ -112,7 +115,7 @@ TEST_F(PicturesTest, NameFromAStringVariable) {
   select_mode(6);
   write_file("PAGE1.PIC", plain_file(Bytes(16384, 0x01)));
   rt.set_statement("20,PICNAM");
-  rt.dclstr(100, 2000);
+  runtime::dclstr(rt, 100, 2000);
   const std::string name = "PAGE1.PIC";
   std::copy(name.begin(), name.end(), rt.string_space(rt.find_variable("PICNAM")).begin());
   run("GETPIC", "PICNAM,X,F");
@@ -121,7 +124,7 @@ TEST_F(PicturesTest, NameFromAStringVariable) {
 
 TEST_F(PicturesTest, RunLengthDecoding) {
   select_mode(6);
-  rt.picture_buffer.bytes.fill(0x33);
+  rt.state().picture_buffer.bytes.fill(0x33);
   write_file("PACKED.PIC",
              {0xFF, 0x10, 0x00, 0x05, 0x77, 0x80, 0x77, 0x00, 0x77, 0xFF, 0x12, 0x02});
   run("GETPIC", R"("PACKED.PIC",C,F)");
@@ -156,7 +159,7 @@ TEST_F(PicturesTest, RunLengthMerge) {
   video().memory()[0] = 0x01;
   video().memory()[8000] = 0x01;
   write_file("PACKED.PIC", {0xF0, 0x7F, 0xF0, 0x7F});
-  rt.picture_buffer.bytes.fill(0);
+  rt.state().picture_buffer.bytes.fill(0);
   run("GETPIC", R"("PACKED.PIC",C)");
   EXPECT_EQ(screen()[0], 0xF1);
   EXPECT_EQ(screen()[253], 0xF0);
@@ -200,17 +203,17 @@ TEST_F(PicturesTest, ShortEnhancedFileShowsTheFirstPartAgainInTheSecond) {
 TEST_F(PicturesTest, MemoryLoadAtAnOffset) {
   write_file("DATA.BIN", {1, 2, 3, 4});
   run("GETPIC", R"("DATA.BIN",M,100)");
-  EXPECT_EQ(rt.picture_buffer.bytes[99], 0);
-  EXPECT_EQ(rt.picture_buffer.bytes[100], 1);
-  EXPECT_EQ(rt.picture_buffer.bytes[103], 4);
+  EXPECT_EQ(rt.state().picture_buffer.bytes[99], 0);
+  EXPECT_EQ(rt.state().picture_buffer.bytes[100], 1);
+  EXPECT_EQ(rt.state().picture_buffer.bytes[103], 4);
   // Cut at the end of the buffer; an offset outside it loads nothing.
   run("GETPIC", R"("DATA.BIN",M,16382)");
-  EXPECT_EQ(rt.picture_buffer.bytes[16382], 1);
-  EXPECT_EQ(rt.picture_buffer.bytes[16383], 2);
-  const auto before = rt.picture_buffer.bytes;
+  EXPECT_EQ(rt.state().picture_buffer.bytes[16382], 1);
+  EXPECT_EQ(rt.state().picture_buffer.bytes[16383], 2);
+  const auto before = rt.state().picture_buffer.bytes;
   run("GETPIC", R"("DATA.BIN",M,16384)");
   run("GETPIC", R"("DATA.BIN",M,-1)");
-  EXPECT_EQ(rt.picture_buffer.bytes, before);
+  EXPECT_EQ(rt.state().picture_buffer.bytes, before);
   EXPECT_TRUE(std::all_of(screen().begin(), screen().end(), [](std::uint8_t b) {
     return b == 0x20 || b == 7;
   })) << "nothing is shown";
@@ -220,15 +223,16 @@ TEST_F(PicturesTest, WholeFileLoadsTakeTheLengthModulo65536) {
   // The length word of a file 4 bytes longer than 65536 says 4: only 4 bytes come.
   const Bytes file = pattern(65536 + 4, 2);
   write_file("LONG.BIN", file);
-  rt.picture_buffer.bytes.fill(0xCC);
+  rt.state().picture_buffer.bytes.fill(0xCC);
   run("GETPIC", R"("LONG.BIN",M,10)");
-  EXPECT_TRUE(std::equal(file.begin(), file.begin() + 4, rt.picture_buffer.bytes.begin() + 10));
-  EXPECT_EQ(rt.picture_buffer.bytes[14], 0xCC);
+  EXPECT_TRUE(
+      std::equal(file.begin(), file.begin() + 4, rt.state().picture_buffer.bytes.begin() + 10));
+  EXPECT_EQ(rt.state().picture_buffer.bytes[14], 0xCC);
   select_mode(6);
-  rt.picture_buffer.bytes.fill(0xCC);
+  rt.state().picture_buffer.bytes.fill(0xCC);
   run("GETPIC", R"("LONG.BIN",W,0,0,0,0)");
-  EXPECT_TRUE(std::equal(file.begin(), file.begin() + 4, rt.picture_buffer.bytes.begin()));
-  EXPECT_EQ(rt.picture_buffer.bytes[4], 0xCC);
+  EXPECT_TRUE(std::equal(file.begin(), file.begin() + 4, rt.state().picture_buffer.bytes.begin()));
+  EXPECT_EQ(rt.state().picture_buffer.bytes[4], 0xCC);
   // One byte for each of the window's 8 dot rows: rows 0 to 3 from the file, the rest from
   // what the buffer held.
   for (int k = 0; k < 8; ++k) {
@@ -243,8 +247,9 @@ TEST_F(PicturesTest, WindowFileLongerThanTheBufferIsCutThere) {
   const Bytes file = pattern(20000, 4);
   write_file("WIDE.PIC", file);
   run("GETPIC", R"("WIDE.PIC",W,0,0,24,79)");
-  EXPECT_TRUE(
-      std::equal(rt.picture_buffer.bytes.begin(), rt.picture_buffer.bytes.end(), file.begin()));
+  EXPECT_TRUE(std::equal(rt.state().picture_buffer.bytes.begin(),
+                         rt.state().picture_buffer.bytes.end(),
+                         file.begin()));
   // The whole screen is 16000 bytes of window: dot row y is the buffer's row y.
   EXPECT_EQ(video().memory()[pc::Video::row_offset(199) + 79], file[199 * 80 + 79]);
 }
@@ -305,7 +310,7 @@ TEST_F(PicturesTest, WindowPutInTextAndOnTheEnhancedDisplay) {
   video().set_mode(1);
   run("GETPIC", R"("WIN.PIC",W,1,0,1,1)");
   EXPECT_EQ(video().memory()[80], 'H');
-  rt.screen.display_kind = 'E';
+  rt.state().screen.display_kind = 'E';
   run("GETPIC", R"("WIN.PIC",W,1,2,1,2)");
   EXPECT_EQ(video().enhanced_memory()[640 + 2], 'H');
   EXPECT_EQ(video().enhanced_memory()[640 + 80 + 2], 0x1E);
@@ -324,7 +329,7 @@ TEST_F(PicturesTest, WindowsOutsideTheMemoryAreRejected) {
                            "0,0,0,2147483647"};
   for (char kind : {'T', 'H', 'E'}) {
     select_mode(kind == 'H' ? 6 : 3);
-    rt.screen.display_kind = kind;
+    rt.state().screen.display_kind = kind;
     video().enhanced_memory().fill(0);
     const Bytes before = screen();
     for (const char* window : windows) {

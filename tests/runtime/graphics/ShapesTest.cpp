@@ -109,7 +109,7 @@ TEST_F(ShapesTest, AnswerBubbleSpan) {
 
 TEST_F(ShapesTest, CircleDrawsNothingBeforeAGraphicsModeSetItsAspect) {
   video().set_mode(6);
-  ASSERT_EQ(rt.screen.circle_aspect.denominator, 0);
+  ASSERT_EQ(rt.state().screen.circle_aspect.denominator, 0);
   run("CIRCLE", "43,59,14,7");
   EXPECT_TRUE(set_dots().empty());
 }

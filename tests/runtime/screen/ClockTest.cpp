@@ -1,3 +1,4 @@
+#include "runtime/screen/ScreenStatements.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -9,8 +10,8 @@ struct ClockTest : testing_support::RuntimeFixture {
   }
   std::string text_at(pc::LocalTime time) {
     pc.clock.set(time);
-    rt.read_clock();
-    return rt.screen.clock_reading.text.data();
+    runtime::read_clock(rt);
+    return rt.state().screen.clock_reading.text.data();
   }
 };
 

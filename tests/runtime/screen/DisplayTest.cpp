@@ -57,9 +57,9 @@ TEST_F(DisplayTest, RepeatCounts) {
 }
 
 TEST_F(DisplayTest, SourcesOfText) {
-  rt.symbols.entries[2].value = 0;  // FRANUM
-  rt.symbols.entries[0].value = 3;  // ROW
-  rt.symbols.entries[1].value = 5;  // COL
+  rt.state().symbols.entries[2].value = 0;  // FRANUM
+  rt.state().symbols.entries[0].value = 3;  // ROW
+  rt.state().symbols.entries[1].value = 5;  // COL
   show("ROW,COL,7,0,H,1,FRANUM");
   EXPECT_EQ(row_text(3, 5, 5), "first");
   EXPECT_EQ(row_text(4, 5, 11), "second line");
@@ -69,7 +69,7 @@ TEST_F(DisplayTest, SourcesOfText) {
   show("6,0,7,0,H,1,S1");
   EXPECT_EQ(row_text(6, 0, 8), "from var");
 
-  rt.symbols.entries[3].value = 1;  // IDX
+  rt.state().symbols.entries[3].value = 1;  // IDX
   show("7,2,7,0,H,1,[IDX]1");
   EXPECT_EQ(row_text(7, 0, 6), "  20  ");
   EXPECT_EQ(buffer_text(), "20");

@@ -26,7 +26,7 @@ struct InputTest : testing_support::RuntimeFixture {
   // Runs each case with X set to -99 first: its status, X, the beeps, and every key used.
   void expect_cases(std::string_view mnemonic, std::span<const InputCase> cases) {
     for (const InputCase& c : cases) {
-      rt.symbols.entries[0].value = -99;
+      rt.state().symbols.entries[0].value = -99;
       type(c.keys);
       EXPECT_EQ(run(mnemonic, c.statement), c.status) << c.statement << " " << c.keys;
       EXPECT_EQ(value_of("X"), c.stored) << c.statement << " " << c.keys;
@@ -184,11 +184,11 @@ TEST_F(InputTest, HotKeysHideTheCursorAndStoreNothing) {
       {"INPRSP", "1,0,2,X,Y,7,0,Y"}, {"GETKEY", "S,Y,7,0,U,Y"}, {"WAITKY", "0,X,Y"}};
   for (const auto& [mnemonic, statement] : statements) {
     pc.machine.video().set_cursor_shape(7, 7);
-    rt.screen.position_stack.depth = 0;
+    rt.state().screen.position_stack.depth = 0;
     type(kF10);
     EXPECT_EQ(run(mnemonic, statement), -10) << statement;
     EXPECT_TRUE(pc.machine.video().cursor_hidden()) << statement;
-    EXPECT_EQ(rt.screen.position_stack.depth, 1) << statement;
+    EXPECT_EQ(rt.state().screen.position_stack.depth, 1) << statement;
   }
 }
 

@@ -1,3 +1,4 @@
+#include "runtime/screen/ScreenStatements.h"
 #include "support/RuntimeFixture.h"
 
 namespace {
@@ -22,10 +23,10 @@ TEST_F(KeyboardTest, HotKeyStatusesAndPushes) {
   };
   for (const Case& c : cases) {
     for (const std::uint8_t key : c.keys) pc.keys.code(key);
-    rt.screen.position_stack.depth = 0;
-    const std::uint8_t first = rt.read_key();
-    EXPECT_EQ(rt.hot_key(first), c.result) << int(c.keys.back());
-    EXPECT_EQ(rt.screen.position_stack.depth, c.pushes) << int(c.keys.back());
+    rt.state().screen.position_stack.depth = 0;
+    const std::uint8_t first = runtime::read_key(rt);
+    EXPECT_EQ(runtime::hot_key(rt, first), c.result) << int(c.keys.back());
+    EXPECT_EQ(rt.state().screen.position_stack.depth, c.pushes) << int(c.keys.back());
   }
 }
 
@@ -34,18 +35,18 @@ TEST_F(KeyboardTest, HotKeyStatusesAndPushes) {
 TEST_F(KeyboardTest, EveryScanSlotGivesItsStatus) {
   const std::int16_t statuses[] = {-1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12, -73, -81};
   for (std::size_t slot = 0; slot < 14; ++slot) {
-    rt.screen.hot_keys.scan_slots[slot] = {static_cast<std::int16_t>(100 + slot),
-                                           static_cast<std::int32_t>(1000 + slot)};
+    rt.state().screen.hot_keys.scan_slots[slot] = {static_cast<std::int16_t>(100 + slot),
+                                                   static_cast<std::int32_t>(1000 + slot)};
   }
   for (std::size_t slot = 0; slot < 14; ++slot) {
-    rt.screen.position_stack.depth = 0;
-    rt.screen.current_position = 7;
+    rt.state().screen.position_stack.depth = 0;
+    rt.state().screen.current_position = 7;
     pc.keys.extended(static_cast<std::uint8_t>(100 + slot));
-    EXPECT_EQ(rt.hot_key(rt.read_key()), statuses[slot]) << slot;
-    EXPECT_EQ(rt.screen.position_stack.depth, slot == 10 || slot == 11 ? 0 : 1) << slot;
-    EXPECT_EQ(rt.screen.current_position, static_cast<std::int32_t>(1000 + slot)) << slot;
+    EXPECT_EQ(runtime::hot_key(rt, runtime::read_key(rt)), statuses[slot]) << slot;
+    EXPECT_EQ(rt.state().screen.position_stack.depth, slot == 10 || slot == 11 ? 0 : 1) << slot;
+    EXPECT_EQ(rt.state().screen.current_position, static_cast<std::int32_t>(1000 + slot)) << slot;
   }
-  EXPECT_EQ(rt.screen.position_stack.values[0], 7);
+  EXPECT_EQ(rt.state().screen.position_stack.values[0], 7);
 }
 
 TEST_F(KeyboardTest, SettingsKeyCannotShadowAFunctionKey) {
@@ -53,23 +54,23 @@ TEST_F(KeyboardTest, SettingsKeyCannotShadowAFunctionKey) {
   record.replace(28, 3, "062");  // the -11 key on F4
   use_settings(record);
   pc.keys.function_key(4);
-  EXPECT_EQ(rt.hot_key(rt.read_key()), -4);
+  EXPECT_EQ(runtime::hot_key(rt, runtime::read_key(rt)), -4);
 }
 
 TEST_F(KeyboardTest, OrdinaryKeySlot) {
-  rt.screen.hot_keys.ordinary_slot.key = 'q';
+  rt.state().screen.hot_keys.ordinary_slot.key = 'q';
   pc.keys.type("q");
-  EXPECT_EQ(rt.hot_key(rt.read_key()), -27);
-  EXPECT_EQ(rt.screen.position_stack.depth, 1);
+  EXPECT_EQ(runtime::hot_key(rt, runtime::read_key(rt)), -27);
+  EXPECT_EQ(rt.state().screen.position_stack.depth, 1);
 }
 
 TEST_F(KeyboardTest, PositionStackOverflowEmptiesIt) {
-  for (int i = 0; i < 10; ++i) rt.push_position(i);
-  EXPECT_EQ(rt.screen.position_stack.depth, 10);
+  for (int i = 0; i < 10; ++i) runtime::push_position(rt, i);
+  EXPECT_EQ(rt.state().screen.position_stack.depth, 10);
   EXPECT_EQ(pc.console.text(), "");
-  rt.push_position(99);
+  runtime::push_position(rt, 99);
   EXPECT_EQ(pc.console.take(), "\nERROR, Position Stack Overflow has occurred");
-  EXPECT_EQ(rt.screen.position_stack.depth, 0);
+  EXPECT_EQ(rt.state().screen.position_stack.depth, 0);
 }
 
 TEST_F(KeyboardTest, KeyModesRecordAndClick) {
@@ -77,16 +78,16 @@ TEST_F(KeyboardTest, KeyModesRecordAndClick) {
   record[20] = 'L';
   use_settings(record);
   pc.keys.function_key(4).type("\n");
-  rt.read_key();
-  rt.read_key();
-  rt.read_key();
+  runtime::read_key(rt);
+  runtime::read_key(rt);
+  runtime::read_key(rt);
   EXPECT_EQ(pc.console.take(), std::string("\0>\r\n", 4));
 
   record[20] = 'D';
   use_settings(record);
   pc.keys.function_key(4);
-  rt.read_key();
-  rt.read_key();
+  runtime::read_key(rt);
+  runtime::read_key(rt);
   EXPECT_EQ(pc.machine.speaker().take_log(), (std::vector<pc::Tone>{{1350, 5}, {1350, 5}}));
   EXPECT_EQ(pc.console.text(), "");
 }
@@ -99,7 +100,7 @@ TEST_F(KeyboardTest, DiscardingTypeAheadReadsExtendedKeysWhole) {
   pc::DosFiles files;
   pc::Machine machine({waiting_keys, clock, console, printer, files, nullptr});
   runtime::Runtime runtime(machine);
-  runtime.settings = rt.settings;
+  runtime.state().settings = rt.state().settings;
   waiting_keys.type("a").function_key(4).type("b");
   runtime.discard_type_ahead();
   EXPECT_EQ(waiting_keys.pending_keys(), 0u);
@@ -125,14 +126,14 @@ TEST_F(KeyboardTest, TonesTakeTheirLengthOnTheClock) {
     pc::ScriptedMachine fresh;
     runtime::Runtime runtime(fresh.machine);
     const std::int64_t before = fresh.clock.hundredths_since_epoch();
-    for (int i = 0; i < count; ++i) runtime.tone(tone.half_period_loops, tone.cycles);
+    for (int i = 0; i < count; ++i) runtime::tone(runtime, tone.half_period_loops, tone.cycles);
     EXPECT_EQ(fresh.clock.hundredths_since_epoch() - before, hundredths) << tone.half_period_loops;
   }
 }
 
 TEST_F(KeyboardTest, EndedKeysShutDown) {
   try {
-    rt.read_key();
+    runtime::read_key(rt);
     FAIL() << "no shutdown";
   } catch (const runtime::ExitRequest& request) {
     EXPECT_EQ(request.code, runtime::kExitKeysEnded);

@@ -27,9 +27,9 @@ TEST_F(ScreenControlTest, SetmodRecordsKindAndAspect) {
     pc.machine.video().set_cursor_shape(7, 7);
     rt.execute("SETMOD", c.mode);
     EXPECT_EQ(pc.machine.video().video_mode(), c.video_mode) << c.mode;
-    EXPECT_EQ(rt.screen.display_kind, c.kind) << c.mode;
-    EXPECT_EQ(rt.screen.circle_aspect.numerator, c.aspect.numerator) << c.mode;
-    EXPECT_EQ(rt.screen.circle_aspect.denominator, c.aspect.denominator) << c.mode;
+    EXPECT_EQ(rt.state().screen.display_kind, c.kind) << c.mode;
+    EXPECT_EQ(rt.state().screen.circle_aspect.numerator, c.aspect.numerator) << c.mode;
+    EXPECT_EQ(rt.state().screen.circle_aspect.denominator, c.aspect.denominator) << c.mode;
     EXPECT_EQ(pc.machine.video().cursor_start(), 32) << c.mode;
     EXPECT_EQ(pc.machine.video().cursor_end(), 13) << c.mode;
   }
@@ -121,7 +121,7 @@ TEST_F(ScreenControlTest, TxtboxOpensFromTheMiddle) {
   pc::Machine watched({pc.keys, clock, pc.console, pc.printer, pc.files, nullptr});
   clock.video = &watched.video();
   runtime::Runtime runtime(watched);
-  runtime.settings = rt.settings;
+  runtime.state().settings = rt.state().settings;
   // Mode 1 reads the clock after each step of the opening: the frame is there from the first
   // step on, and the inside opens from columns 15 and 16 outwards.
   runtime.execute("SETMOD", "1");

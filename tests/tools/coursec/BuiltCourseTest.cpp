@@ -29,7 +29,7 @@ class BuiltCourse : public ::testing::Test {
 
 TEST_F(BuiltCourse, StartsAndHoldsTheFramesOfTheMenusTablesAndReport) {
   rt.startup("VUR4");
-  EXPECT_EQ(rt.settings.continueKey, 13);
+  EXPECT_EQ(rt.state().settings.continueKey, 13);
   for (int number = 701; number <= 715; ++number) {
     if (number == 711) continue;  // the course uses no frame 711
     EXPECT_TRUE(frame_found(number)) << "frame " << number;

@@ -8,6 +8,7 @@
 
 #include "CoursecFixture.h"
 #include "pc/Machine.h"
+#include "runtime/core/Decimal.h"
 #include "runtime/core/Runtime.h"
 
 namespace {
@@ -348,10 +349,10 @@ TEST_F(CoursecFixture, WrittenCourseIsReadByTheRunTime) {
   pc::ScriptedMachine pc(root() / "course");
   runtime::Runtime runtime(pc.machine);
   runtime.startup("VUR4");
-  EXPECT_EQ(runtime.settings.colourDisplay, 'C');
-  EXPECT_EQ(runtime.settings.continueKey, 13);
-  EXPECT_EQ(runtime.settings.outputName, "VUR4.OUT");
-  EXPECT_EQ(runtime.settings.boxChars[0], 201);
+  EXPECT_EQ(runtime.state().settings.colourDisplay, 'C');
+  EXPECT_EQ(runtime.state().settings.continueKey, 13);
+  EXPECT_EQ(runtime.state().settings.outputName, "VUR4.OUT");
+  EXPECT_EQ(runtime.state().settings.boxChars[0], 201);
 
   // Every frame reads back as compiled through its 9-byte index record (7 decimal
   // characters of offset, then two bytes), up to the frame end character; numbers without a
@@ -360,7 +361,7 @@ TEST_F(CoursecFixture, WrittenCourseIsReadByTheRunTime) {
   const std::string frames = read_file(root() / "course/VUR4.FRM");
   ASSERT_EQ(index.size(), 9u * 716);
   for (int number = 0; number <= 715; ++number) {
-    const std::int32_t offset = runtime::Runtime::decimal_value(
+    const std::int32_t offset = runtime::decimal_value(
         std::string_view(index).substr(9 * static_cast<std::size_t>(number), 7));
     const auto frame = course.frames.find(number);
     if (frame == course.frames.end()) {

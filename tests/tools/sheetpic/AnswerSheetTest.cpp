@@ -29,7 +29,7 @@ using Dots = std::set<std::pair<int, int>>;
 class AnswerSheetPicture : public ::testing::TestWithParam<sheetpic::SheetPicture> {
  protected:
   AnswerSheetPicture() : pc(std::filesystem::path(BUBBLESHEET_BINARY_DIR) / "course") {
-    rt.settings.colourDisplay = 'C';
+    rt.state().settings.colourDisplay = 'C';
     run("DCLNUM", "-32000,32000,ROW,COL,BOXROW,BOXCOL,CIRROW,CIRCOL,QUEST,INTANS");
   }
 
