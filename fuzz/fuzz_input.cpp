@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/core/Runtime.h"
+#include "runtime/core/Startup.h"
 
 namespace {
 

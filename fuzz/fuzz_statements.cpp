@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "StatementLines.h"
-#include "runtime/core/Runtime.h"
+#include "runtime/core/EngineStatements.h"
 
 namespace {
 

@@ -23,7 +23,10 @@
 #include <vector>
 
 #include "pc/Machine.h"
-#include "runtime/core/Runtime.h"
+
+namespace runtime {
+class Runtime;
+}
 
 namespace stmtrun {
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "DirectiveRegistry.h"
+#include "runtime/core/Runtime.h"
 
 namespace stmtrun {
 namespace {

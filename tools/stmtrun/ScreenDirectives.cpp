@@ -3,6 +3,7 @@
 
 #include "DirectiveRegistry.h"
 #include "pc/VideoText.h"
+#include "runtime/core/Runtime.h"
 
 namespace stmtrun {
 namespace {

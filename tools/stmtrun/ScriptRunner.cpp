@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "runtime/core/Runtime.h"
+
 namespace stmtrun {
 namespace {
 

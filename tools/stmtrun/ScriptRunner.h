@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "DirectiveRegistry.h"
+#include "runtime/core/Records.h"
 
 namespace stmtrun {
 

@@ -9,6 +9,7 @@
 
 #include "DirectiveRegistry.h"
 #include "ScriptRunner.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/core/Startup.h"
 
 namespace {

@@ -38,23 +38,26 @@ bool is_operator(char c) { return c == '+' || c == '-' || c == '*' || c == '/' |
 }  // namespace
 
 void long_push(Runtime& rt, std::int32_t value) {
-  if (rt.state().long_stack.depth >= LongStack::kEntries) {
+  LongStack& stack = rt.state().long_stack;
+  if (stack.depth >= LongStack::kEntries) {
     rt.diagnostic("\nERROR, Long Stack Overflow has occurred");
-    rt.state().long_stack.depth = 0;
+    stack.depth = 0;
     return;
   }
-  rt.state().long_stack.values[static_cast<std::size_t>(rt.state().long_stack.depth++)] = value;
+  stack.values[static_cast<std::size_t>(stack.depth++)] = value;
 }
 
 // An operator that finds the stack empty takes 0 for the missing value.
 std::int32_t long_pop(Runtime& rt) {
-  if (rt.state().long_stack.depth <= 0) return 0;
-  return rt.state().long_stack.values[static_cast<std::size_t>(--rt.state().long_stack.depth)];
+  LongStack& stack = rt.state().long_stack;
+  if (stack.depth <= 0) return 0;
+  return stack.values[static_cast<std::size_t>(--stack.depth)];
 }
 
 void comput(Runtime& rt) {
   const std::int16_t target = rt.find_variable(rt.field_text(0));
-  rt.state().long_stack.depth = 0;
+  LongStack& stack = rt.state().long_stack;
+  stack.depth = 0;
   // A variable that is not declared leaves the expression without a result.
   bool has_result = true;
   for (int field = 1; field < StatementBuffer::kFields && rt.field_present(field); ++field) {
@@ -79,9 +82,8 @@ void comput(Runtime& rt) {
     }
   }
   // An empty expression, or one emptied by an overflow, has no result.
-  if (!has_result || rt.state().long_stack.depth == 0 || target < 0) return;
-  const std::int32_t result =
-      rt.state().long_stack.values[static_cast<std::size_t>(rt.state().long_stack.depth - 1)];
+  if (!has_result || stack.depth == 0 || target < 0) return;
+  const std::int32_t result = stack.values[static_cast<std::size_t>(stack.depth - 1)];
   SymbolEntry& entry = rt.state().symbols.entries[static_cast<std::size_t>(target)];
   const bool allowed = entry.kind == 'S' ? string_position_allowed(rt, target, result)
                                          : result >= entry.minimum && result <= entry.maximum;

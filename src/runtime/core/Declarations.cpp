@@ -34,17 +34,18 @@ SymbolEntry make_entry(std::string_view name, char kind, std::int16_t count) {
 void dclnum(Runtime& rt, std::int16_t maxsyms) {
   const std::int32_t minimum = rt.field_value(0);
   const std::int32_t maximum = rt.field_value(1);
+  SymbolTable& symbols = rt.state().symbols;
   for (int field = 2; rt.field_present(field); ++field) {
     const std::int16_t count = cut_element_count(rt.state().statement, field);
     for (int element = 0; element < count; ++element) {
-      if (rt.state().symbols.symbolCount() >= maxsyms) {
+      if (symbols.symbolCount() >= maxsyms) {
         rt.diagnostic("DCLNUM ERROR, MAXSYMS=%d\n", maxsyms);
         continue;
       }
       SymbolEntry entry = make_entry(rt.field_text(field), 'N', count);
       entry.minimum = minimum;
       entry.maximum = maximum;
-      rt.state().symbols.entries.push_back(entry);
+      symbols.entries.push_back(entry);
     }
   }
 }
@@ -53,23 +54,25 @@ void dclstr(Runtime& rt, std::int16_t maxsyms, std::int16_t strsize) {
   // A negative length is taken as 0: the space is then just the terminator.
   const auto length = static_cast<std::int16_t>(
       std::max<std::int32_t>(static_cast<std::int16_t>(rt.field_value(0)), 0));
-  if (strsize > 0 && rt.state().pool.bytes.size() < static_cast<std::size_t>(strsize)) {
-    rt.state().pool.bytes.resize(static_cast<std::size_t>(strsize), 0);
+  SymbolTable& symbols = rt.state().symbols;
+  StringPool& pool = rt.state().pool;
+  if (strsize > 0 && pool.bytes.size() < static_cast<std::size_t>(strsize)) {
+    pool.bytes.resize(static_cast<std::size_t>(strsize), 0);
   }
   for (int field = 1; rt.field_present(field); ++field) {
     const std::int16_t count = cut_element_count(rt.state().statement, field);
     for (int element = 0; element < count; ++element) {
-      const std::int32_t used = rt.state().pool.poolUsed + length + 1;
-      if (used > strsize || rt.state().symbols.symbolCount() + 1 > maxsyms) {
+      const std::int32_t used = pool.poolUsed + length + 1;
+      if (used > strsize || symbols.symbolCount() + 1 > maxsyms) {
         rt.diagnostic("DCLSTR ERROR, MAXSYMS=%d STRSIZE=%d\n", maxsyms, strsize);
         continue;
       }
       SymbolEntry entry = make_entry(rt.field_text(field), 'S', count);
       entry.maximum = length;
-      entry.value = rt.state().pool.poolUsed;
-      rt.state().pool.bytes[static_cast<std::size_t>(rt.state().pool.poolUsed)] = 0;
-      rt.state().pool.poolUsed = used;
-      rt.state().symbols.entries.push_back(entry);
+      entry.value = pool.poolUsed;
+      pool.bytes[static_cast<std::size_t>(pool.poolUsed)] = 0;
+      pool.poolUsed = used;
+      symbols.entries.push_back(entry);
     }
   }
 }

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "runtime/core/Decimal.h"
-#include "runtime/core/Runtime.h"
 #include "runtime/core/SettingsLayout.h"
 #include "runtime/core/Startup.h"
 

@@ -83,25 +83,26 @@ void Runtime::beep() { tone(*this, 50, 1000); }
 // upper half of the PC character set is then an unusable key that the input statements beep
 // at, where a negative value would end the statement with a status no hot key gave.
 std::int16_t hot_key(Runtime& rt, std::uint8_t code) {
-  runtime::HotKeyTable& table = rt.state().screen.hot_keys;
+  ScreenState& screen = rt.state().screen;
+  HotKeyTable& table = screen.hot_keys;
   if (code != 0) {
     if (table.ordinary_slot.key != code) return code;
-    push_position(rt, rt.state().screen.current_position);
-    rt.state().screen.current_position = table.ordinary_slot.target;
+    push_position(rt, screen.current_position);
+    screen.current_position = table.ordinary_slot.target;
     return kOrdinaryKeyStatus;
   }
   const std::uint8_t scan = read_key(rt);
   for (std::size_t slot = 0; slot < table.scan_slots.size(); ++slot) {
     if (table.scan_slots[slot].key != scan) continue;
-    if (pushes_position(slot)) push_position(rt, rt.state().screen.current_position);
-    rt.state().screen.current_position = table.scan_slots[slot].target;
+    if (pushes_position(slot)) push_position(rt, screen.current_position);
+    screen.current_position = table.scan_slots[slot].target;
     return kSlotStatus[slot];
   }
   return scan;
 }
 
 void push_position(Runtime& rt, std::int32_t value) {
-  runtime::PositionStack& stack = rt.state().screen.position_stack;
+  PositionStack& stack = rt.state().screen.position_stack;
   if (stack.depth >= runtime::PositionStack::kEntries) {
     rt.diagnostic("\nERROR, Position Stack Overflow has occurred");
     stack.depth = 0;
