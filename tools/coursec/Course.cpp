@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/WholeNumber.h"
+#include "coursec/GameProver.h"
 #include "coursec/QuantProver.h"
 #include "coursec/ScoreTables.h"
 #include "coursec/SectionSource.h"
@@ -118,6 +119,7 @@ class CourseCompiler {
       collect_section_frames(file, section, sources_, diagnostics_);
       check_copied_answers(file, diagnostics_);
       if (section.area == 'Q') prove_quantitative_keys(file, section, diagnostics_);
+      if (section.area == 'A') prove_games(file, diagnostics_);
     }
   }
 

@@ -10,8 +10,7 @@ namespace practicebook {
 namespace {
 
 // Fields of a passage or set block; everything else there is a typing error the book would hide.
-const std::set<std::string> kPassageFields = {
-    "items", "text", "chart", "legend", "axis", "checker"};
+const std::set<std::string> kPassageFields = {"items", "text", "chart", "legend", "axis", "game"};
 
 constexpr std::size_t kChoices = 5;
 
