@@ -133,6 +133,56 @@ TEST(BundledFrames, EveryExplanationAndTableEntryIsThere) {
   EXPECT_EQ(run.pc.console.text(), "");
 }
 
+// The score tables as the course reads them: the scaled scores give 200 up to the chance level
+// of the area's items (a quarter of the comparisons, a fifth of the others), never fall, and
+// reach 800 at a perfect score; the percentile ranks never fall and stay within 1 to 99.
+TEST(BundledFrames, ScoreTablesRiseFromChanceLevelToThePerfectScore) {
+  if (bundled_course_folder().empty()) GTEST_SKIP() << "the bundled course is not built";
+  BundledRun run("score-tables");
+  struct Area {
+    char letter;
+    const char* raw_score;
+    int scaled_frame;
+    int percentile_frame;
+  };
+  for (const Area& area : {Area{'V', "VERRIT", 705, 708},
+                           Area{'Q', "QANRIT", 706, 709},
+                           Area{'A', "ANARIT", 707, 710}}) {
+    int items = 0;
+    double chance = 0;
+    for (const content::SectionPlan& plan : content::section_plans()) {
+      if (plan.area != area.letter) continue;
+      for (int item = 1; item <= plan.items; ++item, ++items)
+        chance += content::item_type(plan, item) == "qc" ? 0.25 : 0.2;
+    }
+    const auto entry = [&](int frame, int raw) {
+      run.rt.execute("SETNUM", std::to_string(raw) + "," + area.raw_score);
+      run.rt.execute("GETFRM",
+                     std::string("DUM2,[") + area.raw_score + "]" + std::to_string(frame));
+      return std::stoi(std::string(run.rt.string_text(run.rt.find_variable("DUM2"))));
+    };
+    int scaled_before = 200;
+    int percentile_before = 1;
+    for (int raw = 0; raw <= items; ++raw) {
+      const int scaled = entry(area.scaled_frame, raw);
+      const int percentile = entry(area.percentile_frame, raw);
+      SCOPED_TRACE(std::string(1, area.letter) + " raw " + std::to_string(raw));
+      if (raw <= chance) {
+        EXPECT_EQ(scaled, 200);
+      }
+      EXPECT_EQ(scaled % 10, 0);
+      EXPECT_GE(scaled, scaled_before);
+      EXPECT_LE(scaled, 800);
+      EXPECT_GE(percentile, percentile_before);
+      EXPECT_LE(percentile, 99);
+      scaled_before = scaled;
+      percentile_before = percentile;
+    }
+    EXPECT_EQ(scaled_before, 800) << area.letter;
+  }
+  EXPECT_EQ(run.pc.console.text(), "");
+}
+
 // Each section's set-up gives the item count and key frame of the course sources, and its key
 // has a letter for each item.
 TEST(BundledFrames, SectionSetUpsAgreeWithTheSources) {

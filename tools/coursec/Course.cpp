@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -17,10 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The frames the course shows or reads besides the sections' own: the menus, the score
-// tables, the practice feedback and instructions, and the section report's texts.
-constexpr std::array<int, 14> kCourseFrames{
-    701, 702, 703, 704, 705, 706, 707, 708, 709, 710, 712, 713, 714, 715};
+// The frames the course shows besides the sections' own: the menus, the practice feedback and
+// instructions, and the section report's texts. The score tables (705 to 710) are derived from
+// the sections' items.
+constexpr std::array<int, 8> kCourseFrames{701, 702, 703, 704, 712, 713, 714, 715};
 
 // Frame numbers stay small: the index holds a record for every number up to the highest.
 constexpr int kHighestFrame = 9999;
@@ -82,12 +83,14 @@ class CourseCompiler {
 
   void frame_block(const content::SourceFile& file, const content::Block& block) {
     if (block.kind == "table") {
-      add(compile_score_table(file, block, diagnostics_));
+      diagnostics_.error(file.place(block.line),
+                         "the score tables are derived from the items' @difficulty ratings; "
+                         "write no table " +
+                             block.name);
       return;
     }
     if (block.kind != "frame") {
-      diagnostics_.error(file.place(block.line),
-                         "unknown block `" + block.kind + "` (frame, table)");
+      diagnostics_.error(file.place(block.line), "unknown block `" + block.kind + "` (frame)");
       return;
     }
     const int number = content::whole_number(block.name).value_or(-1);
@@ -101,12 +104,14 @@ class CourseCompiler {
   }
 
   void read_sections() {
+    std::map<std::string, std::vector<content::ScoredItem>> scored;
     for (const content::SectionPlan& section : content::section_plans()) {
       const fs::path relative = fs::path("sections") / (std::string(section.name) + ".txt");
       if (!fs::exists(content_ / relative)) {
         const std::string message =
             "section " + std::string(section.name) + " is not written yet: its key frame " +
-            std::to_string(section.key_frame) + " and its explanation frames are left out";
+            std::to_string(section.key_frame) +
+            ", its explanation frames and its area's score tables are left out";
         if (options_.strict) {
           diagnostics_.error({name(relative), 0}, message);
         } else {
@@ -120,6 +125,11 @@ class CourseCompiler {
       check_copied_answers(file, diagnostics_);
       if (section.area == 'Q') prove_quantitative_keys(file, section, diagnostics_);
       if (section.area == 'A') prove_games(file, diagnostics_);
+      scored[std::string(section.name)] = content::scored_items(file, section, diagnostics_);
+    }
+    for (const content::MeasureTables& measure : content::measure_tables(scored)) {
+      for (CompiledFrame& frame : score_table_frames(measure, {name("sections"), 0}, diagnostics_))
+        add(std::move(frame));
     }
   }
 

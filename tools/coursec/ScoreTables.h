@@ -1,15 +1,19 @@
 #pragma once
+#include <vector>
+
 #include "content/Diagnostics.h"
-#include "content/SourceFile.h"
+#include "content/ItemRating.h"
 #include "coursec/FrameText.h"
 
 namespace coursec {
 
-// Compiles a `=== table N` block (frames 705 to 710, the conversion tables of the score
-// report) to the frame-table text `raw@value@` a line. Refuses a table without exactly one
-// entry per raw score in order (77 verbal, 61 quantitative, 51 analytical), a value that is
-// not a number of at most 4 characters, and a value that falls as the raw score rises.
-CompiledFrame compile_score_table(const content::SourceFile& file, const content::Block& block,
-                                  content::Diagnostics& diagnostics);
+// The score report's table frames of one measure, written from its tables as `raw@value@` a
+// line: the scaled scores (705 verbal, 706 quantitative, 707 analytical) and the percentile
+// ranks (708, 709, 710). `place` is where the frames come from, for the listing. Refuses
+// tables whose length is not the measure's raw scores 0 to its item count (77 verbal, 61
+// quantitative, 51 analytical entries), which happens only with a section of the wrong size.
+std::vector<CompiledFrame> score_table_frames(const content::MeasureTables& measure,
+                                              const content::Place& place,
+                                              content::Diagnostics& diagnostics);
 
 }  // namespace coursec

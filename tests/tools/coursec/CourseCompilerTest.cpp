@@ -2,7 +2,7 @@
 // and a valid course written in the form the run time reads.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
 #include <iterator>
 #include <regex>
 
@@ -25,7 +25,7 @@ std::string read_file(const std::filesystem::path& path) {
 TEST_F(CoursecFixture, BundledFramesCompileWithoutSections) {
   const coursec::Course course = compile();
   EXPECT_FALSE(diagnostics_.failed()) << errors();
-  EXPECT_EQ(course.frames.size(), 14u);
+  EXPECT_EQ(course.frames.size(), 8u);         // no sections: no keys, explanations or score tables
   EXPECT_EQ(diagnostics_.notes().size(), 6u);  // one per section not written yet
   compile(/*strict=*/true);
   EXPECT_NE(errors().find("content/sections/VII.txt: section VII is not written yet"),
@@ -91,10 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "frames/report.txt",
                    "=== frame 714\nheadings\n",
                    "content/frames: frame 715, which the course shows, is missing"},
-        FrameFault{"TableUnknown",
+        FrameFault{"TableWritten",
                    "frames/extra.txt",
-                   "=== table 711\n0 1\n",
-                   "content/frames/extra.txt:1: the course reads tables 705 to 710 only"},
+                   "=== table 705\n0 200\n",
+                   "content/frames/extra.txt:1: the score tables are derived from the items' "
+                   "@difficulty ratings; write no table 705"},
         FrameFault{"SettingUnknown",
                    "settings.txt",
                    "colour = 'C'\n",
@@ -170,39 +171,29 @@ TEST_F(CoursecFixture, SettingsThatWouldHarmTheCourseAreRefused) {
   }
 }
 
-// The table of frame 707 (51 entries) with one line changed by `edit`.
-std::string analytical_table(const std::function<void(std::vector<std::string>&)>& edit) {
-  std::vector<std::string> lines;
-  for (int raw = 0; raw <= 50; ++raw) {
-    lines.push_back(std::to_string(raw) + " " + std::to_string(200 + 12 * raw));
-  }
-  edit(lines);
-  std::string text = "=== table 707\n";
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
-
-TEST_F(CoursecFixture, ScoreTablesNeedOneNumberPerRawScore) {
-  using Lines = std::vector<std::string>;
-  const std::vector<std::pair<std::function<void(Lines&)>, std::string>> cases{
-      {[](Lines& l) { l.pop_back(); }, "table 707 has 50 entries; raw scores 0 to 50 need 51"},
-      {[](Lines& l) { l.push_back("51 800"); }, "table 707 has 52 entries"},
-      {[](Lines& l) { l.erase(l.begin() + 3); }, ":5: table 707: expected `3 VALUE`"},
-      {[](Lines& l) { l[4] = "4 10000"; }, ":6: table 707: `10000` is not a number of at most 4"},
-      {[](Lines& l) { l[4] = "4 abc"; }, ":6: table 707: `abc` is not a number"},
-      {[](Lines& l) { l[4] = "4 100"; }, ":6: table 707: the value falls from 236"}};
-  for (const auto& [edit, message] : cases) {
-    std::string tables = analytical_table(edit);
-    // The bundled tables file without its own table 707.
-    std::ifstream in(coursec_test::bundled_content() / "frames/tables.txt");
-    std::string line, others;
-    bool skipping = false;
-    while (std::getline(in, line)) {
-      if (line.rfind("===", 0) == 0) skipping = line == "=== table 707";
-      if (!skipping) others += line + "\n";
-    }
-    write("frames/tables.txt", others);
-    write("frames/table707.txt", tables);
+TEST_F(CoursecFixture, DifficultyRatingsAreWholeNumbersOneToFive) {
+  const std::string valid = valid_section(plan_of("III"));
+  // Item 4's rating line, `@difficulty 5`, and where the messages place the item and the line.
+  const std::string rating = "@type analytical\n@difficulty 5\n";
+  const std::size_t at = valid.find(rating, valid.find("=== item 4\n"));
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t line = at + rating.find("@difficulty");
+  const auto line_number = [&](std::size_t offset) {
+    return std::to_string(
+        1 + std::count(valid.begin(), valid.begin() + static_cast<long>(offset), '\n'));
+  };
+  const std::string item = "III.txt:" + line_number(valid.find("=== item 4\n")) + ": ";
+  const std::string field = "III.txt:" + line_number(line) + ": section III item 4: `@difficulty ";
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"", item + "section III item 4 needs `@difficulty N`"},
+      {"@difficulty 0\n", field + "0` is not a whole number 1 to 5"},
+      {"@difficulty 6\n", field + "6` is not"},
+      {"@difficulty hard\n", field + "hard` is not"},
+      {"@difficulty\n", field + "` is not"}};
+  for (const auto& [replacement, message] : cases) {
+    std::string text = valid;
+    text.replace(line, std::string("@difficulty 5\n").size(), replacement);
+    write("sections/III.txt", text);
     compile();
     EXPECT_NE(errors().find(message), std::string::npos) << message << ":\n" << errors();
   }
@@ -298,8 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "I.txt:\\d+: section I item 1: the course never shows @page2"},
         SectionFault{"KeysChoiceFrameNeverShown",
                      "III",
-                     "=== item 7\n@type analytical\n@key C\n",
-                     "=== item 7\n@type analytical\n@key C\n@why-C\nthe key\n",
+                     "=== item 7\n@type analytical\n@difficulty 3\n@key C\n",
+                     "=== item 7\n@type analytical\n@difficulty 3\n@key C\n@why-C\nthe key\n",
                      "III.txt:\\d+: section III item 7: the course never shows @why-C"},
         SectionFault{"TooManyWhyPages",
                      "VII",
@@ -341,6 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return test.param.name; });
 
 TEST_F(CoursecFixture, WrittenCourseIsReadByTheRunTime) {
+  // Both analytical sections, so that the course holds the analytical score tables.
+  write("sections/III.txt", valid_section(plan_of("III")));
   write("sections/VII.txt", valid_section(plan_of("VII")));
   const coursec::Course course = compile();
   ASSERT_FALSE(diagnostics_.failed()) << errors();

@@ -66,8 +66,6 @@ class CoursecFixture : public ::testing::Test {
   fs::path root_;
 };
 
-// A complete, valid source of one section: every item with the type of its position, a key
-// spread over the letters, and every frame the course shows for it.
 // A formal statement that proves `key`: columns in that relation, or a value at that choice.
 inline std::string formal_statement(bool comparison, char key) {
   if (!comparison) {
@@ -77,12 +75,16 @@ inline std::string formal_statement(bool comparison, char key) {
   return std::string("@formal\n") + columns[key - 'A'] + "\n";
 }
 
+// A complete, valid source of one section: every item with the type of its position, a
+// difficulty rating and a key spread over the ratings and letters, and every frame the course shows
+// for it.
 inline std::string valid_section(const content::SectionPlan& section) {
   std::string text = "=== section " + std::string(section.name) + "\n@title Section\n";
   for (int item = 1; item <= section.items; ++item) {
     const std::string type(content::item_type(section, item));
     const char key = static_cast<char>('A' + item % (type == "qc" ? 4 : 5));
-    text += "\n=== item " + std::to_string(item) + "\n@type " + type + "\n@key " + key + "\n";
+    text += "\n=== item " + std::to_string(item) + "\n@type " + type + "\n@difficulty " +
+            std::to_string(1 + item % 5) + "\n@key " + key + "\n";
     if (section.area == 'Q') text += formal_statement(type == "qc", key);
     for (const content::ItemFrame& frame : content::item_frames(section, item, key)) {
       if (frame.page > 0) {
