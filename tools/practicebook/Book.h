@@ -4,6 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "content/ItemRating.h"
+
 namespace practicebook {
 
 // What the printed book shows of the course sources: the questions, never the explanations.
@@ -96,6 +98,9 @@ struct Section {
 
 struct Book {
   std::vector<Section> sections;  // in book order
+  // The conversion tables of every measure whose sections are all there, made from the items'
+  // difficulty ratings by the same model as the course's.
+  std::vector<content::MeasureTables> score_tables;
 };
 
 }  // namespace practicebook

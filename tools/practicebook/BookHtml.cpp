@@ -8,6 +8,7 @@
 #include "practicebook/HtmlText.h"
 #include "practicebook/MarkdownHtml.h"
 #include "practicebook/PageLayout.h"
+#include "practicebook/ScorePages.h"
 
 namespace practicebook {
 namespace {
@@ -193,6 +194,12 @@ std::string book_html(const Book& book, const BookTexts& texts) {
   for (const Section& section : book.sections) key += key_table_html(section);
   out += "<section class=\"answer-key\" id=\"answer-key\">\n" +
          page_html("key", "key-page", key + "</div>\n") + "</section>\n";
+  const std::vector<std::string> scores = score_pages(book.score_tables);
+  if (!scores.empty()) {
+    out += "<section class=\"scores\" id=\"scores\">\n";
+    for (const std::string& page : scores) out += page_html("scores", "score-page", page);
+    out += "</section>\n";
+  }
   return out + "</body>\n</html>\n";
 }
 

@@ -14,7 +14,7 @@ struct BookTexts {
 
 // The whole book as one HTML document: the front page with the list of sections, one section
 // per page range (title, directions, passages and sets, items with their choices), and the
-// answer key of every section at the end.
+// answer key of every section, and after it the pages from raw score to scaled score.
 std::string book_html(const Book& book, const BookTexts& texts);
 
 }  // namespace practicebook

@@ -1,5 +1,7 @@
 #include "practicebook/BookSource.h"
 
+#include <map>
+
 #include "content/SectionPlan.h"
 
 namespace practicebook {
@@ -7,6 +9,7 @@ namespace practicebook {
 Book read_book(const std::filesystem::path& content, const ReadOptions& options,
                content::Diagnostics& diagnostics) {
   Book book;
+  std::map<std::string, std::vector<content::ScoredItem>> scored;
   for (const content::SectionPlan& plan : content::section_plans()) {
     const std::filesystem::path relative =
         std::filesystem::path("sections") / (std::string(plan.name) + ".txt");
@@ -24,7 +27,9 @@ Book read_book(const std::filesystem::path& content, const ReadOptions& options,
     const content::SourceFile file =
         content::read_source(content / relative, name, content::SourceKind::kSection, diagnostics);
     book.sections.push_back(book_section(file, diagnostics));
+    scored[std::string(plan.name)] = content::scored_items(file, plan, diagnostics);
   }
+  book.score_tables = content::measure_tables(scored);
   return book;
 }
 

@@ -18,7 +18,7 @@ struct ReadOptions {
   bool strict = false;
 };
 
-// The six sections of content/sections/, in book order.
+// The six sections of content/sections/, in book order, and the score tables of their items.
 Book read_book(const std::filesystem::path& content, const ReadOptions& options,
                content::Diagnostics& diagnostics);
 

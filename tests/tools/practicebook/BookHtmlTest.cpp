@@ -29,7 +29,7 @@ Book small_book() {
   Section verbal{"II", "SECTION II -- VERBAL        (PG. 29-34)", "", {}};
   verbal.entries.push_back(
       Item{1, "antonym", "BOLD", "", "", {"rash", "timid", "brash", "loud", "fast"}, 'B', {}});
-  return Book{{quantitative, verbal}};
+  return Book{{quantitative, verbal}, {}};
 }
 
 const BookTexts kTexts{"# How to use <script>x</script>\n\nType `make run`.\n", "body { }\n"};

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "TextSearch.h"
 #include "content/SectionPlan.h"
@@ -177,6 +180,64 @@ TEST_F(PracticeBook, DrawsEveryChartWithOneMarkPerValue) {
     }
   }
   EXPECT_GE(charts, 2u) << "each quantitative section draws its data-interpretation graph";
+}
+
+// The entries of a table frame of the compiled course, `raw@value@` a line, through its index.
+std::vector<std::string> course_table(int frame) {
+  const std::filesystem::path course = std::filesystem::path(BUBBLESHEET_BINARY_DIR) / "course";
+  const std::string index = test_support::file_text(course / "VUR4.IND");
+  const std::string frames = test_support::file_text(course / "VUR4.FRM");
+  const std::size_t record = 9 * static_cast<std::size_t>(frame);
+  if (index.size() < record + 7) return {};
+  const long start = std::stol(index.substr(record, 7));
+  if (start < 0) return {};
+  const auto from = static_cast<std::size_t>(start);
+  const std::string text = frames.substr(from, frames.find('\x1a', from) - from);
+  std::vector<std::string> values;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t value = line.find('@') + 1;
+    if (value == 0) continue;
+    values.push_back(line.substr(value, line.find('@', value) - value));
+  }
+  return values;
+}
+
+// The cells of one class in a printed score table, in order.
+std::vector<std::string> cells(const std::string& table, const std::string& kind) {
+  const std::string open = "<td class=\"" + kind + "\">";
+  std::vector<std::string> found;
+  for (auto at = table.find(open); at != std::string::npos; at = table.find(open, at + 1)) {
+    const std::size_t from = at + open.size();
+    found.push_back(table.substr(from, table.find('<', from) - from));
+  }
+  return found;
+}
+
+// The book prints, for each measure, the very tables the course reads: every raw score from 0
+// to the measure's item count with its scaled score and percentile rank.
+TEST_F(PracticeBook, PrintsTheCoursesScoreTablesAfterTheAnswerKey) {
+  const struct {
+    const char* name;
+    int scaled_frame;
+    int percentile_frame;
+    std::size_t entries;
+  } measures[] = {
+      {"verbal", 705, 708, 77}, {"quantitative", 706, 709, 61}, {"analytical", 707, 710, 51}};
+  for (const auto& measure : measures) {
+    const std::string table = between(
+        book_, std::string("<div class=\"score-columns\" id=\"scores-") + measure.name, "</div>");
+    ASSERT_FALSE(table.empty()) << measure.name;
+    EXPECT_GT(book_.find(table), book_.find("id=\"answer-key\"")) << measure.name;
+    std::vector<std::string> raw_scores;
+    for (std::size_t raw = 0; raw < measure.entries; ++raw)
+      raw_scores.push_back(std::to_string(raw));
+    EXPECT_EQ(cells(table, "raw"), raw_scores) << measure.name;
+    const std::vector<std::string> scaled = course_table(measure.scaled_frame);
+    EXPECT_EQ(scaled.size(), measure.entries) << measure.name;
+    EXPECT_EQ(cells(table, "scaled"), scaled) << measure.name;
+    EXPECT_EQ(cells(table, "percentile"), course_table(measure.percentile_frame)) << measure.name;
+  }
 }
 
 }  // namespace

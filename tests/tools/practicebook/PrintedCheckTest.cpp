@@ -12,7 +12,7 @@ Book two_item_book() {
   section.entries.push_back(Item{1, "qc", "", "1", "2", {}, 'B', {}});
   section.entries.push_back(
       Item{2, "discrete", "2 + 2?", "", "", {"1", "2", "3", "4", "5"}, 'D', {}});
-  return Book{{section}};
+  return Book{{section}, {}};
 }
 
 const char* const kTitle = "SECTION I -- QUANTITATIVE (PG. 22-23)\n";
