@@ -1,22 +1,33 @@
 # The two commands of the README: `make run` and `make test`.
-# Both install what the build needs, then configure and build into build/ with the CMake preset
-# PRESET (CMakePresets.json: dev, werror, sanitize; each has its own folder).
+# Both install what they need, then configure and build with the CMake preset PRESET
+# (CMakePresets.json: dev, werror, sanitize) into that preset's folder.
 
-PACKAGES := cmake make g++ pkg-config libgtest-dev libpng-dev libncurses-dev \
-            libsdl2-dev libcli11-dev libcmark-dev nlohmann-json3-dev libxxhash-dev tmux \
-            desktop-file-utils groff-base dpkg-dev file
+# What the program, its tools and the course need to build.
+PACKAGES := cmake make g++ pkg-config libpng-dev libncurses-dev libsdl2-dev libcli11-dev \
+            libcmark-dev nlohmann-json3-dev libxxhash-dev
+# What the tests need besides: GoogleTest, and the tools the tests of the terminal (tmux), the
+# window (Xvfb, xdotool), the printed book (Chromium, poppler, the book's type), the man pages
+# (groff), the desktop entry and the Debian package use. A test whose tool is missing is
+# skipped, and `make test` lists it.
+TEST_PACKAGES := libgtest-dev tmux xvfb xdotool chromium poppler-utils fonts-dejavu-core \
+                 fonts-dejavu-extra groff-base desktop-file-utils dpkg-dev file
+# What `make deb` needs besides the build's packages.
+DEB_PACKAGES := dpkg-dev file
 PREFIX ?= /usr/local
 PRESET ?= dev
-BUILD_DIR ?= $(if $(filter sanitize,$(PRESET)),build-sanitize,build)
+BUILD_DIR ?= $(shell cmake -DPRESET=$(PRESET) -P cmake/PresetFolder.cmake)
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test web web-test install uninstall deb clean
+.PHONY: all deps test-deps configure build run test web web-test install uninstall deb clean
 
 all: build
 
 deps:
 	@./scripts/ensure-packages $(PACKAGES)
+
+test-deps:
+	@./scripts/ensure-packages $(PACKAGES) $(TEST_PACKAGES)
 
 configure: deps
 	cmake --preset $(PRESET) -B $(BUILD_DIR) $(CMAKE_FLAGS)
@@ -25,13 +36,21 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # Builds only what it runs: the program, its window module, the course and the book.
-# Leaving through the menus ends the program with exit code 1, F10 with 0: both are normal ends.
+# Leaving through the menus ends the program with exit code 1, F10 with 0, and keys that end
+# (no terminal or window to type in) with 3: all are normal ends.
 run: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target program
-	$(BUILD_DIR)/bubblesheet || [ $$? -eq 1 ]
+	@status=0; $(BUILD_DIR)/bubblesheet || status=$$?; \
+	case $$status in \
+	  0 | 1) ;; \
+	  3) echo "make run: the keys ended (no terminal or window to type in)" ;; \
+	  *) exit $$status ;; \
+	esac
 
-test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+test: test-deps
+	@$(MAKE) --no-print-directory build
+	@status=0; (cd $(BUILD_DIR) && ctest --output-on-failure --no-tests=error -j $(JOBS)) || \
+	  status=$$?; ./scripts/skipped-tests $(BUILD_DIR); exit $$status
 	@$(MAKE) --no-print-directory web-test
 
 # The web edition: build-web/bubblesheet.html, one page with the program, the course and the
@@ -85,6 +104,7 @@ uninstall:
 DEB_BUILD_DIR ?= build-deb
 deb: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 deb: deps
+	@./scripts/ensure-packages $(DEB_PACKAGES)
 	CFLAGS="$$(dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \

@@ -1,3 +1,4 @@
+# shellcheck shell=sh disable=SC2154 # runs is the sourcing script's
 # Shared by the bench scripts; sourced, not run. `runs` and `label_width` (48 by default) are the
 # sourcing script's.
 

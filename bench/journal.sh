@@ -15,14 +15,17 @@ runs=${RUNS:-20}
 work=$(mktemp -d "${JOURNAL_DIR:-/var/tmp}/bubblesheet-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 label_width=52
+# shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
 cp "$build"/course/VUR4.* "$build"/course/PAGE?.PIC "$work"
 cd "$work"
 
 # F4 is a zero byte and '>', F10 a zero byte and 'D'.
 test='2\rB\rC\rT\r25\rA\r3\rD\r\0>A\rB\r\0>C\r\0>D\r \r\0>E\r\0>A\r\0>1\rP\r\r\r\r\r\r \r2\r\r\r\r'
+# shellcheck disable=SC2059 # the keys are written as printf escapes
 printf "${test}0\r0\r" > test.keys
 # The same test stopped at the after-test menu, for the replay.
+# shellcheck disable=SC2059 # as above
 printf "$test" > stopped.keys
 printf '\0D' > f10.keys
 keys=$(wc -c < test.keys | tr -d ' ')

@@ -29,6 +29,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
 cd "$course"
 # The user's folders are the script's own: its runs leave no journal or printout behind.
@@ -80,6 +81,7 @@ report "--version" "$version_ms" ms 2
 #    the analysis, the explanations of section I, and back out through the menus.
 section='A\rB\rC\rD\rE\r\0>'
 pages=$(printf '%0200d' 0 | tr 0 ' ')
+# shellcheck disable=SC2059 # the keys are written as printf escapes
 printf "2\r$section$section$section$section$section${section}1\r\r\r\r\r\r\r\r\r\r2\r\r\r\r\r3\r1\r$pages\0>0\r0\r0\r" \
   > "$work/session"
 all_runs=$runs

@@ -1,16 +1,16 @@
 # What `cmake --install` puts where, in the standard layout (GNUInstallDirs): the program and
-# the course tools in bin/, the window module in lib/bubblesheet/, the bundled course in share/bubblesheet/courses/VUR4/, the book in
+# the course tools in bin/, the window module in lib/bubblesheet/, the bundled course in share/bubblesheet/courses/NAME/, the book in
 # share/doc/bubblesheet/, the man pages, the desktop entry and its icon.
 include(GNUInstallDirs)
 
-set(BUBBLESHEET_COURSE_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/bubblesheet/courses/VUR4)
+set(BUBBLESHEET_COURSE_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/bubblesheet/courses/${BUBBLESHEET_COURSE_NAME})
 set(BUBBLESHEET_DOC_INSTALL_DIR ${CMAKE_INSTALL_DOCDIR})
 set(packaging_dir ${CMAKE_SOURCE_DIR}/packaging)
 
 # The program finds the bundled course relative to its own file, so that an installed tree
 # can be moved (or unpacked under DESTDIR) and still run.
 file(RELATIVE_PATH course_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
-     ${CMAKE_INSTALL_FULL_DATADIR}/bubblesheet/courses/VUR4)
+     ${CMAKE_INSTALL_FULL_DATADIR}/bubblesheet/courses/${BUBBLESHEET_COURSE_NAME})
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/CourseLocation.cpp APPEND
              PROPERTY COMPILE_DEFINITIONS BUBBLESHEET_COURSE_FROM_BIN="${course_from_bin}")
 
@@ -31,7 +31,8 @@ install(TARGETS bubblesheet coursec stmtrun sheetpic practicebook
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(course_dir ${CMAKE_BINARY_DIR}/course)
-install(FILES ${course_dir}/VUR4.CFG ${course_dir}/VUR4.FRM ${course_dir}/VUR4.IND
+set(course_files ${course_dir}/${BUBBLESHEET_COURSE_NAME})
+install(FILES ${course_files}.CFG ${course_files}.FRM ${course_files}.IND
               ${course_dir}/PAGE1.PIC ${course_dir}/PAGE2.PIC
               ${course_dir}/PAGE2-30.PIC ${course_dir}/PAGE2-25.PIC
         DESTINATION ${BUBBLESHEET_COURSE_INSTALL_DIR})
@@ -48,11 +49,13 @@ function(bubblesheet_gzip source compressed)
                      VERBATIM)
 endfunction()
 
-file(GLOB man_sources CONFIGURE_DEPENDS ${packaging_dir}/man/*.1)
+# The pages carry the version and the course's name from CMakeLists.txt.
+file(GLOB man_sources CONFIGURE_DEPENDS ${packaging_dir}/man/*.1.in)
 set(man_pages)
 foreach(source IN LISTS man_sources)
-  get_filename_component(page ${source} NAME)
-  bubblesheet_gzip(${source} ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  get_filename_component(page ${source} NAME_WLE)
+  configure_file(${source} ${CMAKE_BINARY_DIR}/man/${page} @ONLY)
+  bubblesheet_gzip(${CMAKE_BINARY_DIR}/man/${page} ${CMAKE_BINARY_DIR}/man/${page}.gz)
   list(APPEND man_pages ${CMAKE_BINARY_DIR}/man/${page}.gz)
 endforeach()
 install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

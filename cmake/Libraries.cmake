@@ -1,6 +1,5 @@
 # Host libraries. The run time never sees them: only pc/, the front ends and the tools link them.
 find_package(PNG REQUIRED)
-find_package(GTest REQUIRED)
 set(CURSES_NEED_WIDE TRUE)
 find_package(Curses)
 find_package(SDL2 QUIET)

@@ -44,8 +44,10 @@ target_link_options(bubblesheet_web PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web -sEXIT_RUNTIME=1
   "SHELL:--embed-file ${web_course_dir}@/course")
+target_include_directories(bubblesheet_web PRIVATE ${CMAKE_BINARY_DIR}/generated)
+set(web_course ${web_course_dir}/${BUBBLESHEET_COURSE_NAME})
 set_property(TARGET bubblesheet_web APPEND PROPERTY LINK_DEPENDS
-  ${web_course_dir}/VUR4.CFG ${web_course_dir}/VUR4.FRM ${web_course_dir}/VUR4.IND
+  ${web_course}.CFG ${web_course}.FRM ${web_course}.IND
   ${web_course_dir}/PAGE1.PIC ${web_course_dir}/PAGE2.PIC)
 
 set(web_page_dir ${CMAKE_SOURCE_DIR}/src/frontends/web/page)

@@ -18,14 +18,16 @@ for file in $(find src tools -name '*.cpp' -o -name '*.h' | sort); do
     continue
   fi
   allowed=$(printf '%s\n' "$rules" | grep "^$folder:" | cut -d: -f2)
-  for included in $(sed -n 's/^#include "\([^/"]*\)\/.*/\1/p' "$file" | sort -u); do
-    case " $allowed " in
-      *" $included "*) ;;
-      *)
-        echo "$file includes from $included/, which $folder may not include from"
-        status=1
-        ;;
-    esac
-  done
+  found=$(sed -n 's/^#include "\([^/"]*\)\/.*/\1/p' "$file" | sort -u |
+    while read -r included; do
+      case " $allowed " in
+        *" $included "*) ;;
+        *) echo "$file includes from $included/, which $folder may not include from" ;;
+      esac
+    done)
+  if [ -n "$found" ]; then
+    echo "$found"
+    status=1
+  fi
 done
 exit $status

@@ -4,13 +4,14 @@
 #include <string>
 #include <variant>
 
+#include "BuildFacts.h"
 #include "app/HostOptions.h"
 #include "host/folders/UserFolders.h"
 
 namespace app {
 
 // The course that comes with the program, run when no course name is given.
-inline constexpr const char* kBundledCourseName = "VUR4";
+inline constexpr const char* kBundledCourseName = build_facts::kCourseName;
 
 // Where a course is read from, and where what it writes goes.
 struct CourseLocation {
@@ -26,7 +27,7 @@ struct CourseLocation {
 };
 
 // The bundled course's folder for a program in `program_folder`: the installed course
-// (share/bubblesheet/courses/VUR4 beside bin/), else course/ beside the program in a build
+// (share/bubblesheet/courses/NAME beside bin/), else course/ beside the program in a build
 // tree; nothing when neither holds the course.
 std::optional<std::filesystem::path> find_bundled_course(
     const std::filesystem::path& program_folder);

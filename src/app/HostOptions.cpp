@@ -6,14 +6,13 @@
 #include <memory>
 #include <sstream>
 
+#include "BuildFacts.h"
 #include "host/results/IsoTime.h"
 #include "pc/DosFiles.h"
 #include "runtime/core/CommandLine.h"
 
 namespace app {
 namespace {
-
-constexpr const char* kVersion = "bubblesheet 0.1.0";
 
 // What --version says after the version: the licences the program and its course are shared under.
 constexpr const char* kLicences =
@@ -33,8 +32,11 @@ std::optional<pc::LocalTime> parse_start_time(const std::string& text) {
 class UsageFormatter final : public CLI::Formatter {
  public:
   std::string make_usage(const CLI::App*, std::string) const override {
-    return "Usage: bubblesheet [OPTIONS] [COURSE]\n"
-           "Without COURSE, runs the bundled course VUR4. With it, runs the course of that name\n"
+    return std::string(
+               "Usage: bubblesheet [OPTIONS] [COURSE]\n"
+               "Without COURSE, runs the bundled course ") +
+           build_facts::kCourseName +
+           ". With it, runs the course of that name\n"
            "(COURSE.CFG, COURSE.FRM, COURSE.IND and its pictures) from the working folder, or\n"
            "from the folder --course-dir names.\n";
   }
@@ -68,7 +70,7 @@ std::variant<HostOptions, ParseExit> with_course_path(HostOptions options) {
 
 }  // namespace
 
-std::string program_version() { return kVersion; }
+std::string program_version() { return std::string("bubblesheet ") + build_facts::kVersion; }
 
 std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* const* argv,
                                                         std::string_view places) {
@@ -139,7 +141,7 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
                      "write a page of attempt N (the latest by default) to FILE.html, and end")
           ->expected(0, 1)
           ->option_text("[=N] FILE.html");
-  cli.set_version_flag("--version", kVersion);
+  cli.set_version_flag("--version", program_version());
   // A "--" among the options ends them, as is conventional: the words after it are the
   // course's even when they start with "-".
   int options_end = argc;
@@ -174,7 +176,7 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
   } catch (const CLI::CallForHelp&) {
     return ParseExit{0, cli.help()};
   } catch (const CLI::CallForVersion&) {
-    return ParseExit{0, std::string(kVersion) + "\n" + kLicences};
+    return ParseExit{0, program_version() + "\n" + kLicences};
   } catch (const CLI::ParseError& error) {
     return ParseExit{2, std::string("bubblesheet: ") + error.what() + "\n"};
   }

@@ -53,7 +53,7 @@ struct ParseExit {
 std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* const* argv,
                                                         std::string_view places = {});
 
-// "bubblesheet 0.1.0": what --version prints, and what a journal names as its writer.
+// "bubblesheet VERSION": what --version prints, and what a journal names as its writer.
 std::string program_version();
 
 }  // namespace app

@@ -22,7 +22,9 @@ std::string describe_places(const std::optional<std::filesystem::path>& program_
          "\n"
          "                  one file a printout, unless --printer says otherwise; standard\n"
          "                  error tells where each went\n"
-         "  output file     VUR4.OUT, the file the course writes, goes to the working folder\n"
+         "  output file     " +
+         kBundledCourseName +
+         ".OUT, the file the course writes, goes to the working folder\n"
          "                  for a course run from there, else to " +
          folders.data().string() +
          "\n"

@@ -55,6 +55,7 @@ touch "$tmp/started"
 # (P) and the score screen printed (the space bar), then F10.
 keys='2\r\0>\0>\0>\0>\0>\0>1\rP\r\r\r\r\r\r \0D'
 status=0
+# shellcheck disable=SC2059 # the keys are written as printf escapes
 (cd "$work" && printf "$keys" | env -i PATH=/usr/bin:/bin HOME="$home" \
   "$prefix/bin/bubblesheet" --display=none --clock=virtual --snapshots="$home/shots" \
   > "$home/stdout" 2> "$home/stderr") || status=$?

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <vector>
 
+#include "BuildFacts.h"
 #include "coursec/Course.h"
 #include "coursec/Preview.h"
 
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Compiles the course sources (settings, placements, frames, sections)."};
   std::string content = "content";
   std::string out = "course";
-  std::string name = "VUR4";
+  std::string name = build_facts::kCourseName;
   std::string listing;
   coursec::CompileOptions options;
   app.add_option("--content", content, "folder of the course sources")->capture_default_str();

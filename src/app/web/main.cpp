@@ -2,6 +2,7 @@
 // canvas. The program ends with the page's end screen, which says how to start again.
 #include <emscripten.h>
 
+#include "BuildFacts.h"
 #include "course/Course.h"
 #include "frontends/web/WebFrontEnd.h"
 #include "host/web/PagePrinter.h"
@@ -20,7 +21,6 @@ namespace {
 // Where the page's build puts the course's files, and what the course writes.
 constexpr const char* kCourseFolder = "/course";
 constexpr const char* kOutputFolder = "/output";
-constexpr const char* kCourseName = "VUR4";
 
 }  // namespace
 
@@ -35,7 +35,7 @@ int main() {
   pc::Machine machine({front_end, clock, console, printer, files, &front_end, nullptr});
   runtime::Runtime rt(machine);
   try {
-    rt.startup(kCourseName);
+    rt.startup(build_facts::kCourseName);
     course::run(rt);
   } catch (const runtime::ExitRequest& request) {
     page_program_ended(request.code, request.message.c_str());
