@@ -393,7 +393,6 @@ class Evaluator {
     if (f == "mod") {
       // The remainder in 0 to |b| - 1, whatever the signs.
       if (b == 0) refuse("division by zero");
-      if (b == INT64_MIN || a == INT64_MIN) refuse("a number grows too large");
       const std::int64_t m = a % b;
       return Number::fraction(m < 0 ? m + (b < 0 ? -b : b) : m);
     }
@@ -403,7 +402,6 @@ class Evaluator {
       for (std::int64_t i = 1; i <= b; ++i) result = result * Number::fraction(a - b + i, i);
       return result;
     }
-    if (a == INT64_MIN || b == INT64_MIN) refuse("a number grows too large");
     const std::int64_t g = std::gcd(a, b);
     if (f == "gcd") return Number::fraction(g);
     if (g == 0) return Number::fraction(0);

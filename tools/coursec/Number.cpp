@@ -12,18 +12,6 @@ constexpr std::int64_t kLeast = INT64_MIN;
 
 [[noreturn]] void overflow() { throw EvaluationError("a number grows too large"); }
 
-std::int64_t checked_add(std::int64_t a, std::int64_t b) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum)) overflow();
-  return sum;
-}
-
-std::int64_t checked_multiply(std::int64_t a, std::int64_t b) {
-  std::int64_t product = 0;
-  if (__builtin_mul_overflow(a, b, &product)) overflow();
-  return product;
-}
-
 // The integer square root when `value` is a perfect square.
 bool exact_root(std::int64_t value, std::int64_t& root) {
   if (value < 0) return false;
@@ -42,8 +30,10 @@ bool exact_root(std::int64_t value, std::int64_t& root) {
 
 Number Number::fraction(std::int64_t numerator, std::int64_t denominator) {
   if (denominator == 0) throw EvaluationError("division by zero");
-  // The least int64 has no negation: refused rather than negated.
-  if (numerator == kLeast || denominator == kLeast) overflow();
+  // The least int64 has no negation: the number goes on as a double.
+  if (numerator == kLeast || denominator == kLeast) {
+    return real(static_cast<double>(numerator) / static_cast<double>(denominator));
+  }
   if (denominator < 0) {
     numerator = -numerator;
     denominator = -denominator;
@@ -75,9 +65,14 @@ Number operator+(const Number& a, const Number& b) {
   if (!a.exact_ || !b.exact_) return Number::real(a.value() + b.value());
   const std::int64_t common = std::gcd(a.denominator_, b.denominator_);
   const std::int64_t a_scale = b.denominator_ / common, b_scale = a.denominator_ / common;
-  return Number::fraction(
-      checked_add(checked_multiply(a.numerator_, a_scale), checked_multiply(b.numerator_, b_scale)),
-      checked_multiply(a.denominator_, a_scale));
+  std::int64_t left = 0, right = 0, top = 0, bottom = 0;
+  if (__builtin_mul_overflow(a.numerator_, a_scale, &left) ||
+      __builtin_mul_overflow(b.numerator_, b_scale, &right) ||
+      __builtin_add_overflow(left, right, &top) ||
+      __builtin_mul_overflow(a.denominator_, a_scale, &bottom)) {
+    return Number::real(a.value() + b.value());
+  }
+  return Number::fraction(top, bottom);
 }
 
 Number operator-(const Number& a, const Number& b) { return a + -b; }
@@ -88,8 +83,12 @@ Number operator*(const Number& a, const Number& b) {
   // least 1, since a denominator is).
   const std::int64_t g1 = std::gcd(a.numerator_, b.denominator_);
   const std::int64_t g2 = std::gcd(b.numerator_, a.denominator_);
-  return Number::fraction(checked_multiply(a.numerator_ / g1, b.numerator_ / g2),
-                          checked_multiply(a.denominator_ / g2, b.denominator_ / g1));
+  std::int64_t top = 0, bottom = 0;
+  if (__builtin_mul_overflow(a.numerator_ / g1, b.numerator_ / g2, &top) ||
+      __builtin_mul_overflow(a.denominator_ / g2, b.denominator_ / g1, &bottom)) {
+    return Number::real(a.value() * b.value());
+  }
+  return Number::fraction(top, bottom);
 }
 
 Number operator/(const Number& a, const Number& b) {
@@ -101,7 +100,9 @@ Number operator/(const Number& a, const Number& b) {
 int compare(const Number& a, const Number& b) {
   if (a.exact_ && b.exact_) {
     const Number difference = a - b;
-    return difference.numerator_ < 0 ? -1 : difference.numerator_ > 0 ? 1 : 0;
+    const double sign =
+        difference.exact_ ? static_cast<double>(difference.numerator_) : difference.real_;
+    return sign < 0 ? -1 : sign > 0 ? 1 : 0;
   }
   const double x = a.value(), y = b.value();
   const double tolerance = 1e-9 * std::max({1.0, std::fabs(x), std::fabs(y)});

@@ -13,8 +13,8 @@ class EvaluationError : public std::runtime_error {
 };
 
 // A number as the prover computes it: an exact fraction of 64-bit integers while every step
-// allows one, otherwise a double. An exact step that would overflow, and a double that is no
-// longer finite, throw EvaluationError.
+// allows one, otherwise a double (a fraction that would overflow goes on as a double). A
+// double that is no longer finite throws EvaluationError.
 class Number {
  public:
   Number() = default;
@@ -33,8 +33,9 @@ class Number {
   friend Number operator*(const Number& a, const Number& b);
   friend Number operator/(const Number& a, const Number& b);
 
-  // -1, 0 or 1 for a below, equal to or above b: exactly for two fractions, otherwise equal
-  // within a relative 1e-9, the rounding that double arithmetic over these sizes leaves.
+  // -1, 0 or 1 for a below, equal to or above b: exactly for two fractions (an exact fraction never
+  // holds the least int64), otherwise equal within a relative 1e-9, the rounding that double
+  // arithmetic over these sizes leaves.
   friend int compare(const Number& a, const Number& b);
 
   // As an author reads it: `3`, `-7/2`, or a decimal.

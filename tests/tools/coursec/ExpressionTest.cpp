@@ -62,10 +62,8 @@ TEST(Expression, RefusesWhatHasNoValue) {
       {"1/(x - 1)", "refused: division by zero"},
       {"mod(5, 0)", "refused: division by zero"},
       {"0^-1", "refused: division by zero"},
-      {"2^62 + 2^62", "refused: a number grows too large"},
-      {"2^64", "refused: a number grows too large"},
-      {"9223372036854775807 + 1", "refused: a number grows too large"},
-      {"-9223372036854775807 - 1", "refused: a number grows too large"},
+      {"2^1100", "refused: a number grows too large"},
+      {"(10^300)^2", "refused: a number grows too large"},
       {"99999999999999999999", "refused: the number"},
       {"10^400 * pi", "refused: a number grows too large"},
       {"sqrt(-1)", "refused: the square root of a negative"},
@@ -94,6 +92,18 @@ TEST(Expression, RefusesWhatHasNoValue) {
     for (int i = 0; i < 100000; ++i) deep += open;
     EXPECT_EQ(value_of(deep + "1"), "refused: the expression is nested too deeply") << open;
   }
+}
+
+TEST(Expression, GoesOnInDoublesWhereAFractionWouldOverflow) {
+  const Case cases[] = {
+      {"2^62 + 2^62", "9.223372037e+18"},
+      {"2^64", "1.844674407e+19"},
+      {"9223372036854775807 + 1", "9.223372037e+18"},
+      {"-9223372036854775807 - 1", "-9.223372037e+18"},
+      {"1/10^6 / 10^6 + 10^6 / (1/10^6)", "1e+12"},
+      {"(2^40 + 1)/2^40 * 2^40", "1099511627777"},  // cancelled first, so still exact
+  };
+  for (const Case& c : cases) EXPECT_EQ(value_of(c.text), c.expected) << c.text;
 }
 
 TEST(Expression, ComparesDoublesWithinRoundingAndFractionsExactly) {
