@@ -31,6 +31,7 @@ std::string_view staged_text(const runtime::TextBuffer& buffer) {
 }  // namespace
 
 void dsplay(Runtime& rt) {
+  TextBuffer& text_buffer = rt.state().screen.text_buffer;
   const bool colour = rt.state().settings.colourDisplay == 'C';
   const Attributes attributes =
       colour ? Attributes{runtime::colour_attribute(rt.field_value(3), rt.field_value(2)),
@@ -43,15 +44,14 @@ void dsplay(Runtime& rt) {
   const char first = source.empty() ? '\0' : source.front();
   if (first == '"') {
     // A lone quote is the empty text.
-    stage_text(rt.state().screen.text_buffer,
+    stage_text(text_buffer,
                source.size() >= 2 ? source.substr(1, source.size() - 2) : std::string_view{});
   } else if (first == '[') {
     const int start = rt.read_table_entry(source);
-    char* bytes = rt.state().screen.text_buffer.bytes.data();
-    std::memmove(
-        bytes,
-        bytes + start,
-        staged_text(rt.state().screen.text_buffer).size() + 1 - static_cast<std::size_t>(start));
+    char* bytes = text_buffer.bytes.data();
+    std::memmove(bytes,
+                 bytes + start,
+                 staged_text(text_buffer).size() + 1 - static_cast<std::size_t>(start));
     repeat = 1;
   } else if (static_cast<signed char>(first) > '9') {
     const std::int16_t index = rt.find_variable(source);
@@ -59,7 +59,7 @@ void dsplay(Runtime& rt) {
     if (index < 0) return;
     const SymbolEntry& entry = rt.state().symbols.entries[static_cast<std::size_t>(index)];
     if (entry.kind == 'S') {
-      stage_text(rt.state().screen.text_buffer, rt.string_text(index));
+      stage_text(text_buffer, rt.string_text(index));
     } else {
       rt.read_frame(entry.value);
       repeat = 1;
@@ -69,7 +69,7 @@ void dsplay(Runtime& rt) {
     repeat = 1;
   }
 
-  const std::string_view text = staged_text(rt.state().screen.text_buffer);
+  const std::string_view text = staged_text(text_buffer);
   // Positions go to the video services as bytes; counting from the low bytes keeps the
   // sums small.
   const int row0 = runtime::low_byte(rt.field_value(0));
