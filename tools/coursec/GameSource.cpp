@@ -265,8 +265,10 @@ class GameReader {
     }
     item.form = form->second;
     if (!substitute) return;
+    // clang before 16 cannot capture a structured binding, hence the copy.
+    const std::string target_name(rest);
     const auto target = std::find_if(
-        game.rules.begin(), game.rules.end(), [&](const auto& r) { return r.name == rest; });
+        game.rules.begin(), game.rules.end(), [&](const auto& r) { return r.name == target_name; });
     if (target == game.rules.end()) return error(ask.line, "no rule `" + rest + "` to substitute");
     item.target = static_cast<std::size_t>(target - game.rules.begin());
   }
