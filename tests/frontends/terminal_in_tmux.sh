@@ -47,14 +47,16 @@ wait_exit() {
 
 # start [ENVIRONMENT [DISPLAY_OPTION [WIDTH [WORDS]]]]: the program in a WIDTH x 25 pane (80
 # by default), in the terminal unless another --display option is given, with WORDS (a shell
-# text; VUR4 by default) after its options. Its exit code goes to the status file.
+# text; VUR4 by default) after its options. Its exit code goes to the status file. The clock
+# is the virtual one, so the course's pauses take no time and a loaded machine cannot make a
+# timed wait run out.
 error_file="$(mktemp)"
 start() {
   width=${3:-80}
   words=${4:-VUR4}
   : > "$status_file"
   tm new-session -d -s "$session" -x "$width" -y 25 \
-    "cd '$build/course' && env ${1:-} TERM=tmux-256color '$build/bubblesheet' --no-journal ${2:---display=terminal} $words; echo \$? > '$status_file'; sleep 2" ||
+    "cd '$build/course' && env ${1:-} TERM=tmux-256color '$build/bubblesheet' --no-journal --clock=virtual ${2:---display=terminal} $words; echo \$? > '$status_file'; sleep 2" ||
     fail "tmux did not start"
 }
 
@@ -114,6 +116,9 @@ start
 wait_for "Practicing to Take the VUR General Test - No. 4" || fail "no title"
 pid=$(program_pid)
 [ -n "$pid" ] || fail "the program's process was not found"
+# The pane's process group has no parent in the session, so the kernel does not stop it: the
+# curses library's handler leaves the screen and takes it back, as after a real stop. A short
+# pause lets the handler run before SIGCONT arrives.
 kill -TSTP "$pid"
 sleep 0.3
 kill -CONT "$pid"
@@ -136,17 +141,12 @@ tm kill-session -t "$session" 2>/dev/null
 start "" "" 80 "--printer='|echo paper jam >&2; exit 1' VUR4 2>'$error_file'"
 wait_for "Practicing to Take the VUR General Test - No. 4" || fail "no title"
 tm send-keys -t "$session" 2 Enter
-# Keys typed while a sheet is drawn are discarded: each F4 waits for its section's sheet.
 for section in I II III V VI VII; do
   wait_for "SECTION $section --" || fail "no answer sheet for section $section"
-  wait_for "ANSWER SHEET, PAGE 1" || fail "section $section's sheet is not drawn whole"
-  sleep 0.3
   tm send-keys -t "$session" F4
 done
-sleep 1
 tm send-keys -t "$session" 1 Enter
 wait_for "space bar to print" || fail "no score report"
-sleep 0.5
 tm send-keys -t "$session" Space
 # The report goes on to the next section's report once the page is printed.
 wait_for "Number omitted: 38" || fail "the report did not go on to section II after the printout"

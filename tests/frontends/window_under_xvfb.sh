@@ -38,22 +38,17 @@ maps=$(cat "/proc/$program/maps")
 echo "$maps" | grep -q "bubblesheet-window.so" || fail "the window module is not loaded"
 echo "$maps" | grep -qE "libGL|libEGL|libLLVM|dri/" && fail "the window maps a GL library"
 xdotool windowfocus --sync "$window" 2> /dev/null
-# Keys typed while a screen is drawn are discarded, so F10 is typed until the program has
-# gone; after 30 s it is stopped.
-(
-  i=0
-  while [ $i -lt 60 ]; do
-    xdotool key F10 2> /dev/null
-    sleep 0.5
-    i=$((i + 1))
-  done
-  kill "$program" 2> /dev/null
-) &
-typer=$!
+# F10 is kept until the course reads it; a program still running after 30 s is stopped.
+xdotool key F10 2> /dev/null
+i=0
+while kill -0 "$program" 2> /dev/null && [ $i -lt 300 ]; do
+  sleep 0.1
+  i=$((i + 1))
+done
+kill "$program" 2> /dev/null
 wait "$program"
 code=$?
 program=""
-kill "$typer" 2> /dev/null
 [ "$code" = "0" ] || fail "F10 ended with exit code $code, not 0: $(cat "$work/err")"
 [ -s "$work/err" ] && fail "the window wrote to standard error: $(cat "$work/err")"
 echo "window under Xvfb: ok"
