@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "course/BundledCourse.h"
 #include "course/CourseFixture.h"
@@ -93,42 +94,54 @@ TEST_F(AnswerSheetFill, AChangedResponseUnderTheCaretLeavesTheRestOfTheSheetAlon
 // may differ from the one that recorded the final answers directly only inside the bubbles.
 // Place 21 of page 1 is left out: its record is followed at once by page 2, which clears the
 // screen before it is shown.
-TEST_F(AnswerSheetFill, NoReRecordedAnswerOnEitherPageChangesADotOutsideItsBubbles) {
-  struct Page {
-    const char* start;
-    int first_item;
-    int places;
-  };
+// The sweep is split by page and old letter, so that its parts run side by side.
+struct SweepPage {
+  const char* name;
+  const char* start;
+  int first_item;
+  int places;
+};
+void PrintTo(const SweepPage& page, std::ostream* out) { *out << page.name; }
+constexpr SweepPage kSweepPages[] = {{"Page1", "", 1, 20}, {"Page2", "22\r", 22, 17}};
+
+class AnswerSheetFillSweep : public AnswerSheetFill,
+                             public ::testing::WithParamInterface<std::tuple<SweepPage, int>> {};
+
+TEST_P(AnswerSheetFillSweep, NoReRecordedAnswerOnEitherPageChangesADotOutsideItsBubbles) {
+  const auto& [page, old_letter] = GetParam();
   const std::string section_2 = std::string("2\r") + '\0' + '>';
-  const Page pages[] = {{"", 1, 20}, {"22\r", 22, 17}};
-  for (const Page& page : pages) {
-    for (int old_letter = 1; old_letter <= 5; ++old_letter) {
-      for (int caret = 0; caret <= 5; ++caret) {
-        // 1 to 5: that letter typed; 0: ENTER alone, the letter under the caret.
-        for (int typed = caret == 0 ? 1 : 0; typed <= 5; ++typed) {
-          const int final_letter = typed == 0 ? caret : typed;
-          std::string keys = section_2 + page.start;
-          std::string direct = keys;
-          for (int place = 0; place < page.places; ++place) {
-            const int item = page.first_item + place;
-            keys += letter(old_letter) + "\r" + std::to_string(item) + "\r" +
-                    std::string(static_cast<std::size_t>(caret), ' ') +
-                    (typed == 0 ? "" : letter(typed)) + "\r";
-            direct += letter(final_letter) + "\r";
-          }
-          const int places = page.places;
-          EXPECT_EQ(differing_dots(
-                        sheet_after(keys),
-                        sheet_after(direct),
-                        [places](int row, int column) { return in_a_bubble(row, column, places); }),
-                    "")
-              << "page from item " << page.first_item << ", old " << letter(old_letter)
-              << ", caret at " << caret << ", typed " << (typed == 0 ? "ENTER" : letter(typed));
-        }
+  for (int caret = 0; caret <= 5; ++caret) {
+    // 1 to 5: that letter typed; 0: ENTER alone, the letter under the caret.
+    for (int typed = caret == 0 ? 1 : 0; typed <= 5; ++typed) {
+      const int final_letter = typed == 0 ? caret : typed;
+      std::string keys = section_2 + page.start;
+      std::string direct = keys;
+      for (int place = 0; place < page.places; ++place) {
+        const int item = page.first_item + place;
+        keys += letter(old_letter) + "\r" + std::to_string(item) + "\r" +
+                std::string(static_cast<std::size_t>(caret), ' ') +
+                (typed == 0 ? "" : letter(typed)) + "\r";
+        direct += letter(final_letter) + "\r";
       }
+      const int places = page.places;
+      EXPECT_EQ(differing_dots(
+                    sheet_after(keys),
+                    sheet_after(direct),
+                    [places](int row, int column) { return in_a_bubble(row, column, places); }),
+                "")
+          << "page from item " << page.first_item << ", old " << letter(old_letter) << ", caret at "
+          << caret << ", typed " << (typed == 0 ? "ENTER" : letter(typed));
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PagesAndOldLetters, AnswerSheetFillSweep,
+                         ::testing::Combine(::testing::ValuesIn(kSweepPages),
+                                            ::testing::Range(1, 6)),
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).name) + "Old" +
+                                  letter(std::get<1>(test.param));
+                         });
 
 }  // namespace
 }  // namespace course_test
