@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "app/ExitCodes.h"
@@ -10,6 +12,7 @@
 #include "app/WindowLoader.h"
 #include "frontends/headless/HeadlessFrontEnd.h"
 #include "host/folders/UserFolders.h"
+#include "host/journal/CrashingOutput.h"
 #include "host/journal/JournalPlace.h"
 #include "host/journal/ReplayMuted.h"
 #include "host/printers/FilePrinter.h"
@@ -38,6 +41,18 @@ Display without_window() {
   if (isatty(0) && isatty(1)) return Display::kTerminal;
 #endif
   return Display::kNone;
+}
+
+// The crash tests' place to crash: BUBBLESHEET_CRASH_AT_JOURNAL_FLUSH=N ends the program at the
+// journal's N-th flush of records (see host::CrashingOutput). Nothing when it is not a number.
+std::optional<std::uint64_t> journal_crash_point() {
+  const char* text = std::getenv("BUBBLESHEET_CRASH_AT_JOURNAL_FLUSH");
+  if (text == nullptr || *text == '\0') return std::nullopt;
+  std::uint64_t at = 0;
+  const char* end = text + std::strlen(text);
+  const auto [stop, error] = std::from_chars(text, end, at);
+  if (error != std::errc() || stop != end || at == 0) return std::nullopt;
+  return at;
 }
 
 }  // namespace
@@ -213,6 +228,9 @@ void Host::start_journal(const HostOptions& options, const CourseLocation& locat
   if (!journal_output_) {
     tell("bubblesheet: this run kept no journal: " + reason);
     return;
+  }
+  if (const auto at = journal_crash_point()) {
+    journal_output_ = std::make_unique<host::CrashingOutput>(std::move(journal_output_), *at);
   }
   journal_ = std::make_unique<host::Journal>(
       *keys,

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -36,9 +37,13 @@ class Place {
 
   // Starts the program with the given options before the course name; its standard input is
   // a pipe whose writing end is returned in `keys_fd`.
-  pid_t start(const std::vector<std::string>& options, int& keys_fd) const {
+  // `first_keys` are in the pipe before the program starts, so that it never waits for them.
+  // With `crash_at_flush`, the program kills itself at that flush of its journal.
+  pid_t start(const std::vector<std::string>& options, int& keys_fd,
+              std::string_view first_keys = {}, int crash_at_flush = 0) const {
     int pipe_fds[2];
     if (::pipe(pipe_fds) != 0) return -1;
+    write_keys(pipe_fds[1], first_keys);
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::dup2(pipe_fds[0], 0);
@@ -49,6 +54,9 @@ class Place {
       ::dup2(out, 1);
       ::dup2(err, 2);
       if (::chdir(folder_.c_str()) != 0) ::_exit(126);
+      if (crash_at_flush > 0) {
+        ::setenv("BUBBLESHEET_CRASH_AT_JOURNAL_FLUSH", std::to_string(crash_at_flush).c_str(), 1);
+      }
       std::vector<std::string> words{BUBBLESHEET_BINARY_DIR "/bubblesheet",
                                      "--display=none",
                                      "--state-dir=" + state().string(),
@@ -68,11 +76,11 @@ class Place {
     return pid;
   }
 
-  // Runs to the end with these keys; gives the exit code.
-  int run(const std::string& keys, std::vector<std::string> options = {"VUR4"}) const {
+  // Runs to the end with these keys (or to the crash); gives the exit code.
+  int run(const std::string& keys, std::vector<std::string> options = {"VUR4"},
+          int crash_at_flush = 0) const {
     int fd = -1;
-    const pid_t pid = start(options, fd);
-    write_keys(fd, keys);
+    const pid_t pid = start(options, fd, keys, crash_at_flush);
     ::close(fd);
     return wait_for(pid);
   }
@@ -163,36 +171,69 @@ bool wait_until(const std::function<bool()>& condition) {
   return false;
 }
 
-TEST(Resume, AKilledTestResumedEndsAsIfItHadNeverStopped) {
+// The pages of a printout, each with its form feed.
+std::vector<std::string> pages_of(const std::string& printout) {
+  std::vector<std::string> pages;
+  for (std::size_t start = 0; start < printout.size();) {
+    const std::size_t end = std::min(printout.find('\f', start), printout.size() - 1) + 1;
+    pages.push_back(printout.substr(start, end - start));
+    start = end;
+  }
+  return pages;
+}
+
+// The program crashes at each flush of its journal in turn (the flushes shared out among the
+// parts, so that ctest runs them side by side); each crash inside the test is resumed with the
+// keys the journal had not kept, and ends as if it had never stopped.
+class CrashedAndResumed : public ::testing::TestWithParam<int> {};
+constexpr int kCrashParts = 6;
+
+TEST_P(CrashedAndResumed, AKilledTestResumedEndsAsIfItHadNeverStopped) {
   if (course_test::bundled_course_folder().empty()) GTEST_SKIP() << "no bundled course";
-  const Place whole("resume-whole");
-  ASSERT_EQ(whole.run(keys_of(0, kTest.size())), 1);
+  const std::string keys = keys_of(0, kTest.size());
+  const Place whole("resume-whole-" + std::to_string(GetParam()));
+  ASSERT_EQ(whole.run(keys), 1);
   const auto expected_results = whole.saved_results();
   ASSERT_EQ(expected_results.size(), 1u);
   ASSERT_NE(whole.printouts(), "");
 
-  for (std::size_t stop = 1; stop < kTest.size(); ++stop) {
-    const Place place("resume-" + std::to_string(stop));
-    const std::string before = keys_of(0, stop);
-    int fd = -1;
-    const pid_t pid = place.start({"VUR4"}, fd);
-    Place::write_keys(fd, before);
-    // Every key read and the test begun, then killed while it waits or while it still works on
-    // the last key.
-    ASSERT_TRUE(wait_until([&] {
-      const auto records = place.journal_records();
-      return place.keys_journaled() >= before.size() && host::test_in_progress(records);
-    })) << kTest[stop].where;
-    ::kill(pid, SIGKILL);
-    EXPECT_EQ(Place::wait_for(pid), 128 + SIGKILL);
-    ::close(fd);
-    EXPECT_EQ(place.run(keys_of(stop, kTest.size()), {"--resume", "VUR4"}), 1)
-        << kTest[stop].where << ": " << place.errors();
-    EXPECT_EQ(place.saved_results(), expected_results) << kTest[stop].where;
-    EXPECT_EQ(place.printouts(), whole.printouts()) << kTest[stop].where;
-    // Resumed again and again: the first resume's journal goes on where the kill left it.
+  int resumed = 0;
+  for (int flush = GetParam();; flush += kCrashParts) {
+    const std::string where = "crashed at flush " + std::to_string(flush);
+    const Place place("resume-" + std::to_string(flush));
+    const int code = place.run(keys, {"VUR4"}, flush);
+    if (code != 128 + SIGKILL) {
+      // The run ended before this flush: every earlier one was tried.
+      EXPECT_EQ(code, 1) << where << ": " << place.errors();
+      break;
+    }
+    const auto records = place.journal_records();
+    if (!host::test_in_progress(records)) continue;
+    ++resumed;
+    // A crash after a page reached the printer and before its mark reached the disk prints
+    // that page again when resumed: a page is never lost, at the cost of a second copy.
+    const auto marked = static_cast<std::size_t>(
+        std::count_if(records.begin(), records.end(), [](const host::JournalRecord& record) {
+          return record.kind == host::RecordKind::kPrinted;
+        }));
+    const std::size_t printed = pages_of(place.printouts()).size();
+    ASSERT_LE(printed, marked + 1) << where;
+    std::vector<std::string> expected_pages = pages_of(whole.printouts());
+    if (printed > marked) {
+      expected_pages.insert(expected_pages.begin() + static_cast<std::ptrdiff_t>(marked),
+                            expected_pages[marked]);
+    }
+    std::string expected_printouts;
+    for (const std::string& page : expected_pages) expected_printouts += page;
+    EXPECT_EQ(place.run(keys.substr(place.keys_journaled()), {"--resume", "VUR4"}), 1)
+        << where << ": " << place.errors();
+    EXPECT_EQ(place.saved_results(), expected_results) << where;
+    EXPECT_EQ(place.printouts(), expected_printouts) << where;
   }
+  EXPECT_GT(resumed, 0) << "no crash of this part fell inside the test";
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, CrashedAndResumed, ::testing::Range(1, kCrashParts + 1));
 
 // On the real clock the page change's one-second pause and the error beep take time: the
 // program is killed in the middle of each, and the resumed runs (on the virtual clock, which
