@@ -205,7 +205,8 @@ class Prover {
       const Candidate::Facts& facts = candidate.items[index];
       if ((candidate.broken & active) != 0 || !facts.condition) continue;
       ++tally.cases;
-      for (std::size_t c = 0; c < 5; ++c) tally.holding[c] += (facts.claims >> c) & 1U;
+      for (std::size_t c = 0; c < 5; ++c)
+        tally.holding[c] += (static_cast<unsigned>(facts.claims) >> c) & 1U;
       tally.of_some |= facts.of_entities;
       tally.of_every &= facts.of_entities;
       tally.greatest = std::max(tally.greatest, facts.of_value);
@@ -267,7 +268,7 @@ class Prover {
     if (cases == 0) return "-";
     std::string letters;
     for (std::size_t c = 0; c < 5; ++c) {
-      if (((differs >> c) & 1U) == 0) letters += static_cast<char>('A' + c);
+      if (((static_cast<unsigned>(differs) >> c) & 1U) == 0) letters += static_cast<char>('A' + c);
     }
     return letters;
   }
