@@ -3,9 +3,12 @@
 // Wrong choices may quote the passage freely (each fixture's choice A copies its first line).
 #include <gtest/gtest.h>
 
+#include "CoursecFixture.h"
 #include "coursec/VerbalCopyCheck.h"
 
 namespace {
+
+using coursec_test::CoursecFixture;
 
 struct SharedRun {
   std::string name;
@@ -115,5 +118,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "passage (\"a key gently or hard the quill\"); answer in other words than "
                     "the passage's"}),
     [](const auto& test) { return test.param.name; });
+
+// The course compiler runs the check on every section it reads.
+TEST_F(CoursecFixture, CompilerRefusesACopiedReadingAnswer) {
+  std::string section = coursec_test::valid_section(coursec_test::plan_of("II"));
+  const std::string item = "=== item 17\n@type reading\n";
+  ASSERT_NE(section.find(item), std::string::npos);
+  section.insert(section.find(item) + item.size(),
+                 "@choices\n(A) one\n(B) two\n(C) the trees of one region share rings\n(D) "
+                 "four\n(E) five\n");
+  section += "\n=== passage A\n@items 17-22\n@text\nSo the trees of one region share rings.\n";
+  write("sections/II.txt", section);
+  compile();
+  EXPECT_NE(errors().find("item 17: the keyed choice repeats 7 consecutive words"),
+            std::string::npos)
+      << errors();
+}
 
 }  // namespace
