@@ -270,9 +270,10 @@ Number degrees(const Number& angle) { return Number::real(angle.value() * std::n
 
 class Evaluator {
  public:
-  explicit Evaluator(const Bindings& bindings) : bindings_(bindings) {}
+  Evaluator(const Bindings& bindings, WorkBudget& budget) : bindings_(bindings), budget_(budget) {}
 
   Number eval(const Node& node) {
+    budget_.spend();
     switch (node.kind) {
       case Node::Kind::kNumber:
         return node.number;
@@ -430,7 +431,7 @@ class Evaluator {
     bool found = false;
     for (std::int64_t v = from; v <= to; ++v) {
       inner.insert_or_assign(variable, Number::fraction(v));
-      Evaluator scoped(inner);
+      Evaluator scoped(inner, budget_);
       if (condition != nullptr && !holds(scoped.eval(*condition))) continue;
       if (counting) {
         total = total + Number::fraction(1);
@@ -450,6 +451,7 @@ class Evaluator {
   }
 
   const Bindings& bindings_;
+  WorkBudget& budget_;
 };
 
 }  // namespace
@@ -460,8 +462,13 @@ Expression Expression::parse(std::string_view text) {
   return expression;
 }
 
+Number Expression::evaluate(const Bindings& bindings, WorkBudget& budget) const {
+  return Evaluator(bindings, budget).eval(*root_);
+}
+
 Number Expression::evaluate(const Bindings& bindings) const {
-  return Evaluator(bindings).eval(*root_);
+  WorkBudget budget(10'000'000);
+  return evaluate(bindings, budget);
 }
 
 }  // namespace coursec

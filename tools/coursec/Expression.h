@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,20 @@ namespace coursec {
 // The values of the named quantities an expression reads.
 using Bindings = std::map<std::string, Number, std::less<>>;
 
+// How many steps (each operation worked out, each value a counting function runs through)
+// the evaluations sharing it may still take; past that, evaluation is refused, so that no
+// statement keeps the compiler busy for long.
+class WorkBudget {
+ public:
+  explicit WorkBudget(std::int64_t steps) : left_(steps) {}
+  void spend() {
+    if (--left_ < 0) throw EvaluationError("the statement takes too many steps to work out");
+  }
+
+ private:
+  std::int64_t left_;
+};
+
 // A parsed expression of a formal statement (the notation is in content/FORMAT.md): numbers,
 // names, + - * / ^, a number or a closing parenthesis written against what follows as a
 // product (`3x`, `2(x + 1)`, `(a + b)(a - b)`), comparisons that chain (`a < b < 0`, each
@@ -21,6 +36,8 @@ using Bindings = std::map<std::string, Number, std::less<>>;
 class Expression {
  public:
   static Expression parse(std::string_view text);
+  Number evaluate(const Bindings& bindings, WorkBudget& budget) const;
+  // With a budget of ten million steps.
   Number evaluate(const Bindings& bindings) const;
 
   struct Node;

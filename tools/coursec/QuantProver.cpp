@@ -14,6 +14,8 @@ namespace {
 
 // More assignments than this are refused: a statement that large wants a tighter domain.
 constexpr std::int64_t kMaxAssignments = 4'000'000;
+// The most steps one item's proof may take: seconds, not minutes.
+constexpr std::int64_t kMaxSteps = 30'000'000;
 
 Number n(std::int64_t numerator, std::int64_t denominator = 1) {
   return Number::fraction(numerator, denominator);
@@ -160,6 +162,7 @@ class ItemProver {
                               : "a problem states `value` (or `nearest`) and five `choices`");
     }
     const std::optional<Bindings> data = chart_rows(number);
+    budget_ = WorkBudget(kMaxSteps);
     if (!data) return;
     try {
       const char derived =
@@ -202,11 +205,10 @@ class ItemProver {
     }
   }
 
-  static bool run_steps(const FormalStatement& statement, Bindings& bindings,
-                        const std::string& named) {
+  bool run_steps(const FormalStatement& statement, Bindings& bindings, const std::string& named) {
     for (const FormalStep& step : statement.steps) {
       try {
-        const Number result = step.expression.evaluate(bindings);
+        const Number result = step.expression.evaluate(bindings, budget_);
         if (step.name.empty()) {
           if (compare(result, n(0)) == 0) return false;
         } else {
@@ -219,10 +221,10 @@ class ItemProver {
     return true;
   }
 
-  static Number evaluate(const FormalExpression& formal, const Bindings& bindings,
-                         const std::string& named) {
+  Number evaluate(const FormalExpression& formal, const Bindings& bindings,
+                  const std::string& named) {
     try {
-      return formal.expression.evaluate(bindings);
+      return formal.expression.evaluate(bindings, budget_);
     } catch (const EvaluationError& fault) {
       throw EvaluationError("`" + formal.text + "`" + named + ": " + fault.what());
     }
@@ -380,6 +382,7 @@ class ItemProver {
   const content::SectionPlan& section_;
   content::Diagnostics& diagnostics_;
   std::string derivation_;
+  WorkBudget budget_{0};
 };
 
 }  // namespace

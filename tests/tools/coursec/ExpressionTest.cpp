@@ -73,6 +73,8 @@ TEST(Expression, RefusesWhatHasNoValue) {
       {"y + 1", "refused: unknown name `y`"},
       {"frob(1)", "refused: unknown function"},
       {"count(k, 1, 10000000, 1)", "refused: `count` runs over too many values"},
+      {"count(i, 1, 999999, count(j, 1, 999999, 1) > 0)",
+       "refused: the statement takes too many steps"},
       {"count(k, -9223372036854775807, 9223372036854775807, 1)", "refused: `count` runs over"},
       {"greatest(k, 1, 3, k, k > 5)", "refused: `greatest` finds no value"},
       {"count(2, 1, 3, 1)", "refused: `count` needs a name first"},
