@@ -1,6 +1,7 @@
 #include "practicebook/ScorePages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
