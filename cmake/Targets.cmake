@@ -1,10 +1,13 @@
 # The emulated PC: the one seam between the run time and the host.
 bubblesheet_library(bs_pc src/pc)
 
+# The test form: its sections, measures and question types, and the record of a finished test.
+bubblesheet_library(bs_form src/form)
+
 # The services the host gives the machine behind pc's seams: the journal, the printers, the
 # results store and the user folders.
 bubblesheet_library(bs_host src/host)
-target_link_libraries(bs_host PUBLIC bs_pc bs_content nlohmann_json::nlohmann_json)
+target_link_libraries(bs_host PUBLIC bs_pc bs_form bs_content nlohmann_json::nlohmann_json)
 target_include_directories(bs_host PRIVATE ${XXHASH_INCLUDE_DIR})
 
 # The authoring run time: statements, text screen, frame store, graphics.
@@ -13,11 +16,12 @@ target_link_libraries(bs_runtime PUBLIC bs_pc)
 
 # The practice-test course.
 bubblesheet_library(bs_course src/course)
-target_link_libraries(bs_course PUBLIC bs_runtime)
+target_link_libraries(bs_course PUBLIC bs_runtime bs_form)
 
 # The course sources as authors write them (content/): read by the course compiler, the book
 # generator and the content tests.
 bubblesheet_library(bs_content src/content)
+target_link_libraries(bs_content PUBLIC bs_form)
 
 # The screen as pixels (the CGA colours, the ROM font in text modes) and PNG files of it.
 bubblesheet_library(bs_render src/render)

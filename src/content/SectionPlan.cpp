@@ -59,33 +59,8 @@ void add_wrong_choices(std::vector<ItemFrame>& frames, int first, char key) {
 
 }  // namespace
 
-const std::array<SectionPlan, 6>& section_plans() {
-  static const std::array<SectionPlan, 6> plans{{
-      {"I", 30, 39, 'Q'},
-      {"II", 38, 685, 'V'},
-      {"III", 25, 325, 'A'},
-      {"V", 30, 375, 'Q'},
-      {"VI", 38, 687, 'V'},
-      {"VII", 25, 680, 'A'},
-  }};
-  return plans;
-}
-
 std::string_view item_type(const SectionPlan& section, int item) {
-  switch (section.area) {
-    case 'Q':
-      if (item <= 15) return "qc";
-      return item >= 21 && item <= 25 ? "data" : "discrete";
-    case 'V':
-      if (item <= 7) return "completion";
-      if (item <= 16) return "analogy";
-      return item <= 27 ? "reading" : "antonym";
-    default: {
-      const bool logical =
-          item >= 23 || (section.name == "III" ? item >= 8 && item <= 10 : item >= 5 && item <= 7);
-      return logical ? "logical" : "analytical";
-    }
-  }
+  return form::type_of(form::number_of(section), item).source_name;
 }
 
 std::vector<ItemFrame> item_frames(const SectionPlan& section, int item, char key) {

@@ -4,20 +4,19 @@
 #include <string_view>
 #include <vector>
 
+#include "form/TestForm.h"
+
 namespace content {
 
-// The six sections of the course and what each item of each needs.
-struct SectionPlan {
-  std::string_view name;  // I, II, III, V, VI, VII
-  int items = 0;
-  int key_frame = 0;
-  char area = 'Q';  // Q quantitative, V verbal, A analytical
-};
+// The six sections of the test form, for what each item of each needs.
+using SectionPlan = form::Section;
 
-const std::array<SectionPlan, 6>& section_plans();
+inline const std::array<SectionPlan, form::kSectionCount>& section_plans() {
+  return form::kSections;
+}
 
-// The item type the course's analysis counts at this position (qc, discrete, data, completion,
-// analogy, reading, antonym, logical, analytical).
+// The source name of the item type the course's analysis counts at this position (qc,
+// discrete, data, completion, analogy, reading, antonym, logical, analytical).
 std::string_view item_type(const SectionPlan& section, int item);
 
 // One frame an item must have: the source field that holds it (`explain`, `page2`, `why-A` to

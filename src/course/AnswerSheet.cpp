@@ -7,6 +7,7 @@
 #include "course/Sections.h"
 #include "course/SheetClock.h"
 #include "course/Timer.h"
+#include "form/TestForm.h"
 
 namespace course {
 
@@ -215,7 +216,7 @@ void answer_sheet_entry(Context& course, int section) {
   course.run("SETNUM", "1,ITEM,QUEST");
   show_page_1(course);
   course.run("GETTIM", "STIME");
-  course.rt().progress().section_started(section, section_numeral(section), kSectionSeconds);
+  course.rt().progress().section_started(section, form::section(section).name, kSectionSeconds);
   move_caret(course);
   SheetClock clock(course);
   for (;;) {
@@ -265,8 +266,8 @@ void answer_sheet_entry(Context& course, int section) {
 void test_sequence(Context& course) {
   course.run("SETSTR", R"(MODE,"T")");
   course.rt().progress().test_started();
-  for (int section = 1; section <= kSectionCount; ++section) {
-    const SectionTexts& texts = *section_texts(section);
+  for (int section = 1; section <= form::kSectionCount; ++section) {
+    const SectionTexts texts = section_texts(section);
     course.run("SETSTR", texts.blank_tempar);
     course.run("SETNUM", "0,TIMESW");
     course.run("SETNUM", texts.item_count);

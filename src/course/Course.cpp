@@ -30,6 +30,6 @@ void Course::explain_section_v() { course::explain_section_v(context_); }
 void Course::explain_verbal() { course::explain_verbal(context_); }
 void Course::explain_section_iii() { course::explain_section_iii(context_); }
 void Course::explain_section_vii() { course::explain_section_vii(context_); }
-pc::TestRecord Course::test_record() { return course::test_record(context_); }
+form::TestRecord Course::test_record() { return course::test_record(context_); }
 
 }  // namespace course

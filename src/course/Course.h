@@ -1,6 +1,6 @@
 #pragma once
 #include "course/Context.h"
-#include "pc/CourseProgress.h"
+#include "form/TestRecord.h"
 
 namespace course {
 
@@ -29,7 +29,7 @@ class Course {
   void explain_section_iii();
   void explain_section_vii();
   // The results of a finished timed test, for the machine's progress sink.
-  pc::TestRecord test_record();
+  form::TestRecord test_record();
 
  private:
   Context context_;

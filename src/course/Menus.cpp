@@ -31,10 +31,12 @@ constexpr Statement kTitle[] = {
     {"SETMOD", "3"},
     {"DELAYS", "1"},
     {"DSPLAY", R"(1,15,12,0,H,1,"Practicing to Take the VUR General Test - No. 4")"},
-    {"DSPLAY", R"(2,30,7,0,H,1,"Test Form TQ51 - 1")"},
 };
 
-void show_title(Context& course) { course.run_all(kTitle); }
+void show_title(Context& course) {
+  course.run_all(kTitle);
+  course.run("DSPLAY", "2,30,7,0,H,1,\"" + form_title() + '"');
+}
 
 // Label MAN500.
 [[noreturn]] void leave(Context& course) { course.rt().shutdown("1"); }

@@ -6,6 +6,7 @@
 #include "course/OneQuestionForm.h"
 #include "course/ScoreReport.h"
 #include "course/Sections.h"
+#include "form/TestForm.h"
 
 namespace course {
 
@@ -76,10 +77,9 @@ PracticeStep next_step_prompt(Context& course) {
 
 void report_practice_section(Context& course) {
   const int section = course.branch("SECT,IMED76,IMED77,IMED78,IMED79,IMED80,IMED81");
-  const SectionTexts* texts = section_texts(section);
-  if (texts == nullptr) return;
+  if (section == 0) return;
   set_up_section(course, section);
-  course.run("SETSTR", texts->practice_title);
+  course.run("SETSTR", section_texts(section).practice_title);
   section_report(course);
 }
 

@@ -1,147 +1,91 @@
-// The six scored sections: their set-ups, the places of their responses in the response string
-// of a test, their titles, and the item fetch.
+// The statements of the six scored sections, built from the test form: their set-ups, the
+// places of their responses in the response string of a test, their titles, and the item
+// fetch.
 #include "course/Sections.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "form/TestForm.h"
 
 namespace course {
 
 namespace {
 
-constexpr std::string_view kSheetTitleI =
-    R"~(TITLE,"SECTION I -- QUANTITATIVE        (PG. 22-27)")~";
-constexpr std::string_view kSheetTitleII = R"~(TITLE,"SECTION II -- VERBAL        (PG. 29-34)")~";
-constexpr std::string_view kSheetTitleIII =
-    R"~(TITLE,"SECTION III -- ANALYTICAL        (PG. 36-41)")~";
-constexpr std::string_view kSheetTitleV = R"~(TITLE,"SECTION V -- QUANTITATIVE      (PG. 42-48)")~";
-constexpr std::string_view kSheetTitleVI = R"~(TITLE,"SECTION VI -- VERBAL      (PG. 50-55)")~";
-constexpr std::string_view kSheetTitleVII =
-    R"~(TITLE,"SECTION VII -- ANALYTICAL      (PG. 56-61)")~";
+// How far the score report and the end of practice indent a section's title, by measure.
+constexpr std::array<int, 3> kReportIndent = {5, 3, 4};
+constexpr std::array<int, 3> kPracticeIndent = {4, 0, 0};
+// Blanks before the book's pages in the answer-sheet titles of the earlier and the later
+// section of each measure.
+constexpr std::array<int, 2> kSheetTitleGap = {8, 6};
 
-constexpr Statement kSetUpI[] = {
-    {"SETNUM", "30,MAXITM"},
-    {"SETSTR", kSheetTitleI},
-    {"SETNUM", "39,KEYFRA"},
-    {"SETNUM", "0,ITEM,JUMP"},
-    {"GETFRM", "KEYSTR,KEYFRA"},
-};
-constexpr Statement kSetUpII[] = {
-    {"SETNUM", "38,MAXITM"},
-    {"SETNUM", "685,KEYFRA"},
-    {"SETSTR", kSheetTitleII},
-    {"SETNUM", "2,SECT"},
-    {"GETFRM", "KEYSTR,KEYFRA"},
-    {"SETNUM", "0,JUMP,ITEM"},
-};
-constexpr Statement kSetUpIII[] = {
-    {"SETNUM", "25,MAXITM"},
-    {"SETSTR", kSheetTitleIII},
-    {"SETNUM", "325,KEYFRA"},
-    {"GETFRM", "KEYSTR,KEYFRA"},
-    {"SETNUM", "0,ITEM,JUMP"},
-};
-constexpr Statement kSetUpV[] = {
-    {"SETNUM", "30,MAXITM"},
-    {"SETSTR", kSheetTitleV},
-    {"SETNUM", "375,KEYFRA"},
-    {"SETNUM", "0,ITEM,JUMP"},
-    {"GETFRM", "KEYSTR,KEYFRA"},
-};
-constexpr Statement kSetUpVI[] = {
-    {"SETNUM", "38,MAXITM"},
-    {"SETNUM", "687,KEYFRA"},
-    {"SETSTR", kSheetTitleVI},
-    {"SETNUM", "5,SECT"},
-    {"SETNUM", "0,ITEM,JUMP"},
-    {"GETFRM", "KEYSTR,KEYFRA"},
-};
-constexpr Statement kSetUpVII[] = {
-    {"SETNUM", "25,MAXITM"},
-    {"SETNUM", "680,KEYFRA"},
-    {"SETSTR", kSheetTitleVII},
-    {"GETFRM", "KEYSTR,KEYFRA"},
-    {"SETNUM", "0,ITEM,JUMP"},
-};
+std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
 
-constexpr SectionTexts kSections[] = {
-    // Q1INIT
-    {.set_up = kSetUpI,
-     .read_back = "TEMPAR,RESPAR,1,30",
-     .blank_tempar = R"(TEMPAR,"                              ")",
-     .item_count = "30,MAXITM",
-     .sheet_title = kSheetTitleI,
-     .put_back = "RESPAR,TEMPAR,1",
-     .report_title = R"(TITLE,"   Section I - Quantitative")",
-     .raw_score = "QANRIT,QANRIT,RIGHT,+",
-     .practice_title = R"(TITLE,"Section I - Quantitative")"},
-    // V1INIT
-    {.set_up = kSetUpII,
-     .read_back = "TEMPAR,RESPAR,31,68",
-     .blank_tempar = R"(TEMPAR,"                                      ")",
-     .item_count = "38,MAXITM",
-     .sheet_title = kSheetTitleII,
-     .put_back = "RESPAR,TEMPAR,31",
-     .report_title = R"(TITLE,"     Section II - Verbal")",
-     .raw_score = "VERRIT,VERRIT,RIGHT,+",
-     .practice_title = R"(TITLE,"    Section II - Verbal")"},
-    // A1INIT
-    {.set_up = kSetUpIII,
-     .read_back = "TEMPAR,RESPAR,69,93",
-     .blank_tempar = R"(TEMPAR,"                         ")",
-     .item_count = "25,MAXITM",
-     .sheet_title = kSheetTitleIII,
-     .put_back = "RESPAR,TEMPAR,69",
-     .report_title = R"(TITLE,"    Section III - Analytical")",
-     .raw_score = "ANARIT,ANARIT,RIGHT,+",
-     .practice_title = R"(TITLE,"Section III - Analytical")"},
-    // Q2INIT
-    {.set_up = kSetUpV,
-     .read_back = "TEMPAR,RESPAR,99,128",
-     .blank_tempar = R"(TEMPAR,"                              ")",
-     .item_count = "30,MAXITM",
-     .sheet_title = kSheetTitleV,
-     .put_back = "RESPAR,TEMPAR,99",
-     .report_title = R"(TITLE,"   Section V - Quantitative")",
-     .raw_score = "QANRIT,QANRIT,RIGHT,+",
-     .practice_title = R"(TITLE,"Section V - Quantitative")"},
-    // V2INIT
-    {.set_up = kSetUpVI,
-     .read_back = "TEMPAR,RESPAR,137,174",
-     .blank_tempar = R"(TEMPAR,"                                      ")",
-     .item_count = "38,MAXITM",
-     .sheet_title = kSheetTitleVI,
-     .put_back = "RESPAR,TEMPAR,137",
-     .report_title = R"(TITLE,"     Section VI - Verbal")",
-     .raw_score = "VERRIT,VERRIT,RIGHT,+",
-     .practice_title = R"(TITLE,"    Section VI - Verbal")"},
-    // A2INIT
-    {.set_up = kSetUpVII,
-     .read_back = "TEMPAR,RESPAR,176,200",
-     .blank_tempar = R"(TEMPAR,"                         ")",
-     .item_count = "25,MAXITM",
-     .sheet_title = kSheetTitleVII,
-     .put_back = "RESPAR,TEMPAR,176",
-     .report_title = R"(TITLE,"    Section VII - Analytical")",
-     .raw_score = "ANARIT,ANARIT,RIGHT,+",
-     .practice_title = R"(TITLE,"Section VII - Analytical")"},
-};
+std::string quoted(const std::string& text) { return '"' + text + '"'; }
+
+std::string upper(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  });
+  return out;
+}
+
+std::string sheet_title(int number) {
+  const form::Section& section = form::section(number);
+  return "SECTION " + std::string(section.name) + " -- " + upper(form::measure(section.area).name) +
+         blanks(kSheetTitleGap[static_cast<std::size_t>(form::place_in_measure(number))]) +
+         "(PG. " + std::string(section.book_pages) + ")";
+}
 
 }  // namespace
 
-std::string_view section_numeral(int section) {
-  constexpr std::string_view kNumerals[] = {"I", "II", "III", "V", "VI", "VII"};
-  return section >= 1 && section <= kSectionCount ? kNumerals[section - 1] : std::string_view{};
+std::string form_title() { return "Test Form " + std::string(form::kFormName); }
+
+std::string section_title(int number) {
+  const form::Section& section = form::section(number);
+  return "Section " + std::string(section.name) + " - " +
+         std::string(form::measure(section.area).name);
 }
 
-const SectionTexts* section_texts(int section) {
-  if (section < 1 || section > kSectionCount) return nullptr;
-  return &kSections[section - 1];
+SectionTexts section_texts(int number) {
+  const form::Section& section = form::section(number);
+  const std::string first = std::to_string(section.first_position);
+  const std::string last = std::to_string(section.first_position + section.items - 1);
+  const std::string raw(form::measure(section.area).raw_score);
+  const std::size_t measure = form::measure_index(section.area);
+  return {
+      .read_back = "TEMPAR,RESPAR," + first + "," + last,
+      .blank_tempar = "TEMPAR," + quoted(blanks(section.items)),
+      .item_count = std::to_string(section.items) + ",MAXITM",
+      .sheet_title = "TITLE," + quoted(sheet_title(number)),
+      .put_back = "RESPAR,TEMPAR," + first,
+      .report_title = "TITLE," + quoted(blanks(kReportIndent[measure]) + section_title(number)),
+      .raw_score = raw + "," + raw + ",RIGHT,+",
+      .practice_title = "TITLE," + quoted(blanks(kPracticeIndent[measure]) + section_title(number)),
+  };
 }
 
-void set_up_section(Context& course, int section) {
-  if (const SectionTexts* texts = section_texts(section)) course.run_all(texts->set_up);
+void set_up_section(Context& course, int number) {
+  if (number < 1 || number > form::kSectionCount) return;
+  const form::Section& section = form::section(number);
+  const SectionTexts texts = section_texts(number);
+  course.run("SETNUM", texts.item_count);
+  course.run("SETSTR", texts.sheet_title);
+  course.run("SETNUM", std::to_string(section.key_frame) + ",KEYFRA");
+  // The verbal explanations tell the two verbal sections apart by SECT.
+  if (section.area == 'V') {
+    course.run("SETNUM", std::to_string(number) + ",SECT");
+  }
+  course.run("SETNUM", "0,ITEM,JUMP");
+  course.run("GETFRM", "KEYSTR,KEYFRA");
 }
 
-void read_back_section(Context& course, int section) {
-  if (const SectionTexts* texts = section_texts(section)) course.run("SUBSTR", texts->read_back);
+void read_back_section(Context& course, int number) {
+  if (number >= 1 && number <= form::kSectionCount) {
+    course.run("SUBSTR", section_texts(number).read_back);
+  }
 }
 
 void fetch_item(Context& course) {

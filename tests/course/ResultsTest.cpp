@@ -16,13 +16,13 @@ struct RecordedProgress final : pc::CourseProgress {
     calls.push_back("section " + std::to_string(place) + " " + std::string(name) + " " +
                     std::to_string(limit));
   }
-  void test_finished(const pc::TestRecord& r) override {
+  void test_finished(const form::TestRecord& r) override {
     calls.push_back("finished");
     record = r;
   }
   void review_ended() override { calls.push_back("review ended"); }
   std::vector<std::string> calls;
-  pc::TestRecord record;
+  form::TestRecord record;
 };
 
 std::string f(int number) { return std::string(1, '\0') + static_cast<char>(58 + number); }
@@ -67,7 +67,7 @@ TEST(Results, AgreeWithTheScoreReportAndTheAnalysis) {
     }
     const auto symbols = run.rt.state().symbols.entries.size();
     const auto pool = run.rt.state().pool.bytes;
-    const pc::TestRecord record = course.test_record();
+    const form::TestRecord record = course.test_record();
     EXPECT_EQ(run.rt.state().pool.bytes, pool);
     EXPECT_EQ(run.rt.state().symbols.entries.size(), symbols);
 

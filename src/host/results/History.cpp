@@ -28,7 +28,7 @@ std::string short_time(const pc::LocalTime& t) {
   return iso.substr(0, 16);
 }
 
-std::string score_pair(const pc::TestRecord& record, std::size_t measure) {
+std::string score_pair(const form::TestRecord& record, std::size_t measure) {
   if (measure >= record.measures.size()) return "-";
   const auto& m = record.measures[measure];
   return m.scaled + " (" + m.percentile + ")";
@@ -89,7 +89,7 @@ void line_chart(std::ostringstream& html, const std::vector<Attempt>& attempts, 
 }
 
 // Right, wrong and omitted items of each type of question, as stacked bars.
-void bar_chart(std::ostringstream& html, const pc::TestRecord& record) {
+void bar_chart(std::ostringstream& html, const form::TestRecord& record) {
   constexpr int kWidth = 640, kRow = 26, kLabel = 190, kTop = 10;
   constexpr int kBarWidth = kWidth - kLabel - 20;
   // The parts of each bar, in order, and the legend under them.
@@ -173,7 +173,7 @@ int print_history(const ResultsStore& store, std::ostream& out, std::ostream& er
 
 std::string report_html(const std::vector<Attempt>& attempts, std::size_t shown) {
   const Attempt& a = attempts[shown];
-  const pc::TestRecord& r = a.record;
+  const form::TestRecord& r = a.record;
   std::ostringstream html;
   html << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
        << content::escape_html(r.course) << " attempt " << shown + 1 << ", "

@@ -13,7 +13,7 @@ void HostProgress::section_started(int place, std::string_view name, int limit_s
                  pack_section_mark({place, limit_seconds, std::string(name)}));
 }
 
-void HostProgress::test_finished(const pc::TestRecord& record) {
+void HostProgress::test_finished(const form::TestRecord& record) {
   const pc::LocalTime ended = clock_.now();
   // A test the replay of a resume finishes again was saved by the run that finished it; the
   // results go first, so a crash in between leaves them saved and the test unfinished.

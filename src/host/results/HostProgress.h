@@ -7,6 +7,7 @@
 #include "host/journal/Journal.h"
 #include "host/results/ResultsStore.h"
 #include "pc/Clock.h"
+#include "form/TestRecord.h"
 #include "pc/CourseProgress.h"
 
 namespace host {
@@ -22,7 +23,7 @@ class HostProgress final : public pc::CourseProgress {
 
   void test_started() override;
   void section_started(int place, std::string_view name, int limit_seconds) override;
-  void test_finished(const pc::TestRecord& record) override;
+  void test_finished(const form::TestRecord& record) override;
   void review_ended() override;
 
  private:

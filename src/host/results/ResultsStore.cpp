@@ -31,7 +31,7 @@ std::optional<int> table_number(const std::string& text) {
 }
 
 std::string attempt_json(const Attempt& attempt) {
-  const pc::TestRecord& r = attempt.record;
+  const form::TestRecord& r = attempt.record;
   json out;
   out["format"] = kFormat;
   out["course"] = r.course;
@@ -76,7 +76,7 @@ std::variant<Attempt, std::string> read_attempt_json(std::string_view text) {
     if (!in.is_object()) return std::string("not a results file");
     if (in.value("format", 0) != kFormat) return std::string("written by another version");
     Attempt attempt;
-    pc::TestRecord& r = attempt.record;
+    form::TestRecord& r = attempt.record;
     r.course = in.at("course").get<std::string>();
     r.form = in.at("form").get<std::string>();
     const auto started = parse_iso_time(in.at("started").get<std::string>());
@@ -85,7 +85,7 @@ std::variant<Attempt, std::string> read_attempt_json(std::string_view text) {
     attempt.started = *started;
     attempt.ended = *ended;
     for (const json& s : in.at("sections")) {
-      pc::TestRecord::Section section{s.at("name").get<std::string>(),
+      form::TestRecord::Section section{s.at("name").get<std::string>(),
                                       s.at("title").get<std::string>(),
                                       s.at("responses").get<std::string>(),
                                       s.at("key").get<std::string>(),

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "pc/Clock.h"
+#include "form/TestRecord.h"
 #include "pc/CourseProgress.h"
 
 namespace host {
 
 // One saved attempt: a finished timed test with its times.
 struct Attempt {
-  pc::TestRecord record;
+  form::TestRecord record;
   pc::LocalTime started;
   pc::LocalTime ended;
   std::filesystem::path file;  // where it was read from (empty before it is saved)

@@ -1,7 +1,9 @@
 #include "runtime/core/CourseSurface.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "runtime/core/Runtime.h"
 
@@ -56,20 +58,16 @@ std::string CourseSurface::string_space(std::string_view name) {
   return {space.begin(), space.end()};
 }
 
-std::string CourseSurface::frame_text(std::int32_t frame) {
-  const TextBuffer saved = rt_.state().screen.text_buffer;
-  rt_.read_frame(frame);
-  std::string text(rt_.state().screen.text_buffer.bytes.data());
-  rt_.state().screen.text_buffer = saved;
-  return text;
-}
-
-std::string CourseSurface::table_entry(std::string_view reference) {
-  const TextBuffer saved = rt_.state().screen.text_buffer;
-  const int start = rt_.read_table_entry(reference);
-  std::string text(rt_.state().screen.text_buffer.bytes.data() + start);
-  rt_.state().screen.text_buffer = saved;
-  return text;
+std::string CourseSurface::copied_by_getfrm(std::string_view text) {
+  const std::span<std::uint8_t> space =
+      rt_.string_space(rt_.find_variable(text.substr(0, text.find(','))));
+  const std::vector<std::uint8_t> saved_space(space.begin(), space.end());
+  const TextBuffer saved_text = rt_.state().screen.text_buffer;
+  execute("GETFRM", text);
+  std::string copied(space.begin(), std::find(space.begin(), space.end(), std::uint8_t{0}));
+  std::ranges::copy(saved_space, space.begin());
+  rt_.state().screen.text_buffer = saved_text;
+  return copied;
 }
 
 }  // namespace runtime

@@ -46,10 +46,10 @@ class CourseSurface {
   const std::string& course_name() const;
   // The whole space of a string variable (zero bytes included); empty when `name` is none.
   std::string string_space(std::string_view name);
-  // A frame's text, or entry "[N]FRAME" of a table frame, as the frame store reads them: the
-  // text buffer they pass through is put back as it was.
-  std::string frame_text(std::int32_t frame);
-  std::string table_entry(std::string_view reference);
+  // What GETFRM `text` would leave in its variable: the frame's text (or table entry) as the
+  // statement copies it, cut to the variable's declared length. The variable and the text
+  // buffer that the frame passes through are put back as they were.
+  std::string copied_by_getfrm(std::string_view text);
 
  private:
   Runtime& rt_;
