@@ -18,6 +18,7 @@ std::optional<std::int32_t> Runtime::execute(std::string_view mnemonic, std::str
   for (const auto& table : tables) {
     for (const StatementEntry& entry : table) {
       if (entry.mnemonic != mnemonic) continue;
+      if (statement_hook_ != nullptr) statement_hook_->running(mnemonic, text);
       // The mnemonic names the statement in the variable-not-found message.
       state_.current_mnemonic = mnemonic;
       set_statement(text);

@@ -8,6 +8,7 @@
 #include "pc/Machine.h"
 #include "runtime/core/Records.h"
 #include "runtime/core/RuntimeState.h"
+#include "runtime/core/StatementHook.h"
 
 namespace runtime {
 
@@ -28,6 +29,9 @@ class Runtime {
   // (a status, a truth value) or 0; nothing when no statement has that mnemonic.
   std::optional<std::int32_t> execute(std::string_view mnemonic, std::string_view text,
                                       const StatementOptions& options = {});
+  // Sets (or with nullptr clears) the hook told of every statement run; the run time does not
+  // own it.
+  void set_statement_hook(StatementHook* hook) { statement_hook_ = hook; }
 
   // ---- Start-up and shutdown ----
   // Start-up up to the declarations: course name, settings, course files, screen, hot keys.
@@ -79,6 +83,7 @@ class Runtime {
  private:
   pc::Machine& machine_;
   RuntimeState state_;
+  StatementHook* statement_hook_ = nullptr;
 };
 
 }  // namespace runtime
