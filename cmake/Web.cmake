@@ -33,12 +33,24 @@ target_include_directories(bs_render_screen PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(bs_render_screen PUBLIC bs_pc)
 bubblesheet_web_library(bs_frontend_web src/frontends/web "")
 target_link_libraries(bs_frontend_web PUBLIC bs_render_screen)
-bubblesheet_web_library(bs_host_web src/host/web "")
-target_link_libraries(bs_host_web PUBLIC bs_pc)
+bubblesheet_web_library(bs_content src/content "")
+
+# The host services, with the browser's storage in place of the POSIX printers. Their two
+# header-only libraries come from the system's include folder, without the rest of it.
+set(web_system_headers ${CMAKE_BINARY_DIR}/system-headers)
+file(MAKE_DIRECTORY ${web_system_headers})
+file(CREATE_LINK /usr/include/nlohmann ${web_system_headers}/nlohmann SYMBOLIC)
+file(CREATE_LINK /usr/include/xxhash.h ${web_system_headers}/xxhash.h SYMBOLIC)
+bubblesheet_web_library(bs_host src/host "/host/printers/")
+target_include_directories(bs_host PRIVATE ${web_system_headers})
+target_link_libraries(bs_host PUBLIC bs_pc bs_content)
 
 # The program as one script (the WebAssembly inlined), then the page around it.
-add_executable(bubblesheet_web ${CMAKE_SOURCE_DIR}/src/app/web/main.cpp)
-target_link_libraries(bubblesheet_web PRIVATE bs_course bs_frontend_web bs_host_web)
+file(GLOB web_app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
+add_executable(bubblesheet_web ${web_app_sources} ${CMAKE_SOURCE_DIR}/src/app/StartScreens.cpp
+               ${CMAKE_SOURCE_DIR}/src/app/ProgramVersion.cpp)
+target_link_libraries(bubblesheet_web PRIVATE bs_course bs_frontend_web bs_host)
+target_link_options(bubblesheet_web PRIVATE -lidbfs.js)
 set_target_properties(bubblesheet_web PROPERTIES OUTPUT_NAME bubblesheet-core SUFFIX .js)
 target_link_options(bubblesheet_web PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1

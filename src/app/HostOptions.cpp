@@ -70,8 +70,6 @@ std::variant<HostOptions, ParseExit> with_course_path(HostOptions options) {
 
 }  // namespace
 
-std::string program_version() { return std::string("bubblesheet ") + build_facts::kVersion; }
-
 std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* const* argv,
                                                         std::string_view places) {
   HostOptions options;

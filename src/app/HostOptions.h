@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/ProgramVersion.h"
 #include "pc/Clock.h"
 
 namespace app {
@@ -52,8 +53,5 @@ struct ParseExit {
 // `places` is added to the help: where the bundled course, printouts and output files are.
 std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* const* argv,
                                                         std::string_view places = {});
-
-// "bubblesheet VERSION": what --version prints, and what a journal names as its writer.
-std::string program_version();
 
 }  // namespace app

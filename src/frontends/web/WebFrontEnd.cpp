@@ -16,6 +16,7 @@ EM_JS(int, page_take_key, (char* buffer, int size), {
   return key ? stringToUTF8(key, buffer, size) : -1;
 });
 EM_JS(int, page_take_redraw, (), { return bubblesheetPage.takeRedraw() ? 1 : 0; });
+EM_JS(int, page_take_results_wanted, (), { return bubblesheetPage.takeResultsWanted() ? 1 : 0; });
 EM_JS(int, page_canvas_width, (), { return bubblesheetPage.canvasWidth(); });
 EM_JS(int, page_canvas_height, (), { return bubblesheetPage.canvasHeight(); });
 EM_JS(void, page_draw, (const std::uint8_t* rgba, int width, int height),
@@ -58,6 +59,7 @@ void WebFrontEnd::take_events() {
     for (const std::uint8_t code : dos_codes_of_page_key(name.data())) codes_.push_back(code);
   }
   if (page_take_redraw() != 0) draw();
+  if (page_take_results_wanted() != 0 && results_wanted_) results_wanted_();
 }
 
 void WebFrontEnd::wait_for_event(int milliseconds) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,9 +23,13 @@ class WebFrontEnd final : public pc::FrontEnd, public pc::KeySource {
   std::optional<std::uint8_t> read() override;
   bool waiting() override;
   bool wait_for_key(std::int64_t hundredths) override;
+  // What to do when the page asks for the saved results again (after an import); it is done
+  // the next time the program looks for a key.
+  void on_results_wanted(std::function<void()> callback) { results_wanted_ = std::move(callback); }
 
  private:
-  // Takes the keys the page has queued, and redraws when the page asked for it (a new zoom).
+  // Takes the keys the page has queued, redraws when the page asked for it (a new zoom), and
+  // hands over the results when it asked for those.
   void take_events();
   // Waits until the page has an event or `milliseconds` have passed (-1: for ever).
   void wait_for_event(int milliseconds);
@@ -33,6 +38,7 @@ class WebFrontEnd final : public pc::FrontEnd, public pc::KeySource {
   render::Image picture_;
   std::vector<std::uint32_t> scaled_;
   std::deque<std::uint8_t> codes_;
+  std::function<void()> results_wanted_;
 };
 
 }  // namespace frontends

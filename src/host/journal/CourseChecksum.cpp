@@ -20,7 +20,7 @@ struct CourseChecksum::State {
   std::array<char, 16 * 1024> block;
 };
 
-CourseChecksum::CourseChecksum() : state_(std::make_unique_for_overwrite<State>()) {
+CourseChecksum::CourseChecksum() : state_(std::make_unique<State>()) {
   XXH3_64bits_reset(&state_->hash);
 }
 

@@ -34,7 +34,8 @@ class MemoryJournalOutput final : public JournalOutput {
     held_ = false;
   }
   void cut(std::uint64_t place) override {
-    bytes_.resize(std::min(bytes_.size(), records_at_ + place * kRecordBytes));
+    bytes_.resize(static_cast<std::size_t>(
+        std::min<std::uint64_t>(bytes_.size(), records_at_ + place * kRecordBytes)));
   }
   const std::optional<std::string>& failure() const override { return failure_; }
   void set_records_at(std::size_t at) { records_at_ = at; }

@@ -15,6 +15,8 @@ var bubblesheetPage = (() => {
   const tones = [];
   let printoutCount = 0;
   let ended = false;
+  let resultsWanted = false;
+  let results = [];
 
   function wake() {
     if (waiter === null) return;
@@ -151,6 +153,65 @@ var bubblesheetPage = (() => {
     notice.hidden = false;
   }
 
+  // The history of attempts, newest first, each with its report page and its JSON file.
+  function showResults(problems) {
+    const body = document.getElementById("results-body");
+    body.replaceChildren();
+    const heading = document.createElement("h2");
+    heading.textContent = results.length ? "Your attempts" : "No attempts saved yet";
+    body.appendChild(heading);
+    if (problems) {
+      const note = document.createElement("pre");
+      note.textContent = problems;
+      body.appendChild(note);
+    }
+    const list = document.createElement("ol");
+    list.reversed = true;
+    list.id = "attempts";
+    const report = document.createElement("iframe");
+    report.id = "report";
+    report.title = "Report of the attempt";
+    report.style.cssText = "width:100%;height:70vh;border:1px solid #999";
+    results.forEach((attempt, index) => {
+      const item = document.createElement("li");
+      const show = document.createElement("button");
+      show.type = "button";
+      show.textContent = attempt.name;
+      show.addEventListener("click", () => { report.srcdoc = attempt.report; });
+      const save = document.createElement("button");
+      save.type = "button";
+      save.textContent = "Export";
+      save.addEventListener("click", () => download(attempt.name, "application/json", attempt.json));
+      item.append(show, " ", save);
+      list.appendChild(item);
+      if (index === 0) report.srcdoc = attempt.report;
+    });
+    body.appendChild(list);
+    if (results.length) body.appendChild(report);
+  }
+
+  document.getElementById("results-export").addEventListener("click", () => {
+    for (const attempt of results) download(attempt.name, "application/json", attempt.json);
+  });
+  // Imported files join the saved results; the program reads them all again, and puts aside
+  // (and names) any that is not an attempt.
+  document.getElementById("results-import").addEventListener("change", async (event) => {
+    const files = Array.from(event.target.files);
+    event.target.value = "";
+    if (typeof FS === "undefined" || !FS.analyzePath("/data/results").exists) {
+      if (typeof FS !== "undefined" && FS.analyzePath("/data").exists) FS.mkdirTree("/data/results");
+      else { tell("Results cannot be imported: the browser keeps nothing for this page."); return; }
+    }
+    for (const file of files) {
+      const name = file.name.replace(/[^A-Za-z0-9._-]/g, "_");
+      FS.writeFile("/data/results/" + name, await file.text());
+    }
+    await new Promise((resolve) => FS.syncfs(false, resolve));
+    tell("Imported " + files.length + " file(s).");
+    resultsWanted = true;
+    wake();
+  });
+
   document.getElementById("restart").addEventListener("click", () => location.reload());
   canvas.addEventListener("pointerdown", () => canvas.focus());
   fitSize();
@@ -158,11 +219,22 @@ var bubblesheetPage = (() => {
 
   return {
     takeKey: () => (keys.length ? keys.shift() : null),
+    // Whether the program is waiting for a key with none queued (for tests and measures).
+    idle: () => waiter !== null && keys.length === 0,
+    attempts: () => results.map((attempt) => ({ name: attempt.name, json: attempt.json })),
     takeRedraw() {
       const wanted = redrawWanted;
       redrawWanted = false;
       return wanted;
     },
+    takeResultsWanted() {
+      const wanted = resultsWanted;
+      resultsWanted = false;
+      return wanted;
+    },
+    resultsBegin() { results = []; },
+    result(name, json, report) { results.push({ name, json, report }); },
+    resultsEnd(problems) { showResults(problems); },
     canvasWidth: () => canvas.width,
     canvasHeight: () => canvas.height,
     draw(rgba, width, height) {
@@ -171,7 +243,7 @@ var bubblesheetPage = (() => {
     },
     waitEvent(milliseconds) {
       return new Promise((resolve) => {
-        if (keys.length || redrawWanted) {
+        if (keys.length || redrawWanted || resultsWanted) {
           resolve();
           return;
         }
@@ -220,6 +292,26 @@ var bubblesheetPage = (() => {
     },
     tell,
     download,
+    // The folder kept in IndexedDB: gives "" once what an earlier visit left there is read, or
+    // why the browser refused. A browser that refuses storage fails opening the database or
+    // its first transaction.
+    mountStorage(path) {
+      return new Promise((resolve) => {
+        try {
+          if (typeof indexedDB === "undefined" || indexedDB === null) {
+            resolve("this browser has no IndexedDB");
+            return;
+          }
+          FS.mkdirTree(path);
+          FS.mount(IDBFS, {}, path);
+          FS.syncfs(true, (error) => resolve(error ? String(error.message || error) : ""));
+        } catch (error) {
+          resolve(String(error.message || error));
+        }
+      });
+    },
+    // Copies the changes to IndexedDB; 1 once its transaction has completed, 0 when refused.
+    syncStorage: () => new Promise((resolve) => FS.syncfs(false, (error) => resolve(error ? 0 : 1))),
   };
 })();
 
