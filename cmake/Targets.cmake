@@ -5,9 +5,21 @@ bubblesheet_library(bs_pc src/pc)
 bubblesheet_library(bs_form src/form)
 
 # The services the host gives the machine behind pc's seams: the journal, the printers, the
-# results store and the user folders.
+# results store and the user folders. The parts every host runs, the web edition too, are a
+# library of their own that makes no POSIX call (the test no_posix_calls_in_portable_host);
+# bs_host adds the program's files, locks and processes.
+set(host_portable_sources journal/Journal.cpp journal/JournalFormat.cpp journal/CrashingOutput.cpp
+    results/ResultsStore.cpp results/IsoTime.cpp results/HostProgress.cpp results/History.cpp)
+list(TRANSFORM host_portable_sources PREPEND ${CMAKE_SOURCE_DIR}/src/host/)
+add_library(bs_host_portable STATIC ${host_portable_sources})
+target_include_directories(bs_host_portable PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(bs_host_portable PUBLIC bs_pc bs_form bs_content
+                      nlohmann_json::nlohmann_json)
 bubblesheet_library(bs_host src/host)
-target_link_libraries(bs_host PUBLIC bs_pc bs_form bs_content nlohmann_json::nlohmann_json)
+get_target_property(host_sources bs_host SOURCES)
+list(REMOVE_ITEM host_sources ${host_portable_sources})
+set_property(TARGET bs_host PROPERTY SOURCES ${host_sources})
+target_link_libraries(bs_host PUBLIC bs_host_portable)
 target_include_directories(bs_host PRIVATE ${XXHASH_INCLUDE_DIR})
 
 # The authoring run time: statements, text screen, frame store, graphics.

@@ -15,6 +15,7 @@
 #include "course/Course.h"
 #include "host/folders/UserFolders.h"
 #include "host/results/History.h"
+#include "host/results/ReportFile.h"
 #include "host/results/ResultsFolder.h"
 #include "runtime/core/Records.h"
 #include "runtime/core/Runtime.h"

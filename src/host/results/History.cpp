@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "content/HtmlEscape.h"
-#include "host/folders/UserFolders.h"
 #include "host/results/IsoTime.h"
 
 namespace host {
@@ -242,27 +241,21 @@ std::string report_html(const std::vector<Attempt>& attempts, std::size_t shown)
   return html.str();
 }
 
-int write_report(const ResultsStore& store, int attempt, const std::filesystem::path& file,
-                 std::ostream& out, std::ostream& errors) {
+std::optional<ReportPage> report_page(const ResultsStore& store, int attempt,
+                                      std::ostream& errors) {
   const std::vector<Attempt> attempts = load_oldest_first(store, errors);
   if (attempts.empty()) {
     errors << kNoAttempts << '\n';
-    return 1;
+    return std::nullopt;
   }
   if (attempt > static_cast<int>(attempts.size())) {
     errors << "bubblesheet: there is no attempt " << attempt << "; --history lists the "
            << attempts.size() << " saved\n";
-    return 1;
+    return std::nullopt;
   }
   const std::size_t shown =
       attempt == 0 ? attempts.size() - 1 : static_cast<std::size_t>(attempt - 1);
-  const std::string html = report_html(attempts, shown);
-  if (const auto failed = write_private_file(file, html)) {
-    errors << "bubblesheet: cannot write the report: " << *failed << '\n';
-    return 1;
-  }
-  out << "Wrote the report of attempt " << shown + 1 << " to " << file.string() << '\n';
-  return 0;
+  return ReportPage{shown + 1, report_html(attempts, shown)};
 }
 
 }  // namespace host

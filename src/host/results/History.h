@@ -1,6 +1,8 @@
 #pragma once
-#include <filesystem>
+#include <cstddef>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "host/results/ResultsStore.h"
@@ -11,9 +13,13 @@ namespace host {
 // --report=N counts them). Gives the exit code: 0, or 1 with no attempts saved.
 int print_history(const ResultsStore& store, std::ostream& out, std::ostream& errors);
 
-// --report[=N] FILE: writes the page of attempt N (0: the latest). Gives the exit code.
-int write_report(const ResultsStore& store, int attempt, const std::filesystem::path& file,
-                 std::ostream& out, std::ostream& errors);
+// --report[=N]: the page of attempt N (0: the latest), with the attempt's number from 1;
+// nothing when there is no such attempt (`errors` says why).
+struct ReportPage {
+  std::size_t attempt = 0;
+  std::string html;
+};
+std::optional<ReportPage> report_page(const ResultsStore& store, int attempt, std::ostream& errors);
 
 // The page of one attempt: every item's response and key, the scores and the analysis, with
 // the scaled scores of all attempts (oldest first) as a line chart and right, wrong and

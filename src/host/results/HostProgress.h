@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "form/TestRecord.h"
 #include "host/journal/Journal.h"
 #include "host/results/ResultsStore.h"
 #include "pc/Clock.h"
-#include "form/TestRecord.h"
 #include "pc/CourseProgress.h"
 
 namespace host {

@@ -86,12 +86,12 @@ std::variant<Attempt, std::string> read_attempt_json(std::string_view text) {
     attempt.ended = *ended;
     for (const json& s : in.at("sections")) {
       form::TestRecord::Section section{s.at("name").get<std::string>(),
-                                      s.at("title").get<std::string>(),
-                                      s.at("responses").get<std::string>(),
-                                      s.at("key").get<std::string>(),
-                                      s.at("right").get<int>(),
-                                      s.at("wrong").get<int>(),
-                                      s.at("omitted").get<int>()};
+                                        s.at("title").get<std::string>(),
+                                        s.at("responses").get<std::string>(),
+                                        s.at("key").get<std::string>(),
+                                        s.at("right").get<int>(),
+                                        s.at("wrong").get<int>(),
+                                        s.at("omitted").get<int>()};
       if (section.responses.size() != section.key.size())
         return std::string("a section's responses and key differ in length");
       r.sections.push_back(std::move(section));

@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "pc/Clock.h"
 #include "form/TestRecord.h"
+#include "pc/Clock.h"
 #include "pc/CourseProgress.h"
 
 namespace host {
