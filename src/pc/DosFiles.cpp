@@ -1,5 +1,9 @@
 #include "pc/DosFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -9,6 +13,24 @@
 
 namespace pc {
 namespace {
+
+// Opens `path` emptied for writing, as the course's own create does, but only a plain file of
+// the user's own reached without a symbolic link: a link planted in a folder others can write
+// to must not turn the course's output into a writer of someone's other files. A missing file
+// is made.
+std::FILE* open_own_for_writing(const std::filesystem::path& path) {
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  std::FILE* file = nullptr;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+      ::fcntl(fd, F_SETFL, 0) == 0 && ::ftruncate(fd, 0) == 0) {
+    file = ::fdopen(fd, "wb");
+  }
+  if (file == nullptr) ::close(fd);
+  return file;
+}
 
 class HostFile final : public File {
  public:
@@ -187,7 +209,7 @@ std::unique_ptr<File> DosFiles::open_write(std::string_view dos_name) const {
   std::error_code error;
   if (std::filesystem::is_directory(*path, error)) return nullptr;
   if (before_write_) before_write_();
-  std::FILE* file = std::fopen(path->c_str(), "wb");
+  std::FILE* file = open_own_for_writing(*path);
   if (file == nullptr) return nullptr;
   return std::make_unique<HostFile>(file, before_write_);
 }

@@ -9,8 +9,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace host {
@@ -72,6 +70,37 @@ UserFolders::UserFolders(const Environment& environment, std::optional<fs::path>
                    : xdg_folder(environment, "XDG_DATA_HOME", ".local/share") / "bubblesheet";
 }
 
+namespace {
+
+// Why `folder` (which exists) is not a safe place for the user's files, or nothing.
+std::optional<std::string> unsafe_folder(const fs::path& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return reason(folder);
+  if (!S_ISDIR(info.st_mode)) return folder.string() + ": not a folder";
+  if (info.st_uid != ::geteuid()) {
+    return folder.string() +
+           ": belongs to another user; name a folder of your own (--state-dir, --data-dir)";
+  }
+  if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    return folder.string() + ": others can write to it; make it private (chmod go-w '" +
+           folder.string() + "') or name another folder";
+  }
+  std::error_code error;
+  const fs::path absolute = fs::absolute(folder, error);
+  for (fs::path above = absolute.parent_path(); !above.empty(); above = above.parent_path()) {
+    if (::stat(above.c_str(), &info) != 0) return reason(above);
+    const bool open_to_others = (info.st_mode & S_IWOTH) != 0 && (info.st_mode & S_ISVTX) == 0;
+    if ((info.st_uid != ::geteuid() && info.st_uid != 0) || open_to_others) {
+      return folder.string() + ": inside " + above.string() +
+             ", which others can change; name a folder elsewhere";
+    }
+    if (above == above.parent_path()) break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> make_private_folder(const fs::path& folder) {
   // Parents first, each made with mkdir's own mode so no folder is ever open to others.
   std::vector<fs::path> missing;
@@ -86,19 +115,53 @@ std::optional<std::string> make_private_folder(const fs::path& folder) {
     // cannot use.
     if (::chmod(it->c_str(), kFolderMode) != 0) return reason(*it);
   }
-  if (!fs::is_directory(folder, error)) return folder.string() + ": not a folder";
-  return std::nullopt;
+  return unsafe_folder(folder);
+}
+
+int open_own_file(const fs::path& file, int flags, std::string& why) {
+  const int fd = ::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode);
+  if (fd < 0) {
+    why =
+        errno == ELOOP ? file.string() + ": a symbolic link, which is not followed" : reason(file);
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    why = reason(file);
+  } else if (!S_ISREG(info.st_mode)) {
+    why = file.string() + ": not a plain file";
+  } else if (info.st_uid != ::geteuid()) {
+    why = file.string() + ": belongs to another user";
+  } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    why = reason(file);
+  } else {
+    return fd;
+  }
+  ::close(fd);
+  return -1;
 }
 
 std::optional<std::string> read_whole_file(const fs::path& file, std::uintmax_t max_bytes) {
-  std::error_code error;
-  if (max_bytes != UINTMAX_MAX && (fs::file_size(file, error) > max_bytes || error))
-    return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+            static_cast<std::uintmax_t>(info.st_size) <= max_bytes;
+  char buffer[1 << 16];
+  while (ok) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ok = got == 0;
+      break;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(got));
+    ok = bytes.size() <= max_bytes;
+  }
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  return bytes;
 }
 
 std::string file_name_part(std::string_view name) {
@@ -121,29 +184,40 @@ bool write_all(int fd, std::string_view bytes) {
 }
 
 std::optional<std::string> write_private_file(const fs::path& file, std::string_view bytes) {
+  std::string why;
+  const int fd = replace_private_file(file, bytes, true, why);
+  if (fd < 0) return why;
+  if (::close(fd) != 0) return reason(file);
+  return std::nullopt;
+}
+
+int replace_private_file(const fs::path& file, std::string_view bytes, bool durable,
+                         std::string& why) {
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  // mkstemp makes a new file and never opens an existing one; the rename then replaces
+  // whatever has the name (a planted link included) without following it.
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return reason(temporary);
-  bool ok = ::fchmod(fd, kFileMode) == 0 && write_all(fd, bytes) && ::fdatasync(fd) == 0;
-  const std::string failure = ok ? std::string() : reason(file);
-  ok = ::close(fd) == 0 && ok;
-  if (ok && ::rename(temporary.c_str(), file.c_str()) != 0) {
-    const std::string renamed = reason(file);
-    ::unlink(temporary.c_str());
-    return renamed;
+  if (fd < 0) {
+    why = reason(temporary);
+    return -1;
   }
-  if (!ok) {
+  if (::fchmod(fd, kFileMode) != 0 || !write_all(fd, bytes) || (durable && ::fdatasync(fd) != 0) ||
+      ::rename(temporary.c_str(), file.c_str()) != 0) {
+    why = reason(file);
+    ::close(fd);
     ::unlink(temporary.c_str());
-    return failure.empty() ? reason(file) : failure;
+    return -1;
   }
   // The rename is durable only once the folder's entry is on disk too.
-  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+  if (durable) {
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
   }
   remove_leftovers(folder, file);
-  return std::nullopt;
+  return fd;
 }
 
 std::optional<std::filesystem::path> move_aside(const std::filesystem::path& file) {

@@ -36,10 +36,19 @@ class UserFolders {
 };
 
 // Makes `folder` and its missing parents, each new one with mode 0700 (whatever the umask).
-// Gives a one-line reason on failure.
+// A folder someone else could put files into is refused: `folder` must be the user's own and
+// writable by nobody else, and every folder above it must belong to the user or to root and be
+// open to others' writes only with the sticky bit (as /tmp is). Gives a one-line reason, with
+// what to do, on failure.
 std::optional<std::string> make_private_folder(const std::filesystem::path& folder);
 
-// The whole of `file`; nothing when it cannot be read or is larger than `max_bytes`.
+// Opens `file` with `flags` (O_CREAT makes it with mode 0600) only when it is a plain file of
+// the user's own and not a symbolic link, so that nothing is read or written through a name
+// someone else planted. Gives the descriptor, or -1 with `reason` set.
+int open_own_file(const std::filesystem::path& file, int flags, std::string& reason);
+
+// The whole of `file`, never through a symbolic link; nothing when it cannot be read or is
+// larger than `max_bytes`.
 std::optional<std::string> read_whole_file(const std::filesystem::path& file,
                                            std::uintmax_t max_bytes = UINTMAX_MAX);
 
@@ -57,6 +66,11 @@ bool write_all(int fd, std::string_view bytes);
 // removed. Gives a one-line reason on failure (the old file, if any, is then kept).
 std::optional<std::string> write_private_file(const std::filesystem::path& file,
                                               std::string_view bytes);
+// The same, keeping the new file open: gives its descriptor (read and write, at its end), or
+// -1 with `reason` set. Unless `durable`, neither the bytes nor the folder are flushed (the
+// caller flushes them later).
+int replace_private_file(const std::filesystem::path& file, std::string_view bytes, bool durable,
+                         std::string& reason);
 
 // Moves a file that must not be read again aside as NAME.broken (NAME.broken.2 and so on when
 // that is taken), never over another file. Gives the new name, or nothing when it failed.

@@ -89,11 +89,8 @@ JournalPlace::Lock JournalPlace::lock(std::string& reason) {
     reason = *failed;
     return Lock::kFailed;
   }
-  lock_fd_ = ::open(lock_file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (lock_fd_ < 0) {
-    reason = lock_file_.string() + ": " + std::strerror(errno);
-    return Lock::kFailed;
-  }
+  lock_fd_ = open_own_file(lock_file_, O_RDWR | O_CREAT, reason);
+  if (lock_fd_ < 0) return Lock::kFailed;
   // The lock goes with the process: a crash or a kill leaves nothing to clean up.
   if (::flock(lock_fd_, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
@@ -156,7 +153,7 @@ std::unique_ptr<JournalOutput> JournalPlace::start(const EarlierRun* resumed, st
   if (resumed != nullptr) {
     records_at = resumed->records_at;
     kept_bytes = records_at + resumed->records.size() * kRecordBytes;
-    fd = ::open(journal_.c_str(), O_RDWR | O_CLOEXEC);
+    fd = open_own_file(journal_, O_RDWR, reason);
   } else {
     const std::string header =
         encode_header({program_version_,
@@ -167,31 +164,14 @@ std::unique_ptr<JournalOutput> JournalPlace::start(const EarlierRun* resumed, st
                            std::chrono::system_clock::now().time_since_epoch())
                            .count()});
     records_at = kept_bytes = header.size();
-    if (holds_unfinished_test_) {
-      // The new journal replaces the old one whole, so a crash now leaves one or the other.
-      if (auto failed = write_private_file(journal_, header)) {
-        reason = *failed;
-        return nullptr;
-      }
-      fd = ::open(journal_.c_str(), O_RDWR | O_CLOEXEC);
-    } else {
-      // An old journal here holds nothing worth keeping: the new one is written over it, and
-      // its header reaches the disk with the first records (a journal of no records is of no
-      // use either).
-      fd = ::open(journal_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-      created = fd >= 0;
-      if (fd < 0 && errno == EEXIST) fd = ::open(journal_.c_str(), O_RDWR | O_TRUNC | O_CLOEXEC);
-      if (fd >= 0 && (::fchmod(fd, 0600) != 0 || !write_all(fd, header))) {
-        reason = journal_.string() + ": " + std::strerror(errno);
-        ::close(fd);
-        return nullptr;
-      }
-    }
+    // The new journal replaces the old one whole, never writing into what has the name. One
+    // with an unfinished test is replaced durably at once, so a crash now leaves one or the
+    // other; else the header reaches the disk with the first records (a journal of no records
+    // is of no use either).
+    fd = replace_private_file(journal_, header, holds_unfinished_test_, reason);
+    created = !holds_unfinished_test_;
   }
-  if (fd < 0) {
-    reason = journal_.string() + ": " + std::strerror(errno);
-    return nullptr;
-  }
+  if (fd < 0) return nullptr;
   auto output = std::make_unique<FileJournalOutput>(
       fd, records_at, kept_bytes, created ? std::optional<fs::path>(folder_) : std::nullopt);
   if (output->failure()) {

@@ -1,11 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
 
 #include "host/folders/UserFolders.h"
 #include "support/FileText.h"
+#include "support/OtherUser.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -89,6 +92,86 @@ TEST(UserFolders, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
   EXPECT_EQ(entries, 1);
   // A folder that is not there: an error, and nothing written.
   EXPECT_NE(host::write_private_file(temp.path() / "none" / "x", "y"), std::nullopt);
+}
+
+// A folder others can put files into, or one inside such a folder, is refused with what to do;
+// the user's own private folders, also under a sticky folder such as /tmp, are taken.
+TEST(UserFolders, FoldersOthersCanChangeAreRefused) {
+  test_support::TempFolder temp;
+  struct Case {
+    const char* what;
+    const char* folder;   // under the temporary folder
+    const char* changed;  // the folder whose mode or owner is set
+    mode_t mode;
+    bool other_owner;
+    const char* refusal;  // a piece of the reason, or nothing when taken
+  };
+  const Case cases[] = {
+      {"private", "own", "own", 0700, false, nullptr},
+      {"open to all", "open", "open", 0777, false, "chmod go-w"},
+      {"open to the group", "group", "group", 0770, false, "others can write"},
+      {"inside a folder open to all",
+       "shared/mine",
+       "shared",
+       0777,
+       false,
+       "which others can change"},
+      {"inside a sticky folder open to all", "sticky/mine", "sticky", 01777, false, nullptr},
+      {"another user's", "theirs", "theirs", 0700, true, "belongs to another user"},
+      {"inside another user's", "their/mine", "their", 0755, true, "which others can change"},
+  };
+  for (const Case& c : cases) {
+    const fs::path folder = temp.path() / c.folder;
+    const fs::path changed = temp.path() / c.changed;
+    ASSERT_EQ(host::make_private_folder(folder), std::nullopt) << c.what;
+    ASSERT_EQ(::chmod(changed.c_str(), c.mode), 0) << c.what;
+    if (c.other_owner && !test_support::give_to_other_user(changed)) {
+      std::cout << "skipped \"" << c.what << "\": only root can give a folder to another user\n";
+      continue;
+    }
+    const auto made = host::make_private_folder(folder);
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(made, std::nullopt) << c.what;
+    } else {
+      ASSERT_TRUE(made.has_value()) << c.what;
+      EXPECT_NE(made->find(c.refusal), std::string::npos) << c.what << ": " << *made;
+    }
+  }
+}
+
+// Files are opened only when they are plain files of the user's own, never through a link.
+TEST(UserFolders, OwnFilesOnly) {
+  test_support::TempFolder temp;
+  const fs::path victim = temp.path() / "victim";
+  std::ofstream(victim) << "precious";
+  std::ofstream(temp.path() / "plain") << "x";
+  fs::create_symlink(victim, temp.path() / "link");
+  fs::create_directory(temp.path() / "folder");
+  ASSERT_EQ(::mkfifo((temp.path() / "fifo").c_str(), 0600), 0);
+  std::ofstream(temp.path() / "theirs") << "x";
+  const bool other_user = test_support::give_to_other_user(temp.path() / "theirs");
+  struct Case {
+    const char* name;
+    const char* refusal;
+  };
+  const Case cases[] = {{"plain", nullptr},
+                        {"new", nullptr},
+                        {"link", "symbolic link"},
+                        {"folder", ""},
+                        {"fifo", "not a plain file"},
+                        {"theirs", other_user ? "another user" : nullptr}};
+  for (const Case& c : cases) {
+    std::string why;
+    const int fd = host::open_own_file(temp.path() / c.name, O_RDWR | O_CREAT, why);
+    if (fd >= 0) ::close(fd);
+    EXPECT_EQ(fd >= 0, c.refusal == nullptr) << c.name;
+    if (c.refusal != nullptr) {
+      EXPECT_NE(why.find(c.refusal), std::string::npos) << c.name << why;
+    }
+  }
+  EXPECT_EQ(test_support::file_text(victim), "precious");
+  EXPECT_EQ(host::read_whole_file(temp.path() / "link"), std::nullopt) << "a link is not read";
+  EXPECT_EQ(host::read_whole_file(temp.path() / "plain"), "x");
 }
 
 }  // namespace
