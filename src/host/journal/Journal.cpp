@@ -12,6 +12,14 @@ void Journal::append(const JournalRecord& record) {
   output_.append(encode_record(record, place_++));
 }
 
+void Journal::flush() {
+  output_.flush();
+  if (output_.failure() && !told_stopped_) {
+    told_stopped_ = true;
+    if (on_stopped_) on_stopped_(*output_.failure());
+  }
+}
+
 void Journal::go_live(bool for_key) {
   if (!replaying()) return;
   if (next_ < replay_.size()) {
@@ -23,6 +31,11 @@ void Journal::go_live(bool for_key) {
     clock_shift_ = *last_reading_ + slept_since_reading_ - pc::to_hundredths(inner_clock_.now());
   }
   if (on_live_) on_live_(for_key);
+}
+
+void Journal::end_replay_here() {
+  replay_.resize(next_);
+  output_.cut(place_);
 }
 
 std::optional<JournalRecord> Journal::replayed(std::initializer_list<RecordKind> kinds,
@@ -48,14 +61,15 @@ void Journal::mark(RecordKind kind, std::int64_t value) {
     go_live(false);
   }
   append({kind, value});
-  output_.flush();
+  flush();
 }
 
 std::optional<std::uint8_t> Journal::Keys::read() {
-  if (const auto record = journal_.replayed({RecordKind::kKey, RecordKind::kKeysEnded}, true)) {
-    if (record->kind == RecordKind::kKeysEnded) return std::nullopt;
+  // The keys of the earlier run ran out here, and what followed was its way out: the resumed
+  // run takes live keys from this point instead.
+  if (journal_.replays_next(RecordKind::kKeysEnded)) journal_.end_replay_here();
+  if (const auto record = journal_.replayed({RecordKind::kKey}, true))
     return static_cast<std::uint8_t>(record->value);
-  }
   const std::optional<std::uint8_t> code = journal_.inner_keys_.read();
   journal_.append(code ? JournalRecord{RecordKind::kKey, *code}
                        : JournalRecord{RecordKind::kKeysEnded, 0});
@@ -118,7 +132,8 @@ std::optional<TestInProgress> test_in_progress(const std::vector<JournalRecord>&
       case RecordKind::kTestFinished:
         if (test) test->finished = true;
         break;
-      case RecordKind::kReviewEnded:
+      case RecordKind::kResultsSaved:
+        // Its results are kept: there is nothing left to resume it for.
         test.reset();
         break;
       default:
@@ -134,6 +149,18 @@ std::optional<TestInProgress> test_in_progress(const std::vector<JournalRecord>&
 }
 
 std::vector<JournalRecord> records_to_resume(std::vector<JournalRecord> records) {
+  const auto is = [](RecordKind kind) {
+    return [kind](const JournalRecord& record) { return record.kind == kind; };
+  };
+  const auto last_test =
+      std::find_if(records.rbegin(), records.rend(), is(RecordKind::kTestStarted));
+  const auto test_begins = last_test == records.rend() ? records.begin() : last_test.base();
+  const auto finished = std::find_if(test_begins, records.end(), is(RecordKind::kTestFinished));
+  if (finished != records.end() &&
+      std::none_of(test_begins, finished, is(RecordKind::kResultsSaved))) {
+    records.erase(finished, records.end());
+    return records;
+  }
   if (!records.empty() && records.back().kind == RecordKind::kProgramEnded) {
     // Keystrokes from the start: an extended key is a 0 and the code after it.
     std::optional<std::size_t> last_keystroke;

@@ -49,7 +49,12 @@ class Journal {
   // record.
   void mark(RecordKind kind, std::int64_t value = 0);
   // Puts every record appended so far on disk: called before anything leaves the machine.
-  void flush() { output_.flush(); }
+  void flush();
+  // Called once, when the output stops taking records (a full disk, a removed folder), with
+  // why: the run goes on without a journal.
+  void on_stopped(std::function<void(const std::string& why)> callback) {
+    on_stopped_ = std::move(callback);
+  }
   // Why the replay stopped before the end of its records (the run went another way than the
   // journal says; the rest of the journal was dropped), or nothing.
   const std::optional<std::string>& diverged() const { return diverged_; }
@@ -78,6 +83,8 @@ class Journal {
   // The next replayed record when it is of one of the kinds; else the replay ends.
   std::optional<JournalRecord> replayed(std::initializer_list<RecordKind> kinds, bool for_key);
   void go_live(bool for_key);
+  // Drops the rest of the replay, here and in the output; the next input goes live.
+  void end_replay_here();
   void append(const JournalRecord& record);
 
   pc::KeySource& inner_keys_;
@@ -88,6 +95,8 @@ class Journal {
   std::uint64_t place_ = 0;
   std::optional<std::string> diverged_;
   std::function<void(bool)> on_live_;
+  std::function<void(const std::string&)> on_stopped_;
+  bool told_stopped_ = false;
   // The clock: the last reading handed out, the sleeps since it, and the shift that makes
   // live readings go on from the last replayed one (time while the program did not run is
   // not counted).
@@ -98,18 +107,19 @@ class Journal {
   JournalClock clock_{*this};
 };
 
-// A timed test that had begun, and whose reports the user had not left, when a journal ends.
+// A timed test that had begun, and whose results were not safely stored, when a journal ends.
 struct TestInProgress {
   std::optional<std::int64_t> started;  // the clock reading when it began
   std::optional<SectionMark> section;   // the section reached, if one had begun
   std::int64_t left_hundredths = 0;     // time left in that section
-  bool finished = false;                // all its sections done: the user was in its reports
+  bool finished = false;                // all its sections done, but its results not saved
 };
 std::optional<TestInProgress> test_in_progress(const std::vector<JournalRecord>& records);
 
 // The records to replay for a resume. When the run ended on its own (F10, the keys running
 // out, a closed window), the keystroke that ended it is dropped with what followed it, so that
-// the resumed run waits where the user left it; so is a last wait that saw a key come.
+// the resumed run waits where the user left it; so is a last wait that saw a key come. A test
+// finished without its results saved is replayed up to its end, where they are saved again.
 std::vector<JournalRecord> records_to_resume(std::vector<JournalRecord> records);
 
 }  // namespace host

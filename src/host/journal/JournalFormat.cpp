@@ -64,7 +64,7 @@ std::uint32_t record_check(RecordKind kind, std::int64_t value, std::uint64_t pl
 
 bool known_kind(std::uint64_t kind) {
   return kind >= static_cast<std::uint8_t>(RecordKind::kKey) &&
-         kind <= static_cast<std::uint8_t>(RecordKind::kPrinted);
+         kind <= static_cast<std::uint8_t>(RecordKind::kResultsSaved);
 }
 
 }  // namespace

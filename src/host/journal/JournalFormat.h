@@ -17,10 +17,11 @@ enum class RecordKind : std::uint8_t {
   kTestStarted = 5,
   kSectionStarted = 6,  // value: see SectionMark
   kTestFinished = 7,
-  kProgramEnded = 8,  // the program ended on its own (value: the exit code)
-  kKeyWait = 9,       // the answer of a timed wait for a key (1: a key came, 0: time passed)
-  kReviewEnded = 10,  // the user left the reports of a finished test
-  kPrinted = 11,      // a page went to the printer
+  kProgramEnded = 8,   // the program ended on its own (value: the exit code)
+  kKeyWait = 9,        // the answer of a timed wait for a key (1: a key came, 0: time passed)
+  kReviewEnded = 10,   // the user left the reports of a finished test
+  kPrinted = 11,       // a page went to the printer
+  kResultsSaved = 12,  // the finished test's results are safely stored
 };
 
 struct JournalRecord {

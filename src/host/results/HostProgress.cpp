@@ -13,20 +13,34 @@ void HostProgress::section_started(int place, std::string_view name, int limit_s
                  pack_section_mark({place, limit_seconds, std::string(name)}));
 }
 
+bool HostProgress::save(const Attempt& attempt) {
+  for (;;) {
+    std::variant<std::filesystem::path, std::string> saved;
+    try {
+      saved = store_.save(attempt);
+    } catch (const std::exception& error) {
+      saved = std::string(error.what());
+    }
+    if (const auto* file = std::get_if<std::filesystem::path>(&saved)) {
+      tell_("bubblesheet: your results are saved in " + file->string(), false);
+      return true;
+    }
+    const std::string& why = std::get<std::string>(saved);
+    tell_("bubblesheet: your results could not be saved: " + why, true);
+    if (!ask_retry_ || !ask_retry_(why)) return false;
+  }
+}
+
 void HostProgress::test_finished(const form::TestRecord& record) {
   const pc::LocalTime ended = clock_.now();
-  // A test the replay of a resume finishes again was saved by the run that finished it; the
-  // results go first, so a crash in between leaves them saved and the test unfinished.
+  // A test the replay of a resume finishes again was saved by the run that finished it (one
+  // finished unsaved is replayed only up to here). The results go first, so a crash in
+  // between leaves them saved and the test unfinished.
   const bool saved_before =
-      journal_ != nullptr && journal_->replays_next(RecordKind::kTestFinished);
-  if (!saved_before) {
-    if (journal_ != nullptr) journal_->flush();
-    const auto saved = store_.save({record, started_, ended, {}});
-    if (const auto* file = std::get_if<std::filesystem::path>(&saved)) {
-      tell_("bubblesheet: your results are saved in " + file->string());
-    } else {
-      tell_("bubblesheet: your results could not be saved: " + std::get<std::string>(saved));
-    }
+      journal_ != nullptr && journal_->replays_next(RecordKind::kResultsSaved);
+  if (!saved_before && journal_ != nullptr) journal_->flush();
+  if (saved_before || save({record, started_, ended, {}})) {
+    if (journal_ != nullptr) journal_->mark(RecordKind::kResultsSaved);
   }
   if (journal_ != nullptr) journal_->mark(RecordKind::kTestFinished);
 }

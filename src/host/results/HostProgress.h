@@ -13,13 +13,23 @@
 namespace host {
 
 // The host's side of a timed test: marks its progress in the journal (so that the next start
-// knows a test was left unfinished) and saves its results when it ends.
+// knows a test was left unfinished) and saves its results when it ends. The test stays
+// unfinished in the journal until its results are stored, so a failed save is offered again
+// at the next start.
 class HostProgress final : public pc::CourseProgress {
  public:
-  // `journal` may be null (no journal); `tell` gives the user a line.
-  HostProgress(pc::Clock& clock, Journal* journal, const ResultsStore& store,
-               std::function<void(const std::string&)> tell)
-      : clock_(clock), journal_(journal), store_(store), tell_(std::move(tell)) {}
+  // Gives the user a line; `failed` when it tells of results that could not be saved.
+  using Tell = std::function<void(const std::string& line, bool failed)>;
+  // Asks the user, at once, whether to try saving again after `why`; true to try again.
+  using AskRetry = std::function<bool(const std::string& why)>;
+  // `journal` may be null (no journal).
+  HostProgress(pc::Clock& clock, Journal* journal, const ResultsStore& store, Tell tell,
+               AskRetry ask_retry)
+      : clock_(clock),
+        journal_(journal),
+        store_(store),
+        tell_(std::move(tell)),
+        ask_retry_(std::move(ask_retry)) {}
 
   void test_started() override;
   void section_started(int place, std::string_view name, int limit_seconds) override;
@@ -30,7 +40,11 @@ class HostProgress final : public pc::CourseProgress {
   pc::Clock& clock_;
   Journal* journal_;
   const ResultsStore& store_;
-  std::function<void(const std::string&)> tell_;
+  // Saves the attempt; true when it is safely stored.
+  bool save(const Attempt& attempt);
+
+  Tell tell_;
+  AskRetry ask_retry_;
   pc::LocalTime started_;
 };
 

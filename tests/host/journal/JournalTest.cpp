@@ -166,9 +166,10 @@ TEST(Journal, ReplayGivesBackEveryInputThenGoesLive) {
   auto records = std::get<host::JournalContents>(read).records;
   ASSERT_EQ(records.size(), 9u);
 
-  // Replay on a clock that is elsewhere, with no keys at all.
+  // Replay on a clock that is elsewhere, with one live key.
   pc::VirtualClock later({2001, 2, 3, 4, 5, 6, 0});
   pc::ScriptedKeys none(&later);
+  none.type("Z");
   host::MemoryJournalOutput more;
   host::Journal replay(none, later, more, records);
   bool went_live = false;
@@ -185,18 +186,21 @@ TEST(Journal, ReplayGivesBackEveryInputThenGoesLive) {
   EXPECT_EQ(later.hundredths_since_epoch(), before_sleep) << "a replay never sleeps";
   EXPECT_EQ(pc::to_hundredths(replay.clock().now()), readings[1]);
   EXPECT_EQ(replay.keys().read(), codes[2]);
-  EXPECT_EQ(replay.keys().read(), std::nullopt);
   EXPECT_FALSE(went_live);
   EXPECT_TRUE(more.bytes().empty()) << "nothing is written again";
+  // Where the earlier run's keys ended, the resumed run reads live ones.
+  EXPECT_EQ(replay.keys().read(), 'Z');
+  EXPECT_TRUE(went_live);
+  EXPECT_EQ(more.bytes().substr(0, host::kRecordBytes),
+            host::encode_record({RecordKind::kKey, 'Z'}, 8));
   // The first live reading goes on from the last one, not from the other clock; from then on
   // the clock runs.
   const std::int64_t live = pc::to_hundredths(replay.clock().now());
-  EXPECT_TRUE(went_live);
   EXPECT_FALSE(replay.replaying());
   EXPECT_EQ(live, readings[1]);
   later.advance(40);
   EXPECT_EQ(pc::to_hundredths(replay.clock().now()), readings[1] + 40);
-  EXPECT_EQ(more.bytes().substr(0, host::kRecordBytes),
+  EXPECT_EQ(more.bytes().substr(host::kRecordBytes, host::kRecordBytes),
             host::encode_record({RecordKind::kClock, live}, 9));
   EXPECT_FALSE(replay.diverged());
 }
@@ -228,6 +232,8 @@ TEST(Journal, TheTestInProgressAndItsTimeLeft) {
     return JournalRecord{RecordKind::kSectionStarted, host::pack_section_mark({place, 1800, name})};
   };
   const JournalRecord started{RecordKind::kTestStarted, 0};
+  const JournalRecord saved{RecordKind::kResultsSaved, 0};
+  const JournalRecord finished{RecordKind::kTestFinished, 0};
   const auto at = [](std::int64_t h) { return JournalRecord{RecordKind::kClock, h}; };
   struct Case {
     const char* what;
@@ -247,17 +253,24 @@ TEST(Journal, TheTestInProgressAndItsTimeLeft) {
        180000 - (73000 - 900),
        false},
       {"over time", {started, at(0), section(2, "II"), at(999999)}, true, "II", 0, false},
-      {"in the reports",
-       {started, at(0), section(6, "VII"), {RecordKind::kTestFinished, 0}},
+      {"finished, its results not saved",
+       {started, at(0), section(6, "VII"), finished, {RecordKind::kReviewEnded, 0}},
        true,
        "VII",
        0,
        true},
-      {"reports left",
-       {started, {RecordKind::kTestFinished, 0}, {RecordKind::kReviewEnded, 0}},
+      {"finished and saved",
+       {started, at(0), section(6, "VII"), saved, finished},
        false,
        "",
        0,
+       false},
+      {"saved, the journal cut before the finish", {started, saved}, false, "", 0, false},
+      {"a second test after a saved one",
+       {started, saved, finished, at(50), started, at(60), section(1, "I")},
+       true,
+       "I",
+       180000,
        false},
   };
   for (const Case& c : cases) {
@@ -277,6 +290,9 @@ TEST(Journal, AResumeDropsTheKeystrokeThatEndedTheRun) {
   const JournalRecord f10{RecordKind::kKey, pc::scan_code::kF10};
   const JournalRecord came{RecordKind::kKeyWait, 1};
   const JournalRecord ended{RecordKind::kProgramEnded, 0};
+  const JournalRecord started{RecordKind::kTestStarted, 0};
+  const JournalRecord saved{RecordKind::kResultsSaved, 0};
+  const JournalRecord finished{RecordKind::kTestFinished, 0};
   struct Case {
     const char* what;
     std::vector<JournalRecord> records;
@@ -288,6 +304,12 @@ TEST(Journal, AResumeDropsTheKeystrokeThatEndedTheRun) {
       {"F10", {clock, a, clock, came, zero, f10, ended}, {clock, a, clock}},
       {"F10 after an extended 0 0", {zero, zero, came, zero, f10, ended}, {zero, zero}},
       {"the keys ran out", {a, {RecordKind::kKeysEnded, 0}, ended}, {a}},
+      {"finished unsaved: up to the finish",
+       {started, a, clock, finished, a, clock, {RecordKind::kReviewEnded, 0}, ended},
+       {started, a, clock}},
+      {"an earlier test saved, the last one not",
+       {started, saved, finished, started, a, finished, a},
+       {started, saved, finished, started, a}},
   };
   for (const Case& c : cases) EXPECT_EQ(host::records_to_resume(c.records), c.resumed) << c.what;
 }
