@@ -154,7 +154,11 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
   }
   results_ = std::make_unique<host::ResultsFolder>(folders.results());
   progress_ = std::make_unique<host::HostProgress>(
-      *clock, journal_.get(), *results_, [this](const std::string& line) { tell(line); });
+      *clock,
+      journal_.get(),
+      *results_,
+      [this](const std::string& line, bool failed) { tell(line, failed); },
+      nullptr);
   machine_ = std::make_unique<pc::Machine>(pc::MachineParts{
       *keys, *clock, *console, *printer, *files_, machine_front_end(), progress_.get()});
   if (journal_ && journal_->replaying()) {

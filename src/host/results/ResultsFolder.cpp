@@ -28,7 +28,12 @@ std::string file_stem(const Attempt& attempt) {
 
 std::variant<fs::path, std::string> ResultsFolder::save(const Attempt& attempt) const {
   if (auto failed = make_private_folder(folder_)) return *failed;
-  const std::string text = attempt_json(attempt);
+  std::string text;
+  try {
+    text = attempt_json(attempt);
+  } catch (const std::exception& error) {
+    return std::string("the results could not be written out: ") + error.what();
+  }
   const std::string stem = file_stem(attempt);
   for (int n = 1; n < 1000; ++n) {
     const fs::path file =
@@ -50,8 +55,12 @@ std::vector<Attempt> ResultsFolder::load(std::vector<std::string>& problems) con
   for (const auto& entry : fs::directory_iterator(folder_, error)) {
     if (entry.path().extension() != ".json" || !entry.is_regular_file(error)) continue;
     const auto text = read_whole_file(entry.path(), kMaxFileBytes);
-    std::variant<Attempt, std::string> read =
-        text ? read_attempt_json(*text) : std::string("cannot be read");
+    if (!text) {
+      // Perhaps whole, only out of reach for now (its mode, a disk error): left where it is.
+      problems.push_back(entry.path().string() + ": cannot be read");
+      continue;
+    }
+    std::variant<Attempt, std::string> read = read_attempt_json(*text);
     if (auto* attempt = std::get_if<Attempt>(&read)) {
       attempt->file = entry.path();
       attempts.push_back(std::move(*attempt));

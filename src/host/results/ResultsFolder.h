@@ -17,8 +17,8 @@ class ResultsFolder final : public ResultsStore {
   // the same name and the same text is the same attempt, already saved. Gives the file, or a
   // one-line reason.
   std::variant<std::filesystem::path, std::string> save(const Attempt& attempt) const override;
-  // Every readable attempt, newest first. A file that cannot be read is moved aside with
-  // ".broken" and its reason is added to `problems`.
+  // Every readable attempt, newest first. A damaged file is moved aside with ".broken"; one
+  // that cannot be read (its mode, a link) stays. Either's reason is added to `problems`.
   std::vector<Attempt> load(std::vector<std::string>& problems) const override;
 
  private:

@@ -11,15 +11,41 @@ namespace {
 using json = nlohmann::ordered_json;
 
 constexpr int kFormat = 1;
+// More items than any course has in a test or a type of question: counts above it are damage,
+// and every sum and bar width of the history stays far from overflowing.
+constexpr int kMostItems = 10000;
+constexpr int kMostTableNumber = 999999;
+
+// A number of a results file outside what it can hold.
+struct OutOfRange {
+  std::string why;
+};
+
+// The whole number `name` of `object` when it lies in [least, most].
+int whole_number(const json& object, const char* name, int least, int most) {
+  const json& value = object.at(name);
+  // A float is never converted: one too large for an integer has no integer value.
+  if (!value.is_number_integer()) throw OutOfRange{std::string(name) + " is not a whole number"};
+  const auto number = value.get<std::int64_t>();
+  if (number < least || number > most) {
+    throw OutOfRange{std::string(name) + " is out of range (" + std::to_string(least) + " to " +
+                     std::to_string(most) + ")"};
+  }
+  return static_cast<int>(number);
+}
+int count(const json& object, const char* name) {
+  return whole_number(object, name, 0, kMostItems);
+}
 
 // A table entry that is not a number is kept as its text.
 json table_value(const std::string& text) {
   if (const auto number = table_number(text)) return *number;
   return text;
 }
-std::string table_text(const json& value) {
-  if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
-  return value.get<std::string>();
+std::string table_text(const json& object, const char* name) {
+  if (object.at(name).is_number())
+    return std::to_string(whole_number(object, name, 0, kMostTableNumber));
+  return object.at(name).get<std::string>();
 }
 
 }  // namespace
@@ -67,14 +93,19 @@ std::string attempt_json(const Attempt& attempt) {
                                {"percent", t.percent},
                                {"rating", t.rating}});
   }
-  return out.dump(2) + "\n";
+  // Texts that are not UTF-8 (a course named in another encoding) are written with the
+  // replacement character where their bytes are not, as JSON can carry nothing else.
+  return out.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 std::variant<Attempt, std::string> read_attempt_json(std::string_view text) {
   try {
     const json in = json::parse(text);
     if (!in.is_object()) return std::string("not a results file");
-    if (in.value("format", 0) != kFormat) return std::string("written by another version");
+    const auto format = in.find("format");
+    if (format == in.end() || !format->is_number_integer() ||
+        format->get<std::int64_t>() != kFormat)
+      return std::string("written by another version");
     Attempt attempt;
     form::TestRecord& r = attempt.record;
     r.course = in.at("course").get<std::string>();
@@ -89,31 +120,33 @@ std::variant<Attempt, std::string> read_attempt_json(std::string_view text) {
                                         s.at("title").get<std::string>(),
                                         s.at("responses").get<std::string>(),
                                         s.at("key").get<std::string>(),
-                                        s.at("right").get<int>(),
-                                        s.at("wrong").get<int>(),
-                                        s.at("omitted").get<int>()};
+                                        count(s, "right"),
+                                        count(s, "wrong"),
+                                        count(s, "omitted")};
       if (section.responses.size() != section.key.size())
         return std::string("a section's responses and key differ in length");
       r.sections.push_back(std::move(section));
     }
     for (const json& m : in.at("measures")) {
       r.measures.push_back({m.at("name").get<std::string>(),
-                            m.at("raw_score").get<int>(),
-                            table_text(m.at("scaled_score")),
-                            table_text(m.at("percentile_rank"))});
+                            count(m, "raw_score"),
+                            table_text(m, "scaled_score"),
+                            table_text(m, "percentile_rank")});
     }
     for (const json& t : in.at("analysis")) {
       r.types.push_back({t.at("area").get<std::string>(),
                          t.at("type").get<std::string>(),
-                         t.at("items").get<int>(),
-                         t.at("right").get<int>(),
-                         t.at("wrong").get<int>(),
-                         t.at("omitted").get<int>(),
-                         t.at("percent").get<int>(),
+                         count(t, "items"),
+                         count(t, "right"),
+                         count(t, "wrong"),
+                         count(t, "omitted"),
+                         whole_number(t, "percent", 0, 100),
                          t.at("rating").get<std::string>()});
     }
     if (r.sections.empty() || r.measures.empty()) return std::string("an attempt without scores");
     return attempt;
+  } catch (const OutOfRange& refused) {
+    return "a number out of place: " + refused.why;
   } catch (const json::exception& error) {
     // The library's own words, on one line.
     std::string why = error.what();
