@@ -29,6 +29,8 @@ target_link_libraries(bs_runtime PUBLIC bs_pc)
 # The practice-test course.
 bubblesheet_library(bs_course src/course)
 target_link_libraries(bs_course PUBLIC bs_runtime bs_form)
+include(${CMAKE_SOURCE_DIR}/cmake/CourseDiagrams.cmake)
+bubblesheet_course_diagrams(bs_course)
 
 # The course sources as authors write them (content/): read by the course compiler, the book
 # generator and the content tests.

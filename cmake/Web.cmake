@@ -25,8 +25,11 @@ endfunction()
 bubblesheet_web_library(bs_pc src/pc "")
 bubblesheet_web_library(bs_runtime src/runtime "")
 target_link_libraries(bs_runtime PUBLIC bs_pc)
+bubblesheet_web_library(bs_form src/form "")
 bubblesheet_web_library(bs_course src/course "")
-target_link_libraries(bs_course PUBLIC bs_runtime)
+target_link_libraries(bs_course PUBLIC bs_runtime bs_form)
+include(${CMAKE_SOURCE_DIR}/cmake/CourseDiagrams.cmake)
+bubblesheet_course_diagrams(bs_course)
 add_library(bs_render_screen STATIC ${CMAKE_SOURCE_DIR}/src/render/Render.cpp
             ${CMAKE_SOURCE_DIR}/src/frontends/window/ScaledPicture.cpp)
 target_include_directories(bs_render_screen PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -34,6 +37,7 @@ target_link_libraries(bs_render_screen PUBLIC bs_pc)
 bubblesheet_web_library(bs_frontend_web src/frontends/web "")
 target_link_libraries(bs_frontend_web PUBLIC bs_render_screen)
 bubblesheet_web_library(bs_content src/content "")
+target_link_libraries(bs_content PUBLIC bs_form)
 
 # The host services, with the browser's storage in place of the POSIX printers. Their two
 # header-only libraries come from the system's include folder, without the rest of it.
