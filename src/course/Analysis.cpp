@@ -76,12 +76,17 @@ std::vector<const form::QuestionType*> types_of(char area) {
 // tells the sections apart by SECT.
 bool counts_by_section(char area) {
   const std::vector<int> sections = sections_of(area);
-  return std::ranges::any_of(types_of(area), [&](const form::QuestionType* type) {
-    return !std::ranges::equal(form::items_of(*type, sections[0]),
-                               form::items_of(*type, sections[1]),
-                               [](const form::ItemRange& a, const form::ItemRange& b) {
-                                 return a.first == b.first && a.last == b.last;
-                               });
+  const std::vector<const form::QuestionType*> types = types_of(area);
+  return std::any_of(types.begin(), types.end(), [&](const form::QuestionType* type) {
+    const std::span<const form::ItemRange> earlier = form::items_of(*type, sections[0]);
+    const std::span<const form::ItemRange> later = form::items_of(*type, sections[1]);
+    return !std::equal(earlier.begin(),
+                       earlier.end(),
+                       later.begin(),
+                       later.end(),
+                       [](const form::ItemRange& a, const form::ItemRange& b) {
+                         return a.first == b.first && a.last == b.last;
+                       });
   });
 }
 

@@ -8,7 +8,9 @@ namespace course {
 
 std::span<const Statement> diagram_of_frame(int frame) {
   const std::span<const FrameDiagram> diagrams = frame_diagrams();
-  const auto found = std::ranges::find(diagrams, frame, &FrameDiagram::frame);
+  const auto found = std::find_if(diagrams.begin(), diagrams.end(), [frame](const FrameDiagram& d) {
+    return d.frame == frame;
+  });
   return found == diagrams.end() ? std::span<const Statement>{} : found->statements;
 }
 

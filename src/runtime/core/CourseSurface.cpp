@@ -65,7 +65,7 @@ std::string CourseSurface::copied_by_getfrm(std::string_view text) {
   const TextBuffer saved_text = rt_.state().screen.text_buffer;
   execute("GETFRM", text);
   std::string copied(space.begin(), std::find(space.begin(), space.end(), std::uint8_t{0}));
-  std::ranges::copy(saved_space, space.begin());
+  std::copy(saved_space.begin(), saved_space.end(), space.begin());
   rt_.state().screen.text_buffer = saved_text;
   return copied;
 }
