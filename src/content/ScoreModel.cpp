@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "form/TestForm.h"
+
 namespace content {
 namespace {
 
@@ -33,9 +35,9 @@ double ability_for_raw(std::span<const ScoredItem> items, int raw) {
 
 const std::array<Measure, 3>& measures() {
   static const std::array<Measure, 3> kMeasures{{
-      {'V', "Verbal", {-0.30, 1.15}},
-      {'Q', "Quantitative", {0.60, 1.35}},
-      {'A', "Analytical", {0.30, 1.25}},
+      {'V', form::measure('V').name, {-0.30, 1.15}},
+      {'Q', form::measure('Q').name, {0.60, 1.35}},
+      {'A', form::measure('A').name, {0.30, 1.25}},
   }};
   return kMeasures;
 }

@@ -60,4 +60,12 @@ int item_count(const QuestionType& type) {
   return count;
 }
 
+int item_count(char area) {
+  int count = 0;
+  for (const Section& s : kSections) {
+    if (s.area == area) count += s.items;
+  }
+  return count;
+}
+
 }  // namespace form

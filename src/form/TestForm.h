@@ -152,5 +152,7 @@ bool holds(const QuestionType& type, int section, int item);
 const QuestionType& type_of(int section, int item);
 // The items of a type over both sections of its measure.
 int item_count(const QuestionType& type);
+// The items of a measure's sections, the most its raw score can be.
+int item_count(char area);
 
 }  // namespace form

@@ -2,24 +2,22 @@
 
 #include <string>
 
+#include "form/TestForm.h"
+
 namespace coursec {
 namespace {
 
 struct TableFrames {
   int scaled = 0;
   int percentile = 0;
-  std::size_t entries = 0;  // one per raw score from 0 to the area's item count
+  std::size_t entries = 0;  // one per raw score from 0 to the measure's item count
 };
 
 TableFrames table_frames(char area) {
-  switch (area) {
-    case 'V':
-      return {705, 708, 77};  // 38 + 38 items
-    case 'Q':
-      return {706, 709, 61};  // 30 + 30
-    default:
-      return {707, 710, 51};  // 25 + 25
-  }
+  const form::MeasureFacts& measure = form::measure(area);
+  return {measure.scaled_score_frame,
+          measure.percentile_frame,
+          static_cast<std::size_t>(form::item_count(area)) + 1};
 }
 
 CompiledFrame table_frame(int number, const std::string& what, const content::Place& place,
