@@ -90,6 +90,11 @@ void unfill_bubble(Context& course) {
   course.run("SETSTR", "S,S2");
   course.run_all(kBubbleOfAnswer);
   course.run("EMPTRG", "CIRROW,CIRCOL,0");
+  // Emptying keeps a ring two dots thick at the ends of each row, which is one dot inside the
+  // outline on some rows and misses the outline where it runs wider (its diagonal arcs): the
+  // dots inside go, and the outline is drawn again, so the bubble is an unused one again.
+  course.run("CIRCLE", "CIRROW,CIRCOL,13,0");
+  course.run("CIRCLE", "CIRROW,CIRCOL,14,7");
   course.run("DSPLAY", "ROW,COL,7,0,H,1,S1");
 }
 

@@ -6,22 +6,30 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "course/BundledCourse.h"
 #include "course/CourseFixture.h"
+#include "runtime/core/StatementHook.h"
 
 namespace course_test {
 namespace {
 
-// The sheet at the last wait for a key after `keys`, on the bundled course's pictures.
-pc::Video sheet_after(const std::string& keys) {
-  CourseRun run;
+// Gives a run of the fixture course the bundled course's answer-sheet pictures.
+void use_bundled_pictures(CourseRun& run) {
   for (const char* picture : {"PAGE1.PIC", "PAGE2.PIC", "PAGE2-30.PIC", "PAGE2-25.PIC"}) {
     std::filesystem::copy_file(bundled_course_folder() / picture,
                                run.folder / picture,
                                std::filesystem::copy_options::overwrite_existing);
   }
+}
+
+// The sheet at the last wait for a key after `keys`, on the bundled course's pictures.
+pc::Video sheet_after(const std::string& keys) {
+  CourseRun run;
+  use_bundled_pictures(run);
   run.pc.keys.type(keys);
   EXPECT_EQ(run.run(), 3) << "the keys should run out on the sheet";
   return run.screen.last();
@@ -48,17 +56,6 @@ std::string differing_dots(const pc::Video& actual, const pc::Video& expected) {
   return differing_dots(actual, expected, [](int, int) { return false; });
 }
 
-// Whether a dot lies in the square of one of the bubbles of the first `places` places.
-bool in_a_bubble(int row, int column, int places) {
-  for (int place = 1; place <= places; ++place) {
-    for (int n = 1; n <= 5; ++n) {
-      const BubbleCentre centre = bubble_centre(place, n);
-      if (std::abs(row - centre.row) <= 5 && std::abs(column - centre.column) <= 14) return true;
-    }
-  }
-  return false;
-}
-
 std::string letter(int n) { return std::string(1, static_cast<char>('A' + n - 1)); }
 
 class AnswerSheetFill : public ::testing::Test {
@@ -70,8 +67,7 @@ class AnswerSheetFill : public ::testing::Test {
 
 // Each case changes a response with the caret under the old bubble; the sheet must be dot for
 // dot the one that makes the same change with the caret under the question number, away from
-// the bubbles. (An emptied bubble keeps a thicker ring than the printed one, so the sheet is
-// not the one that never had the old response.)
+// the bubbles.
 TEST_F(AnswerSheetFill, AChangedResponseUnderTheCaretLeavesTheRestOfTheSheetAlone) {
   struct Case {
     const char* name;
@@ -91,7 +87,7 @@ TEST_F(AnswerSheetFill, AChangedResponseUnderTheCaretLeavesTheRestOfTheSheetAlon
 // Every way of re-recording an answer at every place where a response can be kept (section II
 // has 38 items: places 1 to 21 of page 1 and 1 to 17 of page 2): the old letter, the caret's
 // place (0 under the number) and the new answer, typed or the letter under the caret. The sheet
-// may differ from the one that recorded the final answers directly only inside the bubbles.
+// must be dot for dot the one that recorded the final answers directly.
 // Place 21 of page 1 is left out: its record is followed at once by page 2, which clears the
 // screen before it is shown.
 // The sweep is split by page and old letter, so that its parts run side by side.
@@ -107,7 +103,7 @@ constexpr SweepPage kSweepPages[] = {{"Page1", "", 1, 20}, {"Page2", "22\r", 22,
 class AnswerSheetFillSweep : public AnswerSheetFill,
                              public ::testing::WithParamInterface<std::tuple<SweepPage, int>> {};
 
-TEST_P(AnswerSheetFillSweep, NoReRecordedAnswerOnEitherPageChangesADotOutsideItsBubbles) {
+TEST_P(AnswerSheetFillSweep, AReRecordedAnswerOnEitherPageLeavesTheSheetOfTheFinalAnswers) {
   const auto& [page, old_letter] = GetParam();
   const std::string section_2 = std::string("2\r") + '\0' + '>';
   for (int caret = 0; caret <= 5; ++caret) {
@@ -123,15 +119,75 @@ TEST_P(AnswerSheetFillSweep, NoReRecordedAnswerOnEitherPageChangesADotOutsideIts
                 (typed == 0 ? "" : letter(typed)) + "\r";
         direct += letter(final_letter) + "\r";
       }
-      const int places = page.places;
-      EXPECT_EQ(differing_dots(
-                    sheet_after(keys),
-                    sheet_after(direct),
-                    [places](int row, int column) { return in_a_bubble(row, column, places); }),
-                "")
+      EXPECT_EQ(differing_dots(sheet_after(keys), sheet_after(direct)), "")
           << "page from item " << page.first_item << ", old " << letter(old_letter) << ", caret at "
           << caret << ", typed " << (typed == 0 ? "ENTER" : letter(typed));
     }
+  }
+}
+
+// Told of the course's statements: each time a changed response is about to fill its new
+// bubble, keeps the sheet with the old bubble just emptied, with its place and old letter.
+class EmptiedBubbles final : public runtime::StatementHook {
+ public:
+  struct Emptied {
+    int place;
+    int letter;
+    pc::Video sheet;
+  };
+
+  explicit EmptiedBubbles(CourseRun& run) : run_(run) { run_.rt.set_statement_hook(this); }
+  ~EmptiedBubbles() override { run_.rt.set_statement_hook(nullptr); }
+  EmptiedBubbles(const EmptiedBubbles&) = delete;
+  EmptiedBubbles& operator=(const EmptiedBubbles&) = delete;
+
+  void running(std::string_view mnemonic, std::string_view) override {
+    if (mnemonic == "EMPTRG") emptying_ = true;
+    if (mnemonic != "FILLRG" || !emptying_) return;
+    emptying_ = false;
+    const std::string old_letter = run_.text("S1");
+    emptied.push_back({run_.number("QUEST"), old_letter[0] - 'A' + 1, run_.pc.machine.video()});
+  }
+
+  std::vector<Emptied> emptied;
+
+ private:
+  CourseRun& run_;
+  bool emptying_ = false;
+};
+
+// Every letter emptied at every place of both pages (section II: places 1 to 21 of page 1 and
+// 1 to 17 of page 2), the moment the new answer is filled: the old bubble must be dot for dot
+// the one of the unanswered sheet.
+TEST_P(AnswerSheetFillSweep, AnEmptiedBubbleIsAnUnusedOneAgain) {
+  const auto& [page, old_letter] = GetParam();
+  const std::string start = std::string("2\r") + '\0' + '>' + page.start;
+  const int places = page.first_item == 1 ? 21 : page.places;
+  const pc::Video unanswered = sheet_after(start);
+  const int new_letter = old_letter % 5 + 1;
+  std::string keys = start;
+  for (int place = 0; place < places; ++place) keys += letter(old_letter) + "\r";
+  keys += std::to_string(page.first_item) + "\r";
+  for (int place = 0; place < places; ++place) keys += letter(new_letter) + "\r";
+
+  CourseRun run;
+  use_bundled_pictures(run);
+  EmptiedBubbles bubbles(run);
+  run.pc.keys.type(keys);
+  EXPECT_EQ(run.run(), 3);
+  ASSERT_EQ(bubbles.emptied.size(), static_cast<std::size_t>(places));
+  for (const EmptiedBubbles::Emptied& e : bubbles.emptied) {
+    ASSERT_EQ(e.letter, old_letter);
+    const BubbleCentre centre = bubble_centre(e.place, e.letter);
+    EXPECT_EQ(differing_dots(e.sheet,
+                             unanswered,
+                             [centre](int row, int column) {
+                               return std::abs(row - centre.row) > 6 ||
+                                      std::abs(column - centre.column) > 15;
+                             }),
+              "")
+        << "place " << e.place << " of the page from item " << page.first_item << ", letter "
+        << letter(e.letter);
   }
 }
 
