@@ -47,7 +47,7 @@ file(CREATE_LINK /usr/include/nlohmann ${web_system_headers}/nlohmann SYMBOLIC)
 file(CREATE_LINK /usr/include/xxhash.h ${web_system_headers}/xxhash.h SYMBOLIC)
 bubblesheet_web_library(bs_host src/host "/host/printers/")
 target_include_directories(bs_host PRIVATE ${web_system_headers})
-target_link_libraries(bs_host PUBLIC bs_pc bs_content)
+target_link_libraries(bs_host PUBLIC bs_pc bs_form bs_content)
 
 # The program as one script (the WebAssembly inlined), then the page around it.
 file(GLOB web_app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)

@@ -226,6 +226,7 @@ void answer_sheet_entry(Context& course, int section) {
   SheetClock clock(course);
   for (;;) {
     course.run("GRTEXT", R"("^",GRFROW,GRFCOL,X,7)");
+    if (const auto item = course.rt().number("ITEM")) course.rt().progress().item_reached(*item);
     clock.step();
     // The time can run out while the sheet is busy (a page change): the section ends before
     // another line is read.

@@ -18,6 +18,9 @@ class CourseProgress {
   virtual void section_started(int place, std::string_view name, int limit_seconds) = 0;
   virtual void test_finished(const form::TestRecord& record) = 0;
   virtual void review_ended() = 0;
+  // The answer sheet's caret is on item `item` of the section that began last (a host that
+  // shows the book beside the sheet turns it there). Does not block.
+  virtual void item_reached(int /*item*/) {}
 };
 
 // Keeps nothing: the progress of a machine that nobody keeps results for.

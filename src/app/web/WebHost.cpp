@@ -66,9 +66,11 @@ WebHost::WebHost() : files_(kCourseFolder) {
           show_results();
         });
   }
+  page_progress_ = std::make_unique<host::web::PageProgress>(
+      progress_ ? static_cast<pc::CourseProgress&>(*progress_) : no_progress_);
   front_end_.on_results_wanted([this] { show_results(); });
   machine_ = std::make_unique<pc::Machine>(
-      pc::MachineParts{*keys, *clock, *console, *printer, files_, front_end, progress_.get()});
+      pc::MachineParts{*keys, *clock, *console, *printer, files_, front_end, page_progress_.get()});
   if (journal_ && journal_->replaying()) {
     // Nothing is shown or sounded until the replay has caught up; then the screen as it is.
     machine_->set_front_end(nullptr);

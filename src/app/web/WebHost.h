@@ -11,6 +11,7 @@
 #include "host/results/ResultsFolder.h"
 #include "host/web/BrowserStorage.h"
 #include "host/web/PagePrinter.h"
+#include "host/web/PageProgress.h"
 #include "host/web/WebClock.h"
 #include "pc/Console.h"
 #include "pc/DosFiles.h"
@@ -56,6 +57,8 @@ class WebHost {
   std::unique_ptr<host::ResultsFolder> results_folder_;
   std::unique_ptr<host::web::StoredResults> results_;
   std::unique_ptr<host::HostProgress> progress_;
+  pc::NoProgress no_progress_;
+  std::unique_ptr<host::web::PageProgress> page_progress_;
   std::unique_ptr<pc::Machine> machine_;
 };
 

@@ -114,10 +114,27 @@ var bubblesheetPage = (() => {
   const resultsSide = document.getElementById("results-side");
   const bookButton = document.getElementById("book-toggle");
   const resultsButton = document.getElementById("results-toggle");
+  // The book follows the answer sheet: the question the caret is on is scrolled to the top of
+  // the book and outlined.
+  const book = document.getElementById("book");
+  let bookPlace = null;
+  let outlined = null;
+  function turnBook() {
+    const doc = book.contentDocument;
+    if (bookPlace === null || bookSide.hidden || !doc || doc.readyState !== "complete") return;
+    const item = doc.getElementById("item-" + bookPlace.section + "-" + bookPlace.item) ||
+      doc.getElementById("section-" + bookPlace.section);
+    if (!item) return;
+    if (outlined) outlined.style.outline = "";
+    item.style.outline = "3px solid #2a5d9f";
+    outlined = item;
+    item.scrollIntoView({ block: "start" });
+  }
+  book.addEventListener("load", turnBook);
   bookButton.addEventListener("click", () => {
-    const book = document.getElementById("book");
     if (!book.srcdoc) book.srcdoc = document.getElementById("book-source").textContent;
     toggleSide(bookButton, bookSide, resultsSide, resultsButton);
+    turnBook();
   });
   resultsButton.addEventListener("click",
     () => toggleSide(resultsButton, resultsSide, bookSide, bookButton));
@@ -292,6 +309,10 @@ var bubblesheetPage = (() => {
     },
     tell,
     download,
+    bookAt(section, item) {
+      bookPlace = { section, item };
+      turnBook();
+    },
     // The folder kept in IndexedDB: gives "" once what an earlier visit left there is read, or
     // why the browser refused. A browser that refuses storage fails opening the database or
     // its first transaction.

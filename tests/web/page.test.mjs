@@ -1,0 +1,60 @@
+// The page around the screen: the book follows the sheet, printouts hold the native program's
+// pages, and the on-screen F10 ends with the page that says how to start again.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import { after, before, test } from "node:test";
+import { openBrowser, openPage, runNative, typeKeys, waitIdle, wholeTest } from "./support.mjs";
+
+let browser;
+before(async () => { browser = await openBrowser(); });
+after(async () => { await browser.close(); });
+
+test("the book beside the sheet turns to the question the caret is on", async () => {
+  const { page, errors } = await openPage(browser.browser);
+  await page.click("#book-toggle");
+  const places = [
+    { keys: "2\r", item: "item-I-1" },
+    { keys: "B\r", item: "item-I-2" },
+    { keys: "25\r", item: "item-I-25" },
+    { keys: "\0>", item: "item-II-1" },
+    { keys: "C\rD\r", item: "item-II-3" },
+  ];
+  for (const place of places) {
+    await typeKeys(page, place.keys);
+    const shown = await page.$eval("#book", (book) => {
+      const outlined = [...book.contentDocument.querySelectorAll("[id^=item-]")]
+        .filter((item) => item.style.outline !== "");
+      return { outlined: outlined.map((item) => item.id),
+               top: outlined.length ? Math.round(outlined[0].getBoundingClientRect().top) : null };
+    });
+    assert.deepEqual(shown, { outlined: [place.item], top: 0 }, place.keys);
+  }
+  assert.deepEqual(errors, []);
+  await page.browserContext().close();
+});
+
+test("the printed score report is the native program's printout", async () => {
+  const throughPrinting = wholeTest.slice(0, wholeTest.indexOf("P\r\r\r") + 1).join("");
+  const native = runNative(throughPrinting, "printing");
+  const { page, errors } = await openPage(browser.browser);
+  await typeKeys(page, throughPrinting);
+  const printed = await page.$$eval("#printout-list li", (items) => items.map((item) => item.dataset.text));
+  assert.notEqual(printed.length, 0);
+  assert.equal(printed.join(""), fs.readFileSync(native.work + "/printed.txt", "utf8"));
+  assert.deepEqual(errors, []);
+  await page.browserContext().close();
+  fs.rmSync(native.work, { recursive: true, force: true });
+});
+
+test("the on-screen F10 ends the program with the page that says how to start again", async () => {
+  const { page, errors } = await openPage(browser.browser);
+  assert.equal(await page.$eval("#ended", (ended) => ended.hidden), true);
+  await page.click('#touch-keys button[data-key="F10"]');
+  await waitIdle(page);
+  const end = await page.$eval("#ended", (ended) => ({ shown: !ended.hidden, text: ended.textContent }));
+  assert.equal(end.shown, true);
+  assert.match(end.text, /reload this page or open the file again/);
+  assert.equal(await page.evaluate(() => document.body.dataset.exitCode), "0");
+  assert.deepEqual(errors, []);
+  await page.browserContext().close();
+});
