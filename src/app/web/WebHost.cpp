@@ -61,10 +61,14 @@ WebHost::WebHost() : files_(kCourseFolder) {
     results_folder_ = std::make_unique<host::ResultsFolder>(kResultsFolder);
     results_ = std::make_unique<host::web::StoredResults>(*results_folder_, *storage_);
     progress_ = std::make_unique<host::HostProgress>(
-        *clock, journal_.get(), *results_, [this](const std::string& line) {
+        *clock,
+        journal_.get(),
+        *results_,
+        [this](const std::string& line, bool /*failed*/) {
           tell(line);
           show_results();
-        });
+        },
+        nullptr);
   }
   page_progress_ = std::make_unique<host::web::PageProgress>(
       progress_ ? static_cast<pc::CourseProgress&>(*progress_) : no_progress_);
