@@ -158,7 +158,8 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
       journal_.get(),
       *results_,
       [this](const std::string& line, bool failed) { tell(line, failed); },
-      nullptr);
+      nullptr,
+      options.extra_time_percent);
   machine_ = std::make_unique<pc::Machine>(pc::MachineParts{
       *keys, *clock, *console, *printer, *files_, machine_front_end(), progress_.get()});
   if (journal_ && journal_->replaying()) {

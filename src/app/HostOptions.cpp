@@ -114,6 +114,13 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
                  "real (the default), or a virtual clock that jumps over every wait, starting at\n"
                  "the given time")
       ->option_text("real|virtual[:YYYY-MM-DDTHH:MM:SS]");
+  std::string extra_time;
+  cli.add_option("--extra-time",
+                 extra_time,
+                 "extended time: each section of a timed test lasts 25, 50 or 100 percent longer\n"
+                 "(37:30, 45:00 or 60:00)")
+      ->check(CLI::IsMember({"25", "50", "100"}))
+      ->option_text("25|50|100");
   std::string state_dir;
   std::string data_dir;
   bool no_journal = false;
@@ -191,6 +198,7 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
                     : display == "none"     ? Display::kNone
                                             : Display::kAuto;
   if (!snapshots.empty()) options.snapshots = snapshots;
+  if (!extra_time.empty()) options.extra_time_percent = std::stoi(extra_time);
   if (!state_dir.empty()) options.state_dir = state_dir;
   if (!data_dir.empty()) options.data_dir = data_dir;
   options.journal = !no_journal;

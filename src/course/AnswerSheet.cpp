@@ -8,6 +8,7 @@
 #include "course/SheetClock.h"
 #include "course/Timer.h"
 #include "form/TestForm.h"
+#include "form/TestRecord.h"
 
 namespace course {
 
@@ -157,10 +158,10 @@ void redraw_page_1_responses(Context& course) {
 }
 
 // Switches the time display on or off; true when switching it on found no time left.
-bool toggle_time_display(Context& course) {
+bool toggle_time_display(Context& course, int section_seconds) {
   if (course.test("TIMESW,=,0")) {
     course.run("SETNUM", "1,TIMESW");
-    timer_step(course);
+    timer_step(course, section_seconds);
     return course.jump_if("INPEND,REMAIN,=,0");
   }
   course.run("SETNUM", "0,TIMESW");
@@ -215,15 +216,15 @@ void jump_to_question(Context& course) {
   move_caret(course);
 }
 
-// The sheet of section 1 to 6 of a timed test.
-void answer_sheet_entry(Context& course, int section) {
+// The sheet of section 1 to 6 of a timed test that lasts `section_seconds`.
+void answer_sheet_entry(Context& course, int section, int section_seconds) {
   course.run("SETNUM", "0,RIGHT,JUMP,BEEPED");
   course.run("SETNUM", "1,ITEM,QUEST");
   show_page_1(course);
   course.run("GETTIM", "STIME");
-  course.rt().progress().section_started(section, form::section(section).name, kSectionSeconds);
+  course.rt().progress().section_started(section, form::section(section).name, section_seconds);
   move_caret(course);
-  SheetClock clock(course);
+  SheetClock clock(course, section_seconds);
   for (;;) {
     course.run("GRTEXT", R"("^",GRFROW,GRFCOL,X,7)");
     if (const auto item = course.rt().number("ITEM")) course.rt().progress().item_reached(*item);
@@ -238,7 +239,7 @@ void answer_sheet_entry(Context& course, int section) {
       break;
     }
     if (course.jump_if(R"(INP022,S1,=,"T")")) {
-      if (toggle_time_display(course)) break;
+      if (toggle_time_display(course, section_seconds)) break;
       continue;
     }
     if (course.jump_if(R"(INP026,S1,=," ")")) {
@@ -272,16 +273,19 @@ void answer_sheet_entry(Context& course, int section) {
 void test_sequence(Context& course) {
   course.run("SETSTR", R"(MODE,"T")");
   course.rt().progress().test_started();
+  const int extra_time_percent = course.rt().progress().extra_time_percent();
   for (int section = 1; section <= form::kSectionCount; ++section) {
     const SectionTexts texts = section_texts(section);
     course.run("SETSTR", texts.blank_tempar);
     course.run("SETNUM", "0,TIMESW");
     course.run("SETNUM", texts.item_count);
     course.run("SETSTR", texts.sheet_title);
-    answer_sheet_entry(course, section);
+    answer_sheet_entry(course, section, form::section_seconds(extra_time_percent));
     course.run("PUTSTR", texts.put_back);
   }
-  course.rt().progress().test_finished(test_record(course));
+  form::TestRecord record = test_record(course);
+  record.extra_time_percent = extra_time_percent;
+  course.rt().progress().test_finished(record);
 }
 
 }  // namespace course

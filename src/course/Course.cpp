@@ -20,7 +20,7 @@ void run(runtime::Runtime& rt) {
 void Course::declare_variables() { course::declare_variables(context_); }
 void Course::set_up_section(int section) { course::set_up_section(context_, section); }
 void Course::read_back_section(int section) { course::read_back_section(context_, section); }
-void Course::timer_step() { course::timer_step(context_); }
+void Course::timer_step(int section_seconds) { course::timer_step(context_, section_seconds); }
 void Course::section_report() { course::section_report(context_); }
 void Course::score_report() { course::score_report(context_); }
 void Course::analysis() { course::analysis(context_); }

@@ -18,7 +18,7 @@ class Course {
   // Sections numbered 1 to 6, as the menus number them.
   void set_up_section(int section);
   void read_back_section(int section);
-  void timer_step();
+  void timer_step(int section_seconds);
   void section_report();
   void score_report();
   void analysis();

@@ -5,9 +5,6 @@
 
 namespace course {
 
-// The time of each section of a timed test (the timer step counts down from it).
-inline constexpr int kSectionSeconds = 1800;
-
 // The statement texts that carry the facts of section 1 to 6 of the form (numbered as the
 // menus number sections I, II, III, V, VI and VII).
 struct SectionTexts {

@@ -13,7 +13,7 @@ namespace course {
 // and when the time is up the line being typed ends as F4 would end it ("pencils down").
 class SheetClock final : public runtime::InputDeadline {
  public:
-  explicit SheetClock(Context& course);
+  SheetClock(Context& course, int section_seconds);
   ~SheetClock() override;
   SheetClock(const SheetClock&) = delete;
   SheetClock& operator=(const SheetClock&) = delete;
@@ -26,6 +26,7 @@ class SheetClock final : public runtime::InputDeadline {
 
  private:
   Context& course_;
+  int section_seconds_;
   std::int64_t deadline_ = 0;
 };
 

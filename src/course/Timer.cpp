@@ -3,8 +3,8 @@
 #include "course/Timer.h"
 
 #include <algorithm>
+#include <string>
 
-#include "course/Sections.h"
 #include "course/SheetClock.h"
 #include "course/Statuses.h"
 
@@ -14,19 +14,21 @@ namespace {
 
 constexpr int kWarningBeeps = 3;
 constexpr std::int32_t kHundredthsPerMinute = 6000;
-constexpr std::int32_t kSectionHundredths = kSectionSeconds * 100;
 
 }  // namespace
 
-void timer_step(Context& course) {
+void timer_step(Context& course, int section_seconds) {
+  const std::int32_t section_hundredths = section_seconds * 100;
+  const std::string most_minutes =
+      std::to_string((section_hundredths + kHundredthsPerMinute - 1) / kHundredthsPerMinute);
   course.run("GETTIM", "TIME");
   course.run("DIFTIM", "STIME,TIME,X");
-  // The minutes left, rounded up: 30 in the first minute, 5 from 25:00 on, 0 at 30:00.
-  course.run("COMPUT", "REMAIN,180000,X,-,5999,+,6000,/");
+  // The minutes left, rounded up: 30 in the first minute of 30, 5 from 25:00 on, 0 at 30:00.
+  course.run("COMPUT", "REMAIN," + std::to_string(section_hundredths) + ",X,-,5999,+,6000,/");
   if (course.test("REMAIN,<,0")) {
     course.run("SETNUM", "0,REMAIN");
-  } else if (course.test("REMAIN,>,30")) {
-    course.run("SETNUM", "30,REMAIN");
+  } else if (course.test("REMAIN,>," + most_minutes)) {
+    course.run("SETNUM", most_minutes + ",REMAIN");
   }
   if (course.test("REMAIN,<=,5,&,BEEPED,=,0,|,REMAIN,=,0")) {
     for (int beep = 0; beep < kWarningBeeps; ++beep) course.rt().beep();
@@ -40,18 +42,24 @@ void timer_step(Context& course) {
   }
 }
 
-SheetClock::SheetClock(Context& course) : course_(course) { course_.rt().set_input_deadline(this); }
+SheetClock::SheetClock(Context& course, int section_seconds)
+    : course_(course), section_seconds_(section_seconds) {
+  course_.rt().set_input_deadline(this);
+}
 
 SheetClock::~SheetClock() { course_.rt().set_input_deadline(nullptr); }
 
 void SheetClock::step() {
-  timer_step(course_);
+  timer_step(course_, section_seconds_);
   // X is the time since the section began at the reading the step just took. A clock set back
-  // (X below 0) counts as the start.
+  // (X below 0) counts as the start. The minutes left change where the time left crosses a
+  // whole minute.
+  const std::int32_t section_hundredths = section_seconds_ * 100;
   const std::int32_t elapsed =
-      std::clamp(course_.rt().number("X").value_or(0), 0, kSectionHundredths);
+      std::clamp(course_.rt().number("X").value_or(0), 0, section_hundredths);
+  const std::int32_t left = section_hundredths - elapsed;
   const std::int32_t next_minute =
-      std::min((elapsed / kHundredthsPerMinute + 1) * kHundredthsPerMinute, kSectionHundredths);
+      section_hundredths - (left - 1) / kHundredthsPerMinute * kHundredthsPerMinute;
   deadline_ = course_.rt().clock_reading_hundredths() + (next_minute - elapsed);
 }
 

@@ -1,8 +1,24 @@
 #pragma once
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 namespace form {
+
+// The standard time of each section of a timed test.
+inline constexpr int kSectionSeconds = 1800;
+// The time of each section with an extended time of `extra_time_percent` (25: 37:30).
+constexpr int section_seconds(int extra_time_percent) {
+  return kSectionSeconds * (100 + extra_time_percent) / 100;
+}
+// The extended times a test can be taken with, in percent of the standard time.
+inline constexpr std::array<int, 3> kExtraTimeChoices = {25, 50, 100};
+// Whether a test can be taken with this extended time (0: the standard time).
+constexpr bool is_extra_time(int percent) {
+  return percent == 0 || std::find(kExtraTimeChoices.begin(), kExtraTimeChoices.end(), percent) !=
+                             kExtraTimeChoices.end();
+}
 
 // A finished timed test as the course scored it, for the host to keep.
 struct TestRecord {
@@ -33,6 +49,8 @@ struct TestRecord {
   };
   std::string course;
   std::string form;
+  // The extended time it was taken with, in percent of the standard time (0: none).
+  int extra_time_percent = 0;
   std::vector<Section> sections;
   std::vector<Measure> measures;
   std::vector<QuestionType> types;

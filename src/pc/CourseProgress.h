@@ -15,6 +15,9 @@ class CourseProgress {
  public:
   virtual ~CourseProgress() = default;
   virtual void test_started() = 0;
+  // The extended time the test that began last is taken with, in percent of the standard
+  // (0, 25, 50 or 100). A resumed test keeps the one it began with.
+  virtual int extra_time_percent() { return 0; }
   virtual void section_started(int place, std::string_view name, int limit_seconds) = 0;
   virtual void test_finished(const form::TestRecord& record) = 0;
   virtual void review_ended() = 0;

@@ -84,6 +84,8 @@ TEST(HostOptions, HelpVersionAndErrors) {
       {{"--resume", "--no-resume", "VUR4"}, 2, "resume"},
       {{"--report"}, 2, "FILE.html"},
       {{"--report=0", "x.html"}, 2, "from 1"},
+      {{"--extra-time=30", "VUR4"}, 2, "extra-time"},
+      {{"--extra-time=", "VUR4"}, 2, "extra-time"},
       // An empty value is a mistake about its option, never the next word or the default.
       {{"--printer=", "VUR4"}, 2, "--printer wants a value"},
       {{"--snapshots=", "VUR4"}, 2, "--snapshots wants a value"},
@@ -139,6 +141,13 @@ TEST(HostOptions, FoldersJournalAndResults) {
     EXPECT_EQ(ro.report_file->string(), c.file);
     EXPECT_EQ(ro.report_attempt, c.attempt);
   }
+  for (const int percent : {25, 50, 100}) {
+    const std::string word = "--extra-time=" + std::to_string(percent);
+    const auto extra = parse({word.c_str(), "VUR4"});
+    ASSERT_TRUE(std::holds_alternative<app::HostOptions>(extra)) << word;
+    EXPECT_EQ(std::get<app::HostOptions>(extra).extra_time_percent, percent);
+  }
+  EXPECT_EQ(o.extra_time_percent, 0);
   const auto history = parse({"--history", "--no-resume"});
   ASSERT_TRUE(std::holds_alternative<app::HostOptions>(history));
   EXPECT_TRUE(std::get<app::HostOptions>(history).history);

@@ -437,4 +437,53 @@ TEST(Results, HistoryAndReportOfTheSavedAttempts) {
   EXPECT_NE(place.errors().find("no attempt 3"), std::string::npos);
 }
 
+// A test begun with extended time keeps it when resumed without the option: the journal's
+// section marks and the saved results say so, and --history and the report show it apart from
+// an attempt at the standard time.
+TEST(Results, ExtendedTimeIsKeptOnResumeAndShownApart) {
+  if (course_test::bundled_course_folder().empty()) GTEST_SKIP() << "no bundled course";
+  const Place place("extra-time");
+  ASSERT_EQ(place.run("2\r" + f(4) + f(4) + f(4) + f(4) + f(4) + f(4) + "0\r0\r"), 1);
+  // Section I answered, then the keys run out; resumed without --extra-time.
+  const std::string later = "--clock=virtual:2026-01-01T09:00:00";
+  ASSERT_EQ(place.run("2\rB\r" + f(4), {later, "--extra-time=50", "VUR4"}), 3);
+  ASSERT_EQ(place.run(f(4) + f(4) + f(4) + f(4) + f(4) + "0\r0\r", {later, "--resume", "VUR4"}), 1)
+      << place.errors();
+  int marks = 0;
+  for (const auto& record : place.journal_records()) {
+    if (record.kind != host::RecordKind::kSectionStarted) continue;
+    ++marks;
+    EXPECT_EQ(host::unpack_section_mark(record.value).limit_seconds, 2700);
+  }
+  EXPECT_EQ(marks, 6);
+  std::vector<std::string> extra_times;
+  for (const auto& [name, text] : place.saved_results()) {
+    const auto at = text.find("\"extra_time_percent\": ");
+    ASSERT_NE(at, std::string::npos) << text;
+    extra_times.push_back(text.substr(at + 22, text.find(',', at) - at - 22));
+  }
+  std::sort(extra_times.begin(), extra_times.end());
+  EXPECT_EQ(extra_times, (std::vector<std::string>{"0", "50"}));
+
+  fs::remove(place.folder() / "stdout.txt");
+  EXPECT_EQ(place.run("", {"--history"}), 0);
+  const std::string table = test_support::file_text(place.folder() / "stdout.txt");
+  const auto newest = table.find("\n   2 ");
+  const auto oldest = table.find("\n   1 ");
+  ASSERT_NE(newest, std::string::npos) << table;
+  ASSERT_NE(oldest, std::string::npos) << table;
+  EXPECT_NE(table.substr(newest, oldest - newest).find("+50%"), std::string::npos) << table;
+  EXPECT_NE(table.substr(oldest).find("standard"), std::string::npos) << table;
+
+  const fs::path page = place.folder() / "attempt.html";
+  EXPECT_EQ(place.run("", {"--report=2", page.string()}), 0);
+  const std::string html = test_support::file_text(page);
+  EXPECT_NE(html.find("Extended time (+50%): 45:00 a section"), std::string::npos);
+  EXPECT_NE(html.find(">2 +50%</text>"), std::string::npos) << "the chart labels the attempt";
+  EXPECT_NE(html.find("Open circles"), std::string::npos);
+  EXPECT_EQ(place.run("", {"--report=1", page.string()}), 0);
+  EXPECT_NE(test_support::file_text(page).find("Standard time: 30:00 a section"),
+            std::string::npos);
+}
+
 }  // namespace

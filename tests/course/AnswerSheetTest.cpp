@@ -162,20 +162,36 @@ TEST(AnswerSheet, TheBoxStaysOnTheLastItem) {
 
 TEST(AnswerSheet, TheTimerCountsDownTheMinutesLeft) {
   struct Case {
+    int section_seconds;
     std::int64_t elapsed_hundredths;
     std::int32_t remain;
   };
   const Case cases[] = {
-      {0, 30},
-      {5999, 30},
-      {6000, 29},
-      {60000, 20},
-      {149999, 6},
-      {150000, 5},
-      {179999, 1},
-      {180000, 0},
-      {186000, 0},
-      {-6000, 30},  // a clock set back
+      {1800, 0, 30},
+      {1800, 5999, 30},
+      {1800, 6000, 29},
+      {1800, 60000, 20},
+      {1800, 149999, 6},
+      {1800, 150000, 5},
+      {1800, 179999, 1},
+      {1800, 180000, 0},
+      {1800, 186000, 0},
+      {1800, -6000, 30},  // a clock set back
+      // Extended time: 37:30, 45:00 and 60:00, the warning five minutes before each end.
+      {2250, 0, 38},
+      {2250, 3000, 37},
+      {2250, 194999, 6},
+      {2250, 195000, 5},
+      {2250, 225000, 0},
+      {2700, 0, 45},
+      {2700, 239999, 6},
+      {2700, 240000, 5},
+      {2700, 269999, 1},
+      {2700, 270000, 0},
+      {3600, 0, 60},
+      {3600, 329999, 6},
+      {3600, 330000, 5},
+      {3600, 360000, 0},
   };
   for (const Case& c : cases) {
     // One timer step alone, with the time display on, at a chosen time after the start.
@@ -186,7 +202,7 @@ TEST(AnswerSheet, TheTimerCountsDownTheMinutesLeft) {
     run.rt.execute("SETNUM", "1,TIMESW");
     run.pc.clock.set(
         pc::from_hundredths(run.pc.clock.hundredths_since_epoch() + c.elapsed_hundredths));
-    course.timer_step();
+    course.timer_step(c.section_seconds);
     EXPECT_EQ(run.number("X"), c.elapsed_hundredths);
     EXPECT_EQ(run.number("REMAIN"), c.remain) << c.elapsed_hundredths;
     EXPECT_EQ(run.text("XMIN"), std::to_string(c.remain)) << c.elapsed_hundredths;

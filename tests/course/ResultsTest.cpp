@@ -21,8 +21,10 @@ struct RecordedProgress final : pc::CourseProgress {
     record = r;
   }
   void review_ended() override { calls.push_back("review ended"); }
+  int extra_time_percent() override { return extra; }
   std::vector<std::string> calls;
   form::TestRecord record;
+  int extra = 0;
 };
 
 std::string f(int number) { return std::string(1, '\0') + static_cast<char>(58 + number); }
@@ -50,6 +52,38 @@ TEST(Results, TheTestReportsItsStartItsSectionsItsResultsAndTheEndOfItsReports) 
   EXPECT_EQ(progress.record.sections[0].key, default_key(1));
   EXPECT_EQ(progress.record.sections[0].wrong, 1);
   EXPECT_EQ(progress.record.sections[0].omitted, 29);
+}
+
+// With extended time each section lasts longer: B typed after 30 minutes still belongs to
+// section I, whose sheet ends by itself only at its own end; the record says so.
+TEST(Results, ExtendedTimeLengthensEverySectionAndIsRecorded) {
+  struct Case {
+    int percent;
+    int seconds;
+  };
+  for (const Case c : {Case{25, 2250}, Case{50, 2700}, Case{100, 3600}}) {
+    CourseRun run;
+    RecordedProgress progress;
+    progress.extra = c.percent;
+    run.pc.machine.set_progress(&progress);
+    run.pc.keys.type("2\r")
+        .advance(180000 + 100)
+        .type("B\r")
+        .advance(c.seconds * 100 - 180000)
+        .type(f(4) + f(4) + f(4) + f(4) + f(4) + "0\r0\r");
+    EXPECT_EQ(run.run(), 1);
+    ASSERT_GE(progress.calls.size(), 7u);
+    for (int place = 1; place <= 6; ++place) {
+      EXPECT_NE(
+          progress.calls[static_cast<std::size_t>(place)].find(" " + std::to_string(c.seconds)),
+          std::string::npos)
+          << progress.calls[static_cast<std::size_t>(place)];
+    }
+    ASSERT_EQ(progress.record.sections.size(), 6u);
+    EXPECT_EQ(progress.record.extra_time_percent, c.percent);
+    EXPECT_EQ(progress.record.sections[0].responses, "B" + std::string(29, ' ')) << c.percent;
+    EXPECT_EQ(progress.record.sections[1].responses, std::string(38, ' ')) << c.percent;
+  }
 }
 
 // Random tests: each record agrees with the variables and the screens of the score report and

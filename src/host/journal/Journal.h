@@ -42,6 +42,11 @@ class Journal {
   bool replays_next(RecordKind kind) const {
     return next_ < replay_.size() && replay_[next_].kind == kind;
   }
+  // The value of the next record of the replay, when it is of this kind.
+  std::optional<std::int64_t> replayed_value(RecordKind kind) const {
+    if (!replays_next(kind)) return std::nullopt;
+    return replay_[next_].value;
+  }
   // Called once, when the replay has ended and the machine asks for its first live input;
   // `for_key` is true when that input is a key.
   void on_live(std::function<void(bool for_key)> callback) { on_live_ = std::move(callback); }

@@ -10,11 +10,11 @@ namespace host {
 // What one record of a journal holds: an input the machine took from the host, or a mark the
 // course set (a timed test or one of its sections began or ended).
 enum class RecordKind : std::uint8_t {
-  kKey = 1,        // a key code read (value 0 to 255)
-  kKeysEnded = 2,  // the key source ended for good
-  kWaiting = 3,    // the answer to "is a key waiting?" (0 or 1)
-  kClock = 4,      // a clock reading, hundredths from 1970 in local time
-  kTestStarted = 5,
+  kKey = 1,             // a key code read (value 0 to 255)
+  kKeysEnded = 2,       // the key source ended for good
+  kWaiting = 3,         // the answer to "is a key waiting?" (0 or 1)
+  kClock = 4,           // a clock reading, hundredths from 1970 in local time
+  kTestStarted = 5,     // value: the extended time in percent (0: the standard time)
   kSectionStarted = 6,  // value: see SectionMark
   kTestFinished = 7,
   kProgramEnded = 8,   // the program ended on its own (value: the exit code)

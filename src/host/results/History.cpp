@@ -33,6 +33,19 @@ std::string score_pair(const form::TestRecord& record, std::size_t measure) {
   return m.scaled + " (" + m.percentile + ")";
 }
 
+// "standard", or the extended time as "+50%".
+std::string time_taken(const form::TestRecord& record) {
+  if (record.extra_time_percent == 0) return "standard";
+  return "+" + std::to_string(record.extra_time_percent) + "%";
+}
+
+// A section's time as minutes and seconds: "37:30".
+std::string minutes_and_seconds(int seconds) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+  return text;
+}
+
 // A table row without the blanks its last column was padded with.
 std::string trimmed_line(const char* line) {
   std::string text(line);
@@ -60,9 +73,13 @@ void line_chart(std::ostringstream& html, const std::vector<Attempt>& attempts, 
          << "\" y2=\"" << y_of(s) << "\" stroke=\"#ccc\"/><text x=\"" << kLeft - 8 << "\" y=\""
          << y_of(s) + 4 << "\" text-anchor=\"end\">" << s << "</text>\n";
   }
+  // An attempt with extended time is labelled with it and drawn hollow, so that it is never
+  // taken for one at the standard time.
   for (std::size_t i = 0; i < attempts.size(); ++i) {
+    const form::TestRecord& record = attempts[i].record;
     html << "<text x=\"" << x_of(i) << "\" y=\"" << kHeight - 20 << "\" text-anchor=\"middle\""
-         << (i == shown ? " font-weight=\"bold\"" : "") << ">" << i + 1 << "</text>\n";
+         << (i == shown ? " font-weight=\"bold\"" : "") << ">" << i + 1
+         << (record.extra_time_percent == 0 ? "" : " " + time_taken(record)) << "</text>\n";
   }
   for (std::size_t m = 0; m < 3; ++m) {
     std::string points;
@@ -71,8 +88,9 @@ void line_chart(std::ostringstream& html, const std::vector<Attempt>& attempts, 
       if (m >= measures.size()) continue;
       const int scaled = table_number(measures[m].scaled).value_or(200);
       points += std::to_string(x_of(i)) + "," + std::to_string(y_of(scaled)) + " ";
+      const bool extended = attempts[i].record.extra_time_percent != 0;
       html << "<circle cx=\"" << x_of(i) << "\" cy=\"" << y_of(scaled) << "\" r=\"3.5\" fill=\""
-           << kColours[m] << "\"/>\n";
+           << (extended ? "#fff" : kColours[m]) << "\" stroke=\"" << kColours[m] << "\"/>\n";
     }
     html << "<polyline fill=\"none\" stroke-width=\"2\" stroke=\"" << kColours[m] << "\" points=\""
          << points << "\"/>\n";
@@ -85,6 +103,11 @@ void line_chart(std::ostringstream& html, const std::vector<Attempt>& attempts, 
          << content::escape_html(name) << "</text>\n";
   }
   html << "</svg>\n";
+  if (std::any_of(attempts.begin(), attempts.end(), [](const Attempt& a) {
+        return a.record.extra_time_percent != 0;
+      })) {
+    html << "<p>Open circles are attempts taken with extended time, labelled with it.</p>\n";
+  }
 }
 
 // Right, wrong and omitted items of each type of question, as stacked bars.
@@ -145,23 +168,25 @@ int print_history(const ResultsStore& store, std::ostream& out, std::ostream& er
   char line[160];
   std::snprintf(line,
                 sizeof line,
-                "%4s  %-16s  %-8s  %-13s %-13s %-13s\n",
+                "%4s  %-16s  %-8s  %-8s  %-13s %-13s %-13s\n",
                 "#",
                 "Date",
                 "Course",
+                "Time",
                 "Verbal",
                 "Quantitative",
                 "Analytical");
   out << trimmed_line(line);
-  out << "                                    (scaled score and percentile rank)\n";
+  out << "                                              (scaled score and percentile rank)\n";
   for (std::size_t i = attempts.size(); i-- > 0;) {
     const Attempt& a = attempts[i];
     std::snprintf(line,
                   sizeof line,
-                  "%4zu  %-16s  %-8s  %-13s %-13s %-13s\n",
+                  "%4zu  %-16s  %-8s  %-8s  %-13s %-13s %-13s\n",
                   i + 1,
                   short_time(a.started).c_str(),
                   a.record.course.substr(0, 8).c_str(),
+                  time_taken(a.record).c_str(),
                   score_pair(a.record, 0).c_str(),
                   score_pair(a.record, 1).c_str(),
                   score_pair(a.record, 2).c_str());
@@ -195,7 +220,11 @@ std::string report_html(const std::vector<Attempt>& attempts, std::size_t shown)
        << "</h1>\n";
   html << "<p>Test form " << content::escape_html(r.form) << ". Started "
        << content::escape_html(short_time(a.started)) << ", ended "
-       << content::escape_html(short_time(a.ended)) << ".</p>\n";
+       << content::escape_html(short_time(a.ended)) << ". "
+       << (r.extra_time_percent == 0 ? std::string("Standard time")
+                                     : "Extended time (" + time_taken(r) + ")")
+       << ": " << minutes_and_seconds(form::section_seconds(r.extra_time_percent))
+       << " a section.</p>\n";
   html << "<section><h2>Scores</h2>\n<table><tr><th>Measure</th><th>Raw score</th><th>Scaled "
           "score</th><th>Percentile rank</th></tr>\n";
   for (const auto& m : r.measures) {

@@ -1,10 +1,19 @@
 #include "host/results/HostProgress.h"
 
+#include <algorithm>
+
 namespace host {
 
 void HostProgress::test_started() {
   started_ = clock_.now();
-  if (journal_ != nullptr) journal_->mark(RecordKind::kTestStarted);
+  test_extra_time_percent_ = extra_time_percent_;
+  if (journal_ == nullptr) return;
+  // A resumed test keeps the extended time it began with, whatever this run was started with.
+  if (const auto replayed = journal_->replayed_value(RecordKind::kTestStarted)) {
+    const int percent = static_cast<int>(std::clamp<std::int64_t>(*replayed, 0, 100));
+    if (form::is_extra_time(percent)) test_extra_time_percent_ = percent;
+  }
+  journal_->mark(RecordKind::kTestStarted, test_extra_time_percent_);
 }
 
 void HostProgress::section_started(int place, std::string_view name, int limit_seconds) {

@@ -62,6 +62,7 @@ std::string attempt_json(const Attempt& attempt) {
   out["format"] = kFormat;
   out["course"] = r.course;
   out["form"] = r.form;
+  out["extra_time_percent"] = r.extra_time_percent;
   out["started"] = iso_time(attempt.started);
   out["ended"] = iso_time(attempt.ended);
   out["sections"] = json::array();
@@ -110,6 +111,11 @@ std::variant<Attempt, std::string> read_attempt_json(std::string_view text) {
     form::TestRecord& r = attempt.record;
     r.course = in.at("course").get<std::string>();
     r.form = in.at("form").get<std::string>();
+    // Attempts saved before extended time could be chosen had the standard time.
+    r.extra_time_percent =
+        in.contains("extra_time_percent") ? whole_number(in, "extra_time_percent", 0, 100) : 0;
+    if (!form::is_extra_time(r.extra_time_percent))
+      return std::string("extra_time_percent is not 0, 25, 50 or 100");
     const auto started = parse_iso_time(in.at("started").get<std::string>());
     const auto ended = parse_iso_time(in.at("ended").get<std::string>());
     if (!started || !ended) return std::string("a start or end time is not a date and time");

@@ -50,6 +50,10 @@ TEST(ResultsStore, EveryNumberReadIsRangeChecked) {
       {"/analysis/0/items", 2147483648LL},
       {"/analysis/0/right", 18446744073709551615ULL},
       {"/analysis/0/percent", 101},
+      {"/extra_time_percent", 1e40},
+      {"/extra_time_percent", 30},
+      {"/extra_time_percent", -25},
+      {"/extra_time_percent", "50"},
   };
   const json good = json::parse(host::attempt_json(an_attempt()));
   ASSERT_TRUE(std::holds_alternative<host::Attempt>(host::read_attempt_json(good.dump())));
@@ -114,6 +118,25 @@ TEST(ResultsStore, OnlyDamagedFilesAreMovedAside) {
   EXPECT_TRUE(fs::exists(locked)) << "an unreadable file stays";
   EXPECT_FALSE(fs::exists(folder / "damaged.json"));
   EXPECT_TRUE(fs::exists(folder / "damaged.json.broken"));
+}
+
+// The extended time an attempt had is written and read back; a file from before it could be
+// chosen reads as the standard time.
+TEST(ResultsStore, TheExtendedTimeIsWrittenAndReadBack) {
+  for (const int percent : {0, 25, 50, 100}) {
+    host::Attempt attempt = an_attempt();
+    attempt.record.extra_time_percent = percent;
+    const auto read = host::read_attempt_json(host::attempt_json(attempt));
+    ASSERT_TRUE(std::holds_alternative<host::Attempt>(read)) << std::get<std::string>(read);
+    EXPECT_EQ(std::get<host::Attempt>(read).record.extra_time_percent, percent);
+  }
+  host::Attempt attempt = an_attempt();
+  attempt.record.extra_time_percent = 50;
+  json older = json::parse(host::attempt_json(attempt));
+  older.erase("extra_time_percent");
+  const auto read = host::read_attempt_json(older.dump());
+  ASSERT_TRUE(std::holds_alternative<host::Attempt>(read)) << std::get<std::string>(read);
+  EXPECT_EQ(std::get<host::Attempt>(read).record.extra_time_percent, 0);
 }
 
 }  // namespace
