@@ -22,6 +22,7 @@ class CrashingOutput final : public JournalOutput {
   }
   void flush() override;
   void cut(std::uint64_t place) override { inner_->cut(place); }
+  void discard() override { inner_->discard(); }
   const std::optional<std::string>& failure() const override { return inner_->failure(); }
 
  private:

@@ -133,8 +133,11 @@ std::optional<TestInProgress> test_in_progress(const std::vector<JournalRecord>&
         if (test) test->finished = true;
         break;
       case RecordKind::kResultsSaved:
-        // Its results are kept: there is nothing left to resume it for.
-        test.reset();
+        if (test) test->saved = true;
+        break;
+      case RecordKind::kReviewEnded:
+        // Results not saved keep the test for the next start, which saves them.
+        if (test && test->saved) test.reset();
         break;
       default:
         break;

@@ -60,6 +60,10 @@ class Journal {
   void on_stopped(std::function<void(const std::string& why)> callback) {
     on_stopped_ = std::move(callback);
   }
+  // Whether the output has stopped taking records.
+  bool stopped() const { return output_.failure().has_value(); }
+  // Drops what the output holds of this run: see JournalOutput::discard.
+  void discard() { output_.discard(); }
   // Why the replay stopped before the end of its records (the run went another way than the
   // journal says; the rest of the journal was dropped), or nothing.
   const std::optional<std::string>& diverged() const { return diverged_; }
@@ -112,12 +116,14 @@ class Journal {
   JournalClock clock_{*this};
 };
 
-// A timed test that had begun, and whose results were not safely stored, when a journal ends.
+// A timed test that had begun, and whose reports the user had not left with its results
+// saved, when a journal ends.
 struct TestInProgress {
   std::optional<std::int64_t> started;  // the clock reading when it began
   std::optional<SectionMark> section;   // the section reached, if one had begun
   std::int64_t left_hundredths = 0;     // time left in that section
-  bool finished = false;                // all its sections done, but its results not saved
+  bool finished = false;                // all its sections done: the user was in its reports
+  bool saved = false;                   // its results are safely stored
 };
 std::optional<TestInProgress> test_in_progress(const std::vector<JournalRecord>& records);
 

@@ -61,6 +61,12 @@ void FileJournalOutput::flush() {
     fail("cannot write the journal");
     return;
   }
+  // A journal whose file (or folder) was removed is written into nothing a later start finds.
+  struct stat file {};
+  if (::fstat(fd_, &file) == 0 && file.st_nlink == 0) {
+    failure_ = "the journal's file was removed (with its folder?); it is kept no more";
+    return;
+  }
   // A new file's name is on disk once its folder is.
   if (new_in_folder_) {
     const int folder = ::open(new_in_folder_->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -68,6 +74,12 @@ void FileJournalOutput::flush() {
     if (folder >= 0) ::close(folder);
     new_in_folder_.reset();
   }
+}
+
+void FileJournalOutput::discard() {
+  held_.clear();
+  if (::ftruncate(fd_, static_cast<off_t>(records_at_)) == 0) written_bytes_ = records_at_;
+  ::fdatasync(fd_);
 }
 
 void FileJournalOutput::cut(std::uint64_t place) {

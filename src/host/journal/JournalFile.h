@@ -9,7 +9,7 @@ namespace host {
 
 // A journal file. Appended records are held in memory until flush() (or until
 // kMostHeldRecords are held), then written at once and flushed with one fdatasync. When the
-// disk fails the journal stops, says so once, and the run goes on.
+// disk fails, or the file has been removed, the journal stops, says why, and the run goes on.
 class FileJournalOutput final : public JournalOutput {
  public:
   // Takes an open descriptor of the file, positioned anywhere; `records_at` is where the
@@ -26,6 +26,7 @@ class FileJournalOutput final : public JournalOutput {
   void flush() override;
   void cut(std::uint64_t place) override;
   const std::optional<std::string>& failure() const override { return failure_; }
+  void discard() override;
 
  private:
   void fail(const char* what);

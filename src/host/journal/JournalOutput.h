@@ -20,6 +20,9 @@ class JournalOutput {
   virtual void cut(std::uint64_t place) = 0;
   // Why the output stopped taking records, or nothing.
   virtual const std::optional<std::string>& failure() const = 0;
+  // Drops every record, also after a failure (dropping needs no room on a disk): for a run
+  // whose journal stopped, once nothing in it is worth resuming.
+  virtual void discard() { cut(0); }
 };
 
 // Keeps the bytes, for tests and for measuring; counts the flushes that had records to flush.

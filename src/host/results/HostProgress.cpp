@@ -50,6 +50,8 @@ void HostProgress::test_finished(const form::TestRecord& record) {
   if (!saved_before && journal_ != nullptr) journal_->flush();
   if (saved_before || save({record, started_, ended, {}})) {
     if (journal_ != nullptr) journal_->mark(RecordKind::kResultsSaved);
+    // A journal that stopped before it could say so would offer the saved test as unfinished.
+    if (journal_ != nullptr && journal_->stopped()) journal_->discard();
   }
   if (journal_ != nullptr) journal_->mark(RecordKind::kTestFinished);
 }

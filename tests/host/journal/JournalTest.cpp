@@ -242,35 +242,46 @@ TEST(Journal, TheTestInProgressAndItsTimeLeft) {
     const char* section;
     std::int64_t left;
     bool finished;
+    bool saved;
   };
   const Case cases[] = {
-      {"no test", {at(10), {RecordKind::kKey, '1'}}, false, "", 0, false},
-      {"before its first section", {at(10), started, at(20)}, true, "", 0, false},
+      {"no test", {at(10), {RecordKind::kKey, '1'}}, false, "", 0, false, false},
+      {"before its first section", {at(10), started, at(20)}, true, "", 0, false, false},
       {"12 minutes into section III",
        {at(5), started, at(100), section(1, "I"), at(900), section(3, "III"), at(1000), at(73000)},
        true,
        "III",
        180000 - (73000 - 900),
+       false,
        false},
-      {"over time", {started, at(0), section(2, "II"), at(999999)}, true, "II", 0, false},
-      {"finished, its results not saved",
+      {"over time", {started, at(0), section(2, "II"), at(999999)}, true, "II", 0, false, false},
+      {"reports left, its results not saved",
        {started, at(0), section(6, "VII"), finished, {RecordKind::kReviewEnded, 0}},
        true,
        "VII",
        0,
-       true},
-      {"finished and saved",
+       true,
+       false},
+      {"in the reports, saved",
        {started, at(0), section(6, "VII"), saved, finished},
+       true,
+       "VII",
+       0,
+       true,
+       true},
+      {"reports left, saved",
+       {started, saved, finished, {RecordKind::kReviewEnded, 0}},
        false,
        "",
        0,
+       false,
        false},
-      {"saved, the journal cut before the finish", {started, saved}, false, "", 0, false},
       {"a second test after a saved one",
        {started, saved, finished, at(50), started, at(60), section(1, "I")},
        true,
        "I",
        180000,
+       false,
        false},
   };
   for (const Case& c : cases) {
@@ -280,6 +291,7 @@ TEST(Journal, TheTestInProgressAndItsTimeLeft) {
     EXPECT_EQ(test->section ? test->section->name : "", c.section) << c.what;
     EXPECT_EQ(test->left_hundredths, c.left) << c.what;
     EXPECT_EQ(test->finished, c.finished) << c.what;
+    EXPECT_EQ(test->saved, c.saved) << c.what;
   }
 }
 
@@ -367,6 +379,44 @@ TEST(JournalFile, WritesHeldRecordsWhenFlushedFullOrClosed) {
   ASSERT_TRUE(std::holds_alternative<host::JournalContents>(read));
   EXPECT_EQ(std::get<host::JournalContents>(read).records.size(), 3 + host::kMostHeldRecords);
   EXPECT_FALSE(std::get<host::JournalContents>(read).dropped_torn_record);
+}
+
+// A journal that cannot write (a full disk) or whose file was removed with its folder stops,
+// and says so once, at the flush where it happened, not at the end of the run.
+TEST(JournalFile, StopsAndTellsAtOnceWhenTheDiskFailsOrTheFileGoes) {
+  test_support::TempFolder temp;
+  struct Case {
+    const char* what;
+    const char* told;  // a piece of what is told
+  };
+  const Case cases[] = {{"a full disk", "No space left"}, {"a removed file", "removed"}};
+  for (const Case& c : cases) {
+    const bool full = std::string(c.what) == "a full disk";
+    const std::filesystem::path file = full ? "/dev/full" : temp.path() / "run.journal";
+    if (!full) std::ofstream(file) << host::encode_header(kHeader);
+    const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+      std::cout << "skipped " << c.what << ": " << file << " cannot be opened\n";
+      continue;
+    }
+    const std::size_t at = full ? 0 : host::encode_header(kHeader).size();
+    host::FileJournalOutput output(fd, at, at);
+    pc::VirtualClock clock;
+    pc::ScriptedKeys keys(&clock);
+    keys.type("ABC");
+    host::Journal journal(keys, clock, output);
+    std::vector<std::string> told;
+    journal.on_stopped([&](const std::string& why) { told.push_back(why); });
+    if (!full) std::filesystem::remove(file);
+    (void)journal.keys().read();
+    journal.flush();
+    EXPECT_TRUE(journal.stopped()) << c.what;
+    ASSERT_EQ(told.size(), 1u) << c.what;
+    EXPECT_NE(told[0].find(c.told), std::string::npos) << c.what << ": " << told[0];
+    (void)journal.keys().read();
+    journal.mark(RecordKind::kTestStarted);
+    EXPECT_EQ(told.size(), 1u) << c.what << ": told once";
+  }
 }
 
 }  // namespace
