@@ -136,12 +136,23 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
     keys = stream_keys_.get();
   }
   console_ = std::make_unique<pc::StdoutConsole>();
+  host_keys_ = keys;
   pc::Clock* clock = clock_.get();
   pc::Printer* printer = printer_.get();
   pc::Console* console = console_.get();
+  results_ = std::make_unique<host::ResultsFolder>(folders.results());
+  const std::optional<std::string> results_problem = results_->cannot_save();
+  if (results_problem) tell("bubblesheet: results will not be kept: " + *results_problem);
   if (options.journal) {
     start_journal(options, course, folders, keys, clock);
     if (ended_early_) return;
+  }
+  if (!go_on_unkept(results_problem)) return;
+  if (journal_) {
+    journal_->on_stopped([this](const std::string& why) {
+      tell("bubblesheet: the journal stopped: " + why + "; an interrupted test cannot be resumed",
+           true);
+    });
   }
   if (journal_) {
     muted_printer_ = std::make_unique<host::JournaledPrinter>(*printer_, *journal_);
@@ -152,13 +163,21 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
     files_->set_printer(printer);
     files_->set_before_write([this] { journal_->flush(); });
   }
-  results_ = std::make_unique<host::ResultsFolder>(folders.results());
+  host::HostProgress::AskRetry ask_retry;
+  if (display_ != Display::kNone) {
+    ask_retry = [this](const std::string& why) {
+      const bool in_journal = journal_ && !journal_output_->failure();
+      const ScreenAnswer answer =
+          ask_on_screen(front_end_.get(), *host_keys_, save_failed_screen(why, in_journal), "TC");
+      return answer.kind == ScreenAnswer::Kind::kLetter && answer.letter == 'T';
+    };
+  }
   progress_ = std::make_unique<host::HostProgress>(
       *clock,
       journal_.get(),
       *results_,
       [this](const std::string& line, bool failed) { tell(line, failed); },
-      nullptr,
+      std::move(ask_retry),
       options.extra_time_percent);
   machine_ = std::make_unique<pc::Machine>(pc::MachineParts{
       *keys, *clock, *console, *printer, *files_, machine_front_end(), progress_.get()});
@@ -172,11 +191,11 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
         tell("bubblesheet: the resumed run stopped replaying early: " + *journal_->diverged());
     });
   }
-  // Diagnostics go onto the emulated screen when standard output is the terminal drawn on.
-  if (draws_on_stdout) {
+  // Failures are told on the emulated screen of a terminal or window; diagnostics go there too
+  // when standard output is the terminal drawn on.
+  if (display_ != Display::kNone)
     teletype_ = std::make_unique<pc::TeletypeConsole>(machine_->video());
-    machine_->set_console(*teletype_);
-  }
+  if (draws_on_stdout) machine_->set_console(*teletype_);
 }
 
 void Host::start_journal(const HostOptions& options, const CourseLocation& location,
@@ -202,6 +221,7 @@ void Host::start_journal(const HostOptions& options, const CourseLocation& locat
     }
     case host::JournalStore::Lock::kFailed:
       tell("bubblesheet: this run kept no journal: " + reason);
+      journal_problem_ = reason;
       journal_place_.reset();
       return;
   }
@@ -232,6 +252,7 @@ void Host::start_journal(const HostOptions& options, const CourseLocation& locat
   journal_output_ = journal_place_->start(resume ? &earlier : nullptr, reason);
   if (!journal_output_) {
     tell("bubblesheet: this run kept no journal: " + reason);
+    journal_problem_ = reason;
     return;
   }
   if (const auto at = journal_crash_point()) {
@@ -250,13 +271,23 @@ void Host::program_ended(int code) {
   if (journal_ && !journal_->replaying()) journal_->mark(host::RecordKind::kProgramEnded, code);
 }
 
+bool Host::go_on_unkept(const std::optional<std::string>& results_problem) {
+  if ((!journal_problem_ && !results_problem) || display_ == Display::kNone) return true;
+  const ScreenAnswer answer = ask_on_screen(
+      front_end_.get(), *host_keys_, cannot_keep_screen(journal_problem_, results_problem), "CE");
+  if (answer.kind == ScreenAnswer::Kind::kLetter && answer.letter == 'C') return true;
+  ended_early_ = answer.kind == ScreenAnswer::Kind::kKeysEnded ? runtime::kExitKeysEnded : 0;
+  return false;
+}
+
 void Host::end() {
   if (machine_) machine_->set_front_end(nullptr);
+  // A window has no standard error to read: its last screen says what was told.
+  if (display_ == Display::kWindow && front_end_ && host_keys_ != nullptr && !told_.empty())
+    (void)ask_on_screen(front_end_.get(), *host_keys_, told_screen(told_), "\r");
+  told_.clear();
   front_end_.reset();
   if (journal_) journal_->flush();
-  if (journal_output_ && journal_output_->failure()) {
-    held_lines_.push_back("bubblesheet: the journal stopped: " + *journal_output_->failure());
-  }
   for (const std::string& line : held_lines_) std::cerr << line << '\n';
   held_lines_.clear();
 }
@@ -264,6 +295,7 @@ void Host::end() {
 void Host::tell(const std::string& line, bool failed) {
   // A failure shows on the emulated screen as well, where the PC's own message would have been.
   if (failed && teletype_ != nullptr && front_end_ != nullptr) teletype_->write("\r\n" + line);
+  if (display_ == Display::kWindow && front_end_ != nullptr) told_.push_back(line);
   if (front_end_ != nullptr && display_ == Display::kTerminal && isatty(2)) {
     held_lines_.push_back(line);
   } else {

@@ -46,6 +46,9 @@ class Host {
   // terminal, the line waits for end() instead of breaking into the screen. A `failed` line is
   // also written on the emulated screen there.
   void tell(const std::string& line, bool failed = false);
+  // When this run cannot keep its journal or save its results, says so on the screen with
+  // what follows and asks whether to go on; false when the user ends here (ended_early).
+  bool go_on_unkept(const std::optional<std::string>& results_problem);
 
   Display display_;
   std::optional<int> ended_early_;
@@ -58,6 +61,12 @@ class Host {
   std::unique_ptr<pc::Machine> machine_;
   std::unique_ptr<pc::Console> teletype_;
   std::vector<std::string> held_lines_;
+  // The lines told while a window shows the program, for its last screen.
+  std::vector<std::string> told_;
+  // The keys of the front end (or standard input), not journaled: for the host's questions.
+  pc::KeySource* host_keys_ = nullptr;
+  // Why the journal could not be kept, when it could not.
+  std::optional<std::string> journal_problem_;
   // The journal, and the outputs that print and write nothing twice when it replays.
   std::unique_ptr<host::JournalStore> journal_place_;
   std::unique_ptr<host::JournalOutput> journal_output_;

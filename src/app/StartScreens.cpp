@@ -43,6 +43,31 @@ std::string minutes_and_seconds(std::int64_t hundredths) {
   return text;
 }
 
+// `text` in lines of at most kTextWidth characters from `row` on, broken at spaces; gives the
+// row after the last.
+constexpr std::size_t kTextWidth = 70;
+int add_wrapped(std::vector<ScreenLine>& lines, int row, int column, std::uint8_t attribute,
+                std::string_view text) {
+  while (!text.empty()) {
+    std::size_t cut = text.size();
+    if (cut > kTextWidth) {
+      cut = text.rfind(' ', kTextWidth);
+      if (cut == std::string_view::npos || cut == 0) cut = kTextWidth;
+    }
+    lines.push_back({row++, column, attribute, std::string(text.substr(0, cut))});
+    text.remove_prefix(cut);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
+  return row;
+}
+
+// A line told with the program's name in front, without it.
+std::string_view without_name(std::string_view line) {
+  constexpr std::string_view kName = "bubblesheet: ";
+  if (line.starts_with(kName)) line.remove_prefix(kName.size());
+  return line;
+}
+
 }  // namespace
 
 ScreenAnswer ask_on_screen(pc::FrontEnd* front_end, pc::KeySource& keys,
@@ -85,7 +110,10 @@ std::vector<ScreenLine> resume_screen(const host::TestInProgress& test) {
   lines.push_back(
       {7, 20, kPrompt, test.started ? when(pc::from_hundredths(*test.started)) : "(not known)"});
   lines.push_back({9, 5, kText, "Reached:"});
-  if (test.finished) {
+  if (test.finished && !test.saved) {
+    lines.push_back({9, 20, kPrompt, "its end; its results could not be saved then"});
+    lines.push_back({11, 20, kPrompt, "(resuming saves them)"});
+  } else if (test.finished) {
     lines.push_back({9, 20, kPrompt, "its scores and explanations (its results are saved)"});
   } else if (test.section) {
     lines.push_back({9, 20, kPrompt, "Section " + test.section->name});
@@ -101,8 +129,9 @@ std::vector<ScreenLine> resume_screen(const host::TestInProgress& test) {
   lines.push_back({17,
                    9,
                    kText,
-                   test.finished ? "Start afresh; the test's saved results stay saved."
-                                 : "Start afresh; the unfinished test is given up."});
+                   test.saved      ? "Start afresh; the test's saved results stay saved."
+                   : test.finished ? "Start afresh; the test's results are given up."
+                                   : "Start afresh; the unfinished test is given up."});
   lines.push_back({21, 5, kPrompt, "Press R or N."});
   return lines;
 }
@@ -118,6 +147,57 @@ std::vector<ScreenLine> in_use_screen() {
       {11, 9, kText, "End here."},
       {21, 5, kPrompt, "Press C or E."},
   };
+}
+
+std::vector<ScreenLine> cannot_keep_screen(const std::optional<std::string>& journal_problem,
+                                           const std::optional<std::string>& results_problem) {
+  std::vector<ScreenLine> lines{{1, 24, kTitle, "Your work cannot be kept safely"}};
+  int row = 4;
+  if (journal_problem) {
+    lines.push_back({row++, 5, kText, "The journal of this run cannot be kept:"});
+    row = add_wrapped(lines, row, 7, kPrompt, without_name(*journal_problem));
+    lines.push_back({row++, 5, kText, "An interrupted test cannot be resumed."});
+    ++row;
+  }
+  if (results_problem) {
+    lines.push_back({row++, 5, kText, "The results of a test cannot be saved:"});
+    row = add_wrapped(lines, row, 7, kPrompt, without_name(*results_problem));
+    lines.push_back({row++, 5, kText, "Results will not be kept."});
+  }
+  lines.push_back({17, 5, kChoice, "C"});
+  lines.push_back({17, 9, kText, "Continue all the same."});
+  lines.push_back({19, 5, kChoice, "E"});
+  lines.push_back({19, 9, kText, "End here, to make room or choose other folders first."});
+  lines.push_back({21, 5, kPrompt, "Press C or E."});
+  return lines;
+}
+
+std::vector<ScreenLine> save_failed_screen(const std::string& why, bool in_journal) {
+  std::vector<ScreenLine> lines{{1, 24, kTitle, "Your results could not be saved"}};
+  const int row = add_wrapped(lines, 4, 5, kPrompt, without_name(why));
+  add_wrapped(lines,
+              row + 1,
+              5,
+              kText,
+              in_journal ? "They are kept in the journal: the next start offers to save them again."
+                         : "They are lost when the program ends unless they are saved now.");
+  lines.push_back({15, 5, kChoice, "T"});
+  lines.push_back({15, 9, kText, "Try again (make room or mend the folder first)."});
+  lines.push_back({17, 5, kChoice, "C"});
+  lines.push_back({17, 9, kText, "Continue without saving them now."});
+  lines.push_back({21, 5, kPrompt, "Press T or C."});
+  return lines;
+}
+
+std::vector<ScreenLine> told_screen(const std::vector<std::string>& told) {
+  std::vector<ScreenLine> lines{{1, 30, kTitle, "Where your work went"}};
+  int row = 4;
+  for (const std::string& line : told) {
+    if (row >= 20) break;
+    row = add_wrapped(lines, row, 5, kText, without_name(line));
+  }
+  lines.push_back({22, 5, kPrompt, "Press ENTER to close the window."});
+  return lines;
 }
 
 }  // namespace app

@@ -39,5 +39,15 @@ std::vector<ScreenLine> resume_screen(const host::TestInProgress& test);
 // The question when another program holds the course's journal: C goes on without a journal,
 // E ends.
 std::vector<ScreenLine> in_use_screen();
+// The question before the course starts when this run cannot keep its journal or save its
+// results (each reason given, or nothing), with what follows: C goes on, E ends.
+std::vector<ScreenLine> cannot_keep_screen(const std::optional<std::string>& journal_problem,
+                                           const std::optional<std::string>& results_problem);
+// The question when a finished test's results could not be saved, `why`: T tries again, C goes
+// on without them (kept in the journal for the next start when `in_journal`).
+std::vector<ScreenLine> save_failed_screen(const std::string& why, bool in_journal);
+// The last screen of a window, which has no standard error to read: where the results and the
+// printouts went, and what failed; ENTER closes it.
+std::vector<ScreenLine> told_screen(const std::vector<std::string>& lines);
 
 }  // namespace app

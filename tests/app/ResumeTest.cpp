@@ -287,6 +287,37 @@ TEST(Resume, ResumedTwiceAndStoppedByTheKeysRunningOut) {
   EXPECT_EQ(place.run("0\r", {"--resume", "VUR4"}), 1);
 }
 
+// Results that cannot be saved leave the test unfinished in the journal; the next start
+// replays it to its end and saves them there, as the whole run would have.
+TEST(Resume, ResultsThatCouldNotBeSavedAreSavedOnResume) {
+  if (course_test::bundled_course_folder().empty()) GTEST_SKIP() << "no bundled course";
+  const std::string keys = keys_of(0, kTest.size());
+  const Place whole("unsaved-whole");
+  ASSERT_EQ(whole.run(keys), 1);
+  const Place place("unsaved");
+  fs::create_directories(place.results().parent_path());
+  std::ofstream(place.results()) << "a file where the results folder goes";
+  EXPECT_EQ(place.run(keys), 1);
+  EXPECT_NE(place.errors().find("results will not be kept"), std::string::npos) << place.errors();
+  EXPECT_NE(place.errors().find("could not be saved"), std::string::npos) << place.errors();
+  const auto records = place.journal_records();
+  const auto test = host::test_in_progress(records);
+  ASSERT_TRUE(test.has_value()) << "the unsaved test is kept for the next start";
+  EXPECT_TRUE(test->finished && !test->saved);
+  // The resumed run replays the test to its end; the keys after it are typed again.
+  const auto finished = std::find_if(records.begin(), records.end(), [](const auto& record) {
+    return record.kind == host::RecordKind::kTestFinished;
+  });
+  const auto keys_in_test = std::count_if(records.begin(), finished, [](const auto& record) {
+    return record.kind == host::RecordKind::kKey;
+  });
+  fs::remove(place.results());
+  EXPECT_EQ(place.run(keys.substr(static_cast<std::size_t>(keys_in_test)), {"--resume", "VUR4"}), 1)
+      << place.errors();
+  EXPECT_EQ(place.saved_results(), whole.saved_results());
+  EXPECT_FALSE(host::test_in_progress(place.journal_records()).has_value());
+}
+
 TEST(Resume, ACutJournalResumesFromWhatIsLeftOrIsRefusedCleanly) {
   if (course_test::bundled_course_folder().empty()) GTEST_SKIP() << "no bundled course";
   // A short run: section I answered, then the keys run out.

@@ -47,7 +47,7 @@ std::uint32_t PrintoutFolder::highest_number() const {
 
 void PrintoutFolder::write(std::string_view text) {
   if (const auto failure = make_private_folder(folder_)) {
-    tell_("bubblesheet: the printout was not saved: " + *failure, true);
+    tell_("bubblesheet: printer not ready: the printout was not saved: " + *failure, true);
     return;
   }
   if (!numbers_read_) {
@@ -59,20 +59,27 @@ void PrintoutFolder::write(std::string_view text) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) {
-      tell_(
-          "bubblesheet: the printout was not saved: " + path.string() + ": " + std::strerror(errno),
-          true);
+      tell_("bubblesheet: printer not ready: the printout was not saved: " + path.string() + ": " +
+                std::strerror(errno),
+            true);
       return;
     }
     const bool written = write_all(fd, text);
+    const int write_error = errno;
     if (::close(fd) != 0 || !written) {
-      tell_("bubblesheet: the printout was not saved whole: " + path.string(), true);
+      // A page cut short is no printout: nothing is left under its number.
+      ::unlink(path.c_str());
+      tell_("bubblesheet: printer not ready: the printout was not saved: " + path.string() + ": " +
+                std::strerror(written ? errno : write_error),
+            true);
       return;
     }
     tell_("bubblesheet: printout saved as " + path.string(), false);
     return;
   }
-  tell_("bubblesheet: the printout was not saved: no free number in " + folder_.string(), true);
+  tell_("bubblesheet: printer not ready: the printout was not saved: no free number in " +
+            folder_.string(),
+        true);
 }
 
 }  // namespace host

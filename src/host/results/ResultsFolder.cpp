@@ -1,5 +1,7 @@
 #include "host/results/ResultsFolder.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "host/folders/UserFolders.h"
@@ -11,6 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+// About the size of one attempt's file: room for it is room for the results.
+constexpr std::size_t kResultsFileBytes = 16 << 10;
 
 // <course>-YYYYMMDD-HHMMSS: the start time as written in the file, without its separators.
 std::string file_stem(const Attempt& attempt) {
@@ -47,6 +51,19 @@ std::variant<fs::path, std::string> ResultsFolder::save(const Attempt& attempt) 
     return file;
   }
   return std::string("too many results files named ") + stem;
+}
+
+std::optional<std::string> ResultsFolder::cannot_save() const {
+  if (auto failed = make_private_folder(folder_)) return failed;
+  const fs::path probe = folder_ / ".room";
+  const std::string bytes(kResultsFileBytes, ' ');
+  std::string why;
+  const int fd = replace_private_file(probe, bytes, false, why);
+  if (fd < 0) return why;
+  ::close(fd);
+  std::error_code error;
+  fs::remove(probe, error);
+  return std::nullopt;
 }
 
 std::vector<Attempt> ResultsFolder::load(std::vector<std::string>& problems) const {

@@ -20,6 +20,8 @@ class ResultsFolder final : public ResultsStore {
   // Every readable attempt, newest first. A damaged file is moved aside with ".broken"; one
   // that cannot be read (its mode, a link) stays. Either's reason is added to `problems`.
   std::vector<Attempt> load(std::vector<std::string>& problems) const override;
+  // Makes the folder and writes a file of the size of a results file there, then removes it.
+  std::optional<std::string> cannot_save() const override;
 
  private:
   std::filesystem::path folder_;

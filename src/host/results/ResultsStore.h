@@ -39,6 +39,9 @@ class ResultsStore {
   // Every readable attempt, newest first. An attempt that cannot be read is put aside, and its
   // reason is added to `problems`.
   virtual std::vector<Attempt> load(std::vector<std::string>& problems) const = 0;
+  // Why an attempt could not be saved now (no room, no folder, no right to write), found
+  // before a test begins; nothing when it could.
+  virtual std::optional<std::string> cannot_save() const { return std::nullopt; }
 };
 
 }  // namespace host

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <vector>
 
@@ -64,6 +68,31 @@ TEST(PrintoutFolder, AFolderThatCannotBeMadeIsToldAndNothingIsWritten) {
   ASSERT_EQ(told.size(), 1u);
   EXPECT_NE(told[0].find("the printout was not saved"), std::string::npos);
   EXPECT_NE(told[0].find((temp.path() / "file").string()), std::string::npos);
+}
+
+// A page the disk has no room for leaves no file under its number, and is told as the printer
+// not being ready. (A file size limit of 0 stands in for a full disk.)
+TEST(PrintoutFolder, AFailedPrintoutLeavesNoFileBehind) {
+  test_support::TempFolder temp;
+  const fs::path folder = temp.path() / "printouts";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, 0};
+    if (::setrlimit(RLIMIT_FSIZE, &none) != 0) ::_exit(10);
+    std::vector<std::string> failed;
+    host::PrintoutFolder printer(folder, [&](const std::string& line, bool failure) {
+      if (failure) failed.push_back(line);
+    });
+    printer.write("a page");
+    ::_exit(failed.size() == 1 && failed[0].find("printer not ready") != std::string::npos ? 0
+                                                                                           : 11);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(fs::is_empty(folder)) << "no printout-0001.txt of 0 bytes";
 }
 
 }  // namespace
