@@ -4,7 +4,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,42 +95,86 @@ class SigpipeHeld {
 
 // Starts `sh -c command` in a process group of its own, reading `input` and writing both its
 // outputs to `output`, with the signals the program may ignore or hold back set back to their
-// defaults. Gives the process id, or the error number.
+// defaults. The shell is killed when the program ends in any way, a kill included, so that no
+// page is printed by a command the program no longer waits for. Gives the process id, or the
+// error number.
 std::pair<pid_t, int> start_command(const std::string& command, int input, int output) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, input, 0);
-  posix_spawn_file_actions_adddup2(&actions, output, 1);
-  posix_spawn_file_actions_adddup2(&actions, output, 2);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setpgroup(&attributes, 0);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  for (const int signal_number : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP}) {
-    sigaddset(&defaults, signal_number);
-  }
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  sigset_t none;
-  sigemptyset(&none);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes,
-                           POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   std::string shell = "sh";
   std::string option = "-c";
   std::string text = command;
   char* argv[] = {shell.data(), option.data(), text.data(), nullptr};
-  pid_t pid = -1;
-  const int error = posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
-  return {error == 0 ? pid : -1, error};
+  Pipe exec_error;
+  if (!make_pipe(exec_error)) return {-1, errno};
+  const pid_t parent = ::getpid();
+  // No handler of the program's may run in the child before the defaults are back.
+  sigset_t all;
+  sigset_t old;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &old);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // Only calls that are safe after a fork of a program with threads.
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(127);
+    ::dup2(input, 0);
+    ::dup2(output, 1);
+    ::dup2(output, 2);
+    struct sigaction defaults {};
+    defaults.sa_handler = SIG_DFL;
+    for (const int signal_number : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP})
+      ::sigaction(signal_number, &defaults, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execve("/bin/sh", argv, environ);
+    const int error = errno;
+    [[maybe_unused]] const ssize_t told = ::write(exec_error.write.get(), &error, sizeof error);
+    ::_exit(127);
+  }
+  const int fork_error = errno;
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  if (pid < 0) return {-1, fork_error};
+  ::setpgid(pid, pid);
+  exec_error.write.reset();
+  int error = 0;
+  ssize_t got = 0;
+  do {
+    got = ::read(exec_error.read.get(), &error, sizeof error);
+  } while (got < 0 && errno == EINTR);
+  if (got == static_cast<ssize_t>(sizeof error)) {
+    ::waitpid(pid, nullptr, 0);
+    return {-1, error};
+  }
+  return {pid, 0};
+}
+
+// `text` with its control characters shown, as ^[ for escape: what a command writes is told
+// on the user's terminal and screen, where its escape sequences would act.
+std::string visible(std::string_view text) {
+  std::string shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7F) {
+      shown.push_back('^');
+      shown.push_back(static_cast<char>(byte ^ 0x40));
+    } else if (byte == 0xC2 && i + 1 < text.size() &&
+               static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      // A control character of the second set, in UTF-8 (some terminals act on these too).
+      shown += "^[";
+      shown.push_back(static_cast<char>(static_cast<unsigned char>(text[++i]) - 0x40));
+    } else {
+      shown.push_back(text[i]);
+    }
+  }
+  return shown;
 }
 
 std::string first_line(const std::string& text) {
   const std::size_t start = text.find_first_not_of("\r\n");
   if (start == std::string::npos) return {};
-  return text.substr(start, text.find_first_of("\r\n", start) - start);
+  return visible(text.substr(start, text.find_first_of("\r\n", start) - start));
 }
 
 std::string duration_text(std::chrono::milliseconds span) {
@@ -241,7 +285,8 @@ void PipePrinter::write(std::string_view text) {
     std::size_t told = 0;
     for (std::size_t start = 0; start < said.size() && told < kToldLines; ++told) {
       const std::size_t end = std::min(said.find('\n', start), said.size());
-      tell_("bubblesheet: printer: " + said.substr(start, end - start), false);
+      tell_("bubblesheet: printer: " + visible(std::string_view(said).substr(start, end - start)),
+            false);
       start = end + 1;
     }
   }
