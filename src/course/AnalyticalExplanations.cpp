@@ -27,8 +27,6 @@ constexpr FrameStep kSectionVIISteps[] = {
     {"A2D705,ITEM,<,25", {"COMPUT", "FRANUM,FRANUM,4,+"}},
 };
 
-constexpr std::string_view kDisansCall = R"(DISANS,MODE,!=,"P")";
-
 void first_frame_of_section_iii(Context& course) {
   course.run("COMPUT", "FRANUM,ITEM,269,+");
   if (course.jump_if("A1D205,ITEM,<=,7")) return;
@@ -56,7 +54,7 @@ void first_frame_of_section_vii(Context& course) {
 void show_frame_in_blue_box(Context& course, std::string_view frame_display) {
   course.run("TXTBOX", "1,2,21,77,1");
   course.run("DSPLAY", frame_display);
-  if (course.call_if(kDisansCall)) show_response(course);
+  if (course.call_if(kShowResponseInTestMode)) show_response(course);
 }
 
 void show_first_analytical_frame(Context& course, void (*first_frame)(Context&)) {
@@ -64,7 +62,7 @@ void show_first_analytical_frame(Context& course, void (*first_frame)(Context&))
   first_frame(course);
   course.run("DSPLAY", "2,3,7,1,H,12,FRANUM");
   course.run("SETSTR", "S1,S");
-  if (course.call_if(kDisansCall)) show_response(course);
+  if (course.call_if(kShowResponseInTestMode)) show_response(course);
 }
 
 void choice_dialogue(Context& course) {
@@ -131,16 +129,6 @@ void explain_section_vii(Context& course) {
     }
   }
   show_frame_in_blue_box(course, "2,3,7,1,H,12,SW6");
-}
-
-// Label DISANS.
-void show_response(Context& course) {
-  if (course.test(R"(S1,=," ")")) {
-    course.run("DSPLAY", R"(23,4,4,7,H,1,"You omitted this item.     ")");
-  } else {
-    course.run("DSPLAY", R"(23,4,4,7,H,1,"Your response was  .")");
-    course.run("DSPLAY", "23,22,4,7,H,1,S1");
-  }
 }
 
 }  // namespace course

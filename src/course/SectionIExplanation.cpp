@@ -31,8 +31,11 @@ void explain_section_i(Context& course) {
     if (course.jump_if(threshold)) break;
     course.run("INCNUM", "FRANUM");
   }
+  // The page waits read lines into S: the response is kept for the line under each page.
+  course.run("SETSTR", "S1,S");
   for (;;) {
     course.run("DSPLAY", "1,1,3,0,H,2,FRANUM");
+    if (course.call_if(kShowResponseInTestMode)) show_quantitative_response(course);
     PageOneWait wait = PageOneWait::kNone;
     if (course.jump_if("QAN210,ITEM,=,5,|,ITEM,=,27,|,ITEM,=,28,|,ITEM,=,8")) {
       wait = PageOneWait::kLine;
@@ -66,6 +69,7 @@ void explain_section_i(Context& course) {
     course.run("INCNUM", "FRANUM");
     course.run_all(kGraphicsMode);
     course.run("DSPLAY", "1,1,3,0,H,2,FRANUM");
+    if (course.call_if(kShowResponseInTestMode)) show_quantitative_response(course);
     if (course.test("ITEM,=,19")) course.run_all(diagram_of_frame(24));
     course.run("DSPLAY", R"(22,1,1,0,H,1,"Press space bar to back up, or ENTER.")");
     course.input("GETKEY", "S,Y,7,0,U,Y");

@@ -77,7 +77,7 @@ void explain_verbal(Context& course) {
     course.run("TXTBOX", "14,3,23,76,7");
     course.run("DSPLAY", "15,5,0,7,H,1,SW6");
   }
-  if (course.call_if(R"(DISANS,MODE,!=,"P")")) show_response(course);
+  if (course.call_if(kShowResponseInTestMode)) show_response(course);
 }
 
 }  // namespace course

@@ -84,7 +84,58 @@ TEST(SectionIExplanation, PromptsOfTheTwoPagesAndOfASinglePage) {
   auto& single_course = prepared(single, {1, 2, "B", "B", "T"});
   single.pc.keys.type("\r");
   single_course.explain_section_i();
-  EXPECT_EQ(CourseRun::row_text(single.pc.machine.video(), 23), at(28, "Press ENTER."));
+  EXPECT_EQ(CourseRun::row_text(single.pc.machine.video(), 23).substr(28), "Press ENTER.");
+}
+
+// After a test, the explanations of sections I and V say on row 23 what the student answered,
+// on every page; in practice they do not.
+TEST(QuantitativeExplanation, ShowsTheResponseInTestModeOnly) {
+  struct Case {
+    const char* name;
+    ItemState state;
+    const char* keys;
+    std::vector<std::string> lines;  // row 23 at each wait, then at the end
+  };
+  const std::string response_b = " Your response was B.";
+  const Case cases[] = {
+      {"I, one page",
+       {1, 2, "B", "A", "T"},
+       "\r",
+       {response_b + "       Press ENTER.", response_b + "       Press ENTER."}},
+      {"I, omitted",
+       {1, 2, " ", "A", "T"},
+       "\r",
+       {" You omitted this item.     Press ENTER.", " You omitted this item.     Press ENTER."}},
+      // The line a page waits for is typed on row 23: ENTER closing page 1 blanks it.
+      {"I, both pages and back",
+       {1, 5, "B", "E", "T"},
+       "  \r",
+       {response_b, response_b, response_b, ""}},
+      {"I, a page with a diagram",
+       {1, 14, "E", "D", "T"},
+       "\r",
+       {" Your response was E.       Press ENTER.", " Your response was E.       Press ENTER."}},
+      {"I, practice", {1, 2, "B", "A", "P"}, "", {""}},
+      {"V", {4, 8, "C", "A", "T"}, "", {" Your response was C."}},
+      {"V, omitted", {4, 30, " ", "A", "T"}, "", {" You omitted this item."}},
+      {"V, practice", {4, 8, "C", "A", "P"}, "", {""}},
+  };
+  for (const Case& c : cases) {
+    CourseRun run;
+    auto& course = prepared(run, c.state);
+    std::vector<std::string> lines;
+    run.screen.on_wait = [&lines](const pc::Video& video) {
+      lines.push_back(CourseRun::row_text(video, 23));
+    };
+    run.pc.keys.type(c.keys);
+    if (c.state.sect == 4) {
+      course.explain_section_v();
+    } else {
+      course.explain_section_i();
+    }
+    lines.push_back(CourseRun::row_text(run.pc.machine.video(), 23));
+    EXPECT_EQ(lines, c.lines) << c.name;
+  }
 }
 
 TEST(Explanations, DrawTheDiagramsOfTheirItems) {
