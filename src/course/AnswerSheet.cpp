@@ -165,8 +165,7 @@ bool toggle_time_display(Context& course, int section_seconds) {
     return course.jump_if("INPEND,REMAIN,=,0");
   }
   course.run("SETNUM", "0,TIMESW");
-  course.run("DSPLAY", R"(3,1,7,0,H,41," ")");
-  course.run("BARLIN", "3,17,4,0");
+  hide_time_left(course);
   return false;
 }
 
@@ -263,6 +262,11 @@ void answer_sheet_entry(Context& course, int section, int section_seconds) {
       continue;
     }
     course.rt().beep();
+  }
+  if (course.test("REMAIN,=,0")) {
+    hide_time_left(course);
+    course.run("DSPLAY", section_texts(section).time_up);
+    course.run("DELAYS", "2");
   }
   course.run("SETNUM", "0,JUMP");
 }

@@ -64,6 +64,7 @@ SectionTexts section_texts(int number) {
       .report_title = "TITLE," + quoted(blanks(kReportIndent[measure]) + section_title(number)),
       .raw_score = raw + "," + raw + ",RIGHT,+",
       .practice_title = "TITLE," + quoted(blanks(kPracticeIndent[measure]) + section_title(number)),
+      .time_up = "3,1,7,0,H,1," + quoted("TIME IS UP FOR SECTION " + std::string(section.name)),
   };
 }
 

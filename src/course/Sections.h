@@ -16,6 +16,7 @@ struct SectionTexts {
   std::string report_title;    // SETSTR of the score-report title
   std::string raw_score;       // COMPUT adding RIGHT to the measure's raw score
   std::string practice_title;  // SETSTR of the end-of-practice title
+  std::string time_up;         // DSPLAY on the answer sheet when the section's time is up
 };
 
 // "Test Form TQ51 - 1", as the title and the section reports show it.

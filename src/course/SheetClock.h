@@ -11,6 +11,7 @@ namespace course {
 // deadline at the next change of the minutes left, so the timer step runs on the minute while
 // the student is thinking or typing: the time shown changes, the five-minute warning sounds,
 // and when the time is up the line being typed ends as F4 would end it ("pencils down").
+// The warning also shows the minutes for a few seconds when the time display is off.
 class SheetClock final : public runtime::InputDeadline {
  public:
   SheetClock(Context& course, int section_seconds);
@@ -28,6 +29,8 @@ class SheetClock final : public runtime::InputDeadline {
   Context& course_;
   int section_seconds_;
   std::int64_t deadline_ = 0;
+  // While the five-minute warning shows the minutes with the time display off: until when.
+  std::optional<std::int64_t> warning_shown_until_;
 };
 
 }  // namespace course

@@ -3,6 +3,7 @@
 #include "course/Timer.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "course/SheetClock.h"
@@ -14,8 +15,21 @@ namespace {
 
 constexpr int kWarningBeeps = 3;
 constexpr std::int32_t kHundredthsPerMinute = 6000;
+// How long the warning shows the minutes left when the time display is off.
+constexpr std::int64_t kWarningShownHundredths = 500;
 
 }  // namespace
+
+void show_time_left(Context& course) {
+  course.run("DSPLAY", R"(3,1,7,0,H,1,"TIME REMAINING:      MINUTES")");
+  course.run("DSPLAY", "3,17,7,0,H,1,XMIN");
+  course.run("BARLIN", "3,17,4,7");
+}
+
+void hide_time_left(Context& course) {
+  course.run("DSPLAY", R"(3,1,7,0,H,41," ")");
+  course.run("BARLIN", "3,17,4,0");
+}
 
 void timer_step(Context& course, int section_seconds) {
   const std::int32_t section_hundredths = section_seconds * 100;
@@ -35,11 +49,7 @@ void timer_step(Context& course, int section_seconds) {
     course.run("SETNUM", "1,BEEPED");
   }
   course.run("NUMSTR", "XMIN,REMAIN");
-  if (course.test("TIMESW,=,1")) {
-    course.run("DSPLAY", R"(3,1,7,0,H,1,"TIME REMAINING:      MINUTES")");
-    course.run("DSPLAY", "3,17,7,0,H,1,XMIN");
-    course.run("BARLIN", "3,17,4,7");
-  }
+  if (course.test("TIMESW,=,1")) show_time_left(course);
 }
 
 SheetClock::SheetClock(Context& course, int section_seconds)
@@ -50,7 +60,17 @@ SheetClock::SheetClock(Context& course, int section_seconds)
 SheetClock::~SheetClock() { course_.rt().set_input_deadline(nullptr); }
 
 void SheetClock::step() {
+  const bool warned_before = course_.test("BEEPED,=,1");
   timer_step(course_, section_seconds_);
+  const std::int64_t now = course_.rt().clock_reading_hundredths();
+  // The five-minute warning shows the minutes left for a few seconds, not only the beeps.
+  if (!warned_before && course_.test("BEEPED,=,1,&,REMAIN,>,0,&,TIMESW,=,0")) {
+    show_time_left(course_);
+    warning_shown_until_ = now + kWarningShownHundredths;
+  } else if (warning_shown_until_ && now >= *warning_shown_until_) {
+    if (course_.test("TIMESW,=,0")) hide_time_left(course_);
+    warning_shown_until_.reset();
+  }
   // X is the time since the section began at the reading the step just took. A clock set back
   // (X below 0) counts as the start. The minutes left change where the time left crosses a
   // whole minute.
@@ -60,7 +80,8 @@ void SheetClock::step() {
   const std::int32_t left = section_hundredths - elapsed;
   const std::int32_t next_minute =
       section_hundredths - (left - 1) / kHundredthsPerMinute * kHundredthsPerMinute;
-  deadline_ = course_.rt().clock_reading_hundredths() + (next_minute - elapsed);
+  deadline_ = std::min(now + (next_minute - elapsed),
+                       warning_shown_until_.value_or(std::numeric_limits<std::int64_t>::max()));
 }
 
 std::int16_t SheetClock::passed() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -289,10 +290,77 @@ TEST(AnswerSheet, AtThirtyMinutesTheSectionEndsByItself) {
   // The keys after the end are section II's: ENTER passes item 1, C answers item 2.
   EXPECT_EQ(run.text("TEMPAR"), " C" + blanks(36));
   // Section I's sheet waited from its start; section II's came 30 minutes later, after the
-  // beeps and the page's one-second pause.
+  // beeps, the two seconds that say the time is up and the page's one-second pause.
   const std::int64_t section_ii_after = first_wait.at(38) - first_wait.at(30);
-  EXPECT_GE(section_ii_after, 180000 + 100);
-  EXPECT_LT(section_ii_after, 180000 + 300);
+  EXPECT_GE(section_ii_after, 180000 + 300);
+  EXPECT_LT(section_ii_after, 180000 + 500);
+}
+
+// A section whose time runs out says so on the sheet before the next one starts; F4 does not.
+TEST(AnswerSheet, WhenTheTimeIsUpTheSheetSaysSo) {
+  struct Case {
+    const char* name;
+    std::string keys;
+    std::int64_t waited;
+    std::set<std::string> said;
+  };
+  const std::string f4("\0>", 2);
+  const Case cases[] = {
+      {"section I", "2\r", 180000, {"TIME IS UP FOR SECTION I"}},
+      {"section I, with the time shown", "2\rT\r", 180000, {"TIME IS UP FOR SECTION I"}},
+      {"section II", "2\r" + f4, 180000, {"TIME IS UP FOR SECTION II"}},
+      {"F4", "2\r" + f4, 0, {}},
+  };
+  for (const Case& c : cases) {
+    CourseRun run;
+    run.pc.keys.type(c.keys).advance(c.waited);
+    run.run();
+    std::set<std::string> said;
+    for (const pc::Video& screen : run.screen.snapshots) {
+      const std::string row = CourseRun::row_text(screen, 3);
+      if (row.starts_with(" TIME IS UP")) said.insert(row.substr(1, row.find("  ") - 1));
+    }
+    EXPECT_EQ(said, c.said) << c.name;
+  }
+}
+
+// At 25:00 the warning shows the minutes left for five seconds; then the time display is as
+// the student has it.
+TEST(AnswerSheet, TheFiveMinuteWarningShowsTheMinutesForAFewSeconds) {
+  struct Case {
+    const char* name;
+    const char* keys;
+    std::int64_t waited;
+    const char* then_keys;
+    bool shown_before;  // the minutes, at the wait a minute before the warning
+    bool shown_last;    // and at the last wait, five seconds after it
+  };
+  const Case cases[] = {
+      {"the time display off", "2\r", 150000 + 700, "", false, false},
+      {"the time display on", "2\rT\r", 150000 + 700, "", true, true},
+      {"switched on during the warning", "2\r", 150000 + 100, "T\r", false, true},
+  };
+  const auto time_area = [](int minutes_left, bool shown) {
+    return shown ? " TIME REMAINING: " + std::to_string(minutes_left) + "    MINUTES"
+                 : std::string(29, ' ');
+  };
+  for (const Case& c : cases) {
+    CourseRun run;
+    run.pc.keys.type(c.keys).advance(c.waited).type(c.then_keys).advance(700);
+    // Row 3's time area at the last wait at each elapsed time.
+    std::map<std::int32_t, std::string> row_3;
+    run.screen.on_wait = [&run, &row_3](const pc::Video& video) {
+      std::string row = CourseRun::row_text(video, 3);
+      row.resize(29, ' ');
+      row_3[run.number("X")] = row.substr(0, 29);
+    };
+    run.run();
+    EXPECT_EQ(beeps(run), 3) << c.name;
+    EXPECT_EQ(row_3[150000 - 6000], time_area(6, c.shown_before)) << c.name;
+    EXPECT_EQ(row_3[150000], time_area(5, true)) << c.name;
+    EXPECT_GE(row_3.rbegin()->first, 150000) << c.name;
+    EXPECT_EQ(row_3.rbegin()->second, time_area(5, c.shown_last)) << c.name;
+  }
 }
 
 TEST(AnswerSheet, TheTimeDisplaySwitchesOff) {
