@@ -325,7 +325,15 @@ var bubblesheetPage = (() => {
           }
           FS.mkdirTree(path);
           FS.mount(IDBFS, {}, path);
-          FS.syncfs(true, (error) => resolve(error ? String(error.message || error) : ""));
+          FS.syncfs(true, (error) => {
+            // The page's file system is its own: no folder on the way is open to others, as
+            // the program wants of the folders it keeps its state in.
+            if (!error) {
+              FS.chmod("/", 0o755);
+              FS.chmod(path, 0o700);
+            }
+            resolve(error ? String(error.message || error) : "");
+          });
         } catch (error) {
           resolve(String(error.message || error));
         }
@@ -337,6 +345,18 @@ var bubblesheetPage = (() => {
 })();
 
 var Module = {
+  // Emscripten's file system keeps the name a file was opened by and answers fstat by that
+  // name; a file renamed while open (the program writes a new file, renames it into place and
+  // goes on writing) takes its new name along.
+  preRun: [() => {
+    const rename = FS.rename;
+    FS.rename = (from, to) => {
+      rename(from, to);
+      for (const stream of FS.streams) {
+        if (stream && stream.path === from) stream.path = to;
+      }
+    };
+  }],
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
   onAbort: (what) => bubblesheetPage.tell("The program stopped: " + what),
