@@ -160,7 +160,7 @@ std::variant<JournalContents, std::string> read_journal(std::span<const std::uin
     if (!sound) {
       // Only the last write can be torn: it was being written when the power went.
       if (left <= kMostHeldRecords * kRecordBytes) {
-        contents.dropped_torn_record = true;
+        contents.dropped_records = (left + kRecordBytes - 1) / kRecordBytes;
         break;
       }
       return "corrupted at record " + std::to_string(place + 1);

@@ -65,8 +65,9 @@ struct JournalContents {
   std::vector<JournalRecord> records;
   // Bytes of the header and the whole records kept: where the next record goes.
   std::size_t kept_bytes = 0;
-  // Whether a torn last record (a power cut in the middle of a write) was dropped.
-  bool dropped_torn_record = false;
+  // How many records of a torn last write (a power cut in the middle of it) were dropped,
+  // counting one cut short.
+  std::size_t dropped_records = 0;
 };
 
 // Reads a journal. A record cut short or failing its checksum among the last kMostHeldRecords

@@ -123,9 +123,11 @@ EarlierRun JournalPlace::examine(std::vector<std::string>& notices) {
       holds_unfinished_test_ = true;
       earlier.records = records_to_resume(std::move(contents->records));
       earlier.records_at = encode_header(contents->header).size();
-      if (contents->dropped_torn_record) {
-        notices.push_back(journal_.string() +
-                          ": dropped a record cut short by a crash or power cut");
+      if (const std::size_t dropped = contents->dropped_records; dropped > 0) {
+        notices.push_back(
+            journal_.string() + ": dropped " +
+            (dropped == 1 ? std::string("a record") : std::to_string(dropped) + " records") +
+            " of a write cut short by a crash or power cut");
       }
       return earlier;
     }

@@ -165,10 +165,13 @@ int print_history(const ResultsStore& store, std::ostream& out, std::ostream& er
     errors << kNoAttempts << '\n';
     return 1;
   }
-  char line[160];
+  // The number column is as wide as the highest number.
+  const int number_width = std::max(4, static_cast<int>(std::to_string(attempts.size()).size()));
+  char line[200];
   std::snprintf(line,
                 sizeof line,
-                "%4s  %-16s  %-8s  %-8s  %-13s %-13s %-13s\n",
+                "%*s  %-16s  %-8s  %-8s  %-13s %-13s %-13s\n",
+                number_width,
                 "#",
                 "Date",
                 "Course",
@@ -177,13 +180,16 @@ int print_history(const ResultsStore& store, std::ostream& out, std::ostream& er
                 "Quantitative",
                 "Analytical");
   out << trimmed_line(line);
-  out << "                                              (scaled score and percentile rank)\n";
+  out << std::string(static_cast<std::size_t>(number_width - 4), ' ')
+      << "                                              (scaled score and percentile rank)\n";
   for (std::size_t i = attempts.size(); i-- > 0;) {
     const Attempt& a = attempts[i];
+    const std::string number = std::to_string(i + 1);
     std::snprintf(line,
                   sizeof line,
-                  "%4zu  %-16s  %-8s  %-8s  %-13s %-13s %-13s\n",
-                  i + 1,
+                  "%*s  %-16s  %-8s  %-8s  %-13s %-13s %-13s\n",
+                  number_width,
+                  number.c_str(),
                   short_time(a.started).c_str(),
                   a.record.course.substr(0, 8).c_str(),
                   time_taken(a.record).c_str(),

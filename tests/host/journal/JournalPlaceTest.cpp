@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "host/journal/JournalFormat.h"
 #include "host/journal/JournalPlace.h"
 #include "support/FileText.h"
 #include "support/OtherUser.h"
@@ -92,6 +93,37 @@ TEST(JournalPlace, RefusesAStateFolderOthersCanWriteTo) {
     EXPECT_EQ(place.lock(reason), host::JournalStore::Lock::kFailed) << other_owner;
     EXPECT_NE(reason.find(planted.state.string()), std::string::npos) << reason;
     EXPECT_TRUE(fs::is_empty(planted.state)) << "nothing is made there";
+  }
+}
+
+// A torn last write is dropped with a line that says how many records went.
+TEST(JournalPlace, SaysHowManyRecordsOfATornWriteWereDropped) {
+  const host::JournalHeader header{
+      "1.0", kCourse.name, kCourse.folder.string(), kCourse.checksum, 0};
+  const std::vector<host::JournalRecord> records{{host::RecordKind::kClock, 5},
+                                                 {host::RecordKind::kTestStarted, 0},
+                                                 {host::RecordKind::kKey, 'A'},
+                                                 {host::RecordKind::kKey, 'B'},
+                                                 {host::RecordKind::kKey, 'C'}};
+  for (const std::size_t torn : {1u, 3u}) {
+    Planted planted;
+    host::JournalPlace place(planted.state, kCourse, "1.0");
+    std::string bytes = host::encode_header(header);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      std::string record = host::encode_record(records[i], i);
+      if (i >= records.size() - torn) record[3] ^= 0x10;
+      bytes += record;
+    }
+    std::ofstream(place.journal(), std::ios::binary) << bytes.substr(0, bytes.size() - 1);
+    std::string reason;
+    ASSERT_EQ(place.lock(reason), host::JournalStore::Lock::kTaken) << reason;
+    std::vector<std::string> notices;
+    const host::EarlierRun earlier = place.examine(notices);
+    EXPECT_EQ(earlier.records.size(), records.size() - torn);
+    ASSERT_EQ(notices.size(), 1u) << torn;
+    EXPECT_NE(notices[0].find(torn == 1 ? "dropped a record" : "dropped 3 records"),
+              std::string::npos)
+        << notices[0];
   }
 }
 

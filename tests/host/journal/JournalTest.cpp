@@ -40,7 +40,7 @@ TEST(JournalFormat, ReadsBackWhatWasWritten) {
   const auto& contents = std::get<host::JournalContents>(read);
   EXPECT_EQ(contents.header, kHeader);
   EXPECT_EQ(contents.records, kRecords);
-  EXPECT_FALSE(contents.dropped_torn_record);
+  EXPECT_EQ(contents.dropped_records, 0u);
   EXPECT_EQ(contents.kept_bytes, journal_bytes(kRecords).size());
 }
 
@@ -58,7 +58,7 @@ TEST(JournalFormat, EveryCutOfTheLastRecordsDropsOnlyTheTornOne) {
     const auto& contents = std::get<host::JournalContents>(read);
     const std::size_t whole_records = (cut - header) / host::kRecordBytes;
     EXPECT_EQ(contents.records.size(), whole_records) << cut;
-    EXPECT_EQ(contents.dropped_torn_record, (cut - header) % host::kRecordBytes != 0) << cut;
+    EXPECT_EQ(contents.dropped_records, (cut - header) % host::kRecordBytes != 0 ? 1u : 0u) << cut;
     EXPECT_EQ(contents.kept_bytes, header + whole_records * host::kRecordBytes);
   }
 }
@@ -113,7 +113,7 @@ TEST(JournalFormat, ATornLastWriteIsDroppedWhole) {
   const auto read = host::read_journal(bytes_of(torn));
   ASSERT_TRUE(std::holds_alternative<host::JournalContents>(read)) << std::get<std::string>(read);
   const auto& contents = std::get<host::JournalContents>(read);
-  EXPECT_TRUE(contents.dropped_torn_record);
+  EXPECT_EQ(contents.dropped_records, host::kMostHeldRecords);
   EXPECT_EQ(contents.records,
             std::vector<JournalRecord>(kRecords.begin(),
                                        kRecords.begin() + static_cast<long>(last_write)));
@@ -378,7 +378,7 @@ TEST(JournalFile, WritesHeldRecordsWhenFlushedFullOrClosed) {
   const auto read = host::read_journal(bytes_of(bytes));
   ASSERT_TRUE(std::holds_alternative<host::JournalContents>(read));
   EXPECT_EQ(std::get<host::JournalContents>(read).records.size(), 3 + host::kMostHeldRecords);
-  EXPECT_FALSE(std::get<host::JournalContents>(read).dropped_torn_record);
+  EXPECT_EQ(std::get<host::JournalContents>(read).dropped_records, 0u);
 }
 
 // A journal that cannot write (a full disk) or whose file was removed with its folder stops,

@@ -7,7 +7,9 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "host/results/History.h"
 #include "host/results/ResultsFolder.h"
 #include "host/results/ResultsStore.h"
 #include "support/FileText.h"
@@ -137,6 +139,46 @@ TEST(ResultsStore, TheExtendedTimeIsWrittenAndReadBack) {
   const auto read = host::read_attempt_json(older.dump());
   ASSERT_TRUE(std::holds_alternative<host::Attempt>(read)) << std::get<std::string>(read);
   EXPECT_EQ(std::get<host::Attempt>(read).record.extra_time_percent, 0);
+}
+
+// Holds `count` copies of one attempt.
+class ManyAttempts final : public host::ResultsStore {
+ public:
+  explicit ManyAttempts(std::size_t count) : count_(count) {}
+  std::variant<fs::path, std::string> save(const host::Attempt&) const override {
+    return fs::path();
+  }
+  std::vector<host::Attempt> load(std::vector<std::string>&) const override {
+    return std::vector<host::Attempt>(count_, an_attempt());
+  }
+
+ private:
+  std::size_t count_;
+};
+
+// The history's columns stay in line however many attempts there are.
+TEST(History, ColumnsStayInLineForAnyNumberOfAttempts) {
+  for (const std::size_t count : {1u, 9999u, 10000u, 123456u}) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    ASSERT_EQ(host::print_history(ManyAttempts(count), out, errors), 0);
+    std::istringstream lines(out.str());
+    std::string header;
+    std::getline(lines, header);
+    const std::size_t date_at = header.find("Date");
+    ASSERT_NE(date_at, std::string::npos);
+    const std::size_t verbal_at = header.find("Verbal");
+    std::string line;
+    std::getline(lines, line);  // what the scores are
+    std::size_t rows = 0;
+    while (std::getline(lines, line)) {
+      ++rows;
+      ASSERT_EQ(line.substr(date_at, 4), "1987") << count << ": " << line;
+      ASSERT_EQ(line[date_at - 1], ' ') << line;
+      ASSERT_EQ(line.substr(verbal_at, 3), "420") << count << ": " << line;
+    }
+    EXPECT_EQ(rows, count);
+  }
 }
 
 }  // namespace
