@@ -5,7 +5,7 @@ file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
 list(REMOVE_ITEM app_sources ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 add_library(bs_app STATIC ${app_sources})
 target_include_directories(bs_app PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
-target_link_libraries(bs_app PUBLIC bs_host bs_frontend_headless bs_course bs_content CLI11::CLI11
+target_link_libraries(bs_app PUBLIC bs_host bs_frontend_headless bs_frontend_text bs_course bs_content CLI11::CLI11
                       ${CMAKE_DL_LIBS})
 
 if(CURSES_FOUND)

@@ -44,6 +44,8 @@ target_link_libraries(bs_render PUBLIC bs_pc PNG::PNG)
 # Front ends.
 bubblesheet_library(bs_frontend_headless src/frontends/headless)
 target_link_libraries(bs_frontend_headless PUBLIC bs_pc bs_render)
+bubblesheet_library(bs_frontend_text src/frontends/text)
+target_link_libraries(bs_frontend_text PUBLIC bs_pc)
 
 add_executable(bubblesheet ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 target_link_libraries(bubblesheet PRIVATE bs_course bs_frontend_headless)

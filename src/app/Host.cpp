@@ -122,6 +122,14 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
     }
   }
 #endif
+  if (display_ == Display::kText) {
+    auto text = std::make_unique<frontends::TextFrontEnd>(std::cout);
+    text_ = text.get();
+    front_end_ = std::move(text);
+    stream_keys_ = std::make_unique<pc::StreamKeys>(0);
+    line_keys_ = std::make_unique<frontends::LineKeys>(*stream_keys_);
+    keys = line_keys_.get();
+  }
   if (front_end_ == nullptr) {
     display_ = Display::kNone;
     auto headless = std::make_unique<frontends::HeadlessFrontEnd>(
@@ -179,12 +187,19 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
       [this](const std::string& line, bool failed) { tell(line, failed); },
       std::move(ask_retry),
       options.extra_time_percent);
-  machine_ = std::make_unique<pc::Machine>(pc::MachineParts{
-      *keys, *clock, *console, *printer, *files_, machine_front_end(), progress_.get()});
+  pc::CourseProgress* progress = progress_.get();
+  if (text_ != nullptr) {
+    told_progress_ = std::make_unique<pc::BothProgress>(*progress_, *text_);
+    progress = told_progress_.get();
+  }
+  machine_ = std::make_unique<pc::Machine>(
+      pc::MachineParts{*keys, *clock, *console, *printer, *files_, machine_front_end(), progress});
   if (journal_ && journal_->replaying()) {
     // Nothing is shown or sounded until the replay has caught up; then the screen as it is.
     machine_->set_front_end(nullptr);
+    if (text_ != nullptr) text_->set_quiet(true);
     journal_->on_live([this](bool for_key) {
+      if (text_ != nullptr) text_->set_quiet(false);
       machine_->set_front_end(machine_front_end());
       machine_->present(for_key);
       if (journal_->diverged())
@@ -211,6 +226,7 @@ void Host::start_journal(const HostOptions& options, const CourseLocation& locat
       break;
     case host::JournalStore::Lock::kHeldElsewhere: {
       const ScreenAnswer answer = ask_on_screen(front_end_.get(), *keys, in_use_screen(), "CE");
+      if (line_keys_) line_keys_->forget_rest_of_line();
       if (answer.kind == ScreenAnswer::Kind::kLetter && answer.letter == 'C') {
         tell("bubblesheet: this run kept no journal: the course was in use elsewhere");
         journal_place_.reset();
@@ -239,6 +255,7 @@ void Host::start_journal(const HostOptions& options, const CourseLocation& locat
       case ResumeAnswer::kAsk: {
         const ScreenAnswer answer =
             ask_on_screen(front_end_.get(), *keys, resume_screen(*earlier.test), "RN");
+        if (line_keys_) line_keys_->forget_rest_of_line();
         if (answer.kind != ScreenAnswer::Kind::kLetter) {
           // Leaving at the question keeps the unfinished test for the next start.
           ended_early_ = answer.kind == ScreenAnswer::Kind::kQuit ? 0 : runtime::kExitKeysEnded;

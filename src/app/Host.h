@@ -6,6 +6,8 @@
 
 #include "app/CourseLocation.h"
 #include "app/HostOptions.h"
+#include "frontends/text/LineKeys.h"
+#include "frontends/text/TextFrontEnd.h"
 #include "host/folders/UserFolders.h"
 #include "host/journal/Journal.h"
 #include "host/journal/JournalStore.h"
@@ -57,6 +59,8 @@ class Host {
   std::unique_ptr<pc::DosFiles> files_;
   std::unique_ptr<pc::FrontEnd> front_end_;
   std::unique_ptr<pc::KeySource> stream_keys_;
+  // --display=text reads standard input a line at a time.
+  std::unique_ptr<frontends::LineKeys> line_keys_;
   std::unique_ptr<pc::Console> console_;
   std::unique_ptr<pc::Machine> machine_;
   std::unique_ptr<pc::Console> teletype_;
@@ -80,6 +84,10 @@ class Host {
   }
   std::unique_ptr<host::ResultsStore> results_;
   std::unique_ptr<pc::CourseProgress> progress_;
+  // --display=text: its front end (kept in front_end_), which also hears the course's
+  // progress.
+  frontends::TextFrontEnd* text_ = nullptr;
+  std::unique_ptr<pc::CourseProgress> told_progress_;
 };
 
 // The front end `auto` stands for: a window when there is a display and the window module

@@ -86,8 +86,11 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
   std::string clock = "real";
   std::string snapshots;
   std::string course_dir;
-  cli.add_option("--display", display, "auto (the default), window, terminal or none")
-      ->check(CLI::IsMember({"auto", "window", "terminal", "none"}))
+  cli.add_option("--display",
+                 display,
+                 "auto (the default), window, terminal, text (plain lines for a screen reader or\n"
+                 "a braille display) or none")
+      ->check(CLI::IsMember({"auto", "window", "terminal", "text", "none"}))
       ->option_text("MODE");
   const CLI::Option* snapshots_option =
       cli.add_option("--snapshots",
@@ -195,6 +198,7 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
   if (options.printer == "|") return ParseExit{2, "bubblesheet: --printer='|' wants a command\n"};
   options.display = display == "window"     ? Display::kWindow
                     : display == "terminal" ? Display::kTerminal
+                    : display == "text"     ? Display::kText
                     : display == "none"     ? Display::kNone
                                             : Display::kAuto;
   if (!snapshots.empty()) options.snapshots = snapshots;

@@ -12,7 +12,7 @@
 
 namespace app {
 
-enum class Display { kAuto, kWindow, kTerminal, kNone };
+enum class Display { kAuto, kWindow, kTerminal, kText, kNone };
 enum class ResumeAnswer { kAsk, kResume, kAfresh };
 
 // What the host gives the emulated PC: the options before the course name.

@@ -2,6 +2,9 @@
 // mode 6, a boxed question number, a caret under the number or a bubble, and filled bubbles.
 #include "course/AnswerSheet.h"
 
+#include <algorithm>
+#include <string>
+
 #include "course/Letters.h"
 #include "course/Results.h"
 #include "course/Sections.h"
@@ -57,6 +60,32 @@ void place_letter_cell(Context& course) {
   }
 }
 
+// The letter recorded for item ITEM, or a blank.
+char recorded_letter(Context& course) {
+  const std::string responses = course.rt().string_space("TEMPAR");
+  const std::int32_t item = course.rt().number("ITEM").value_or(0);
+  const char letter = item >= 1 && static_cast<std::size_t>(item) <= responses.size()
+                          ? responses[static_cast<std::size_t>(item - 1)]
+                          : ' ';
+  return letter >= 'A' && letter <= 'E' ? letter : ' ';
+}
+
+void tell_sheet(Context& course, pc::SheetEvent event) {
+  event.item = course.rt().number("ITEM").value_or(0);
+  course.rt().progress().answer_sheet(event);
+}
+
+// The boxed question, its page and its answer, for a front end that tells them in words.
+void tell_question(Context& course) {
+  const std::int32_t item = course.rt().number("ITEM").value_or(0);
+  const std::int32_t items = course.rt().number("MAXITM").value_or(0);
+  pc::SheetEvent event{.kind = pc::SheetEvent::Kind::kQuestion, .letter = recorded_letter(course)};
+  event.page = item < 22 ? 1 : 2;
+  event.first_item = event.page == 1 ? 1 : 22;
+  event.last_item = event.page == 1 ? std::min(items, 21) : items;
+  tell_sheet(course, event);
+}
+
 void move_caret(Context& course) {
   course.run("GRTEXT", R"("^",GRFROW,GRFCOL,X,0)");
   course.run("BOXCEL", "BOXROW,BOXCOL,2,0");
@@ -65,6 +94,7 @@ void move_caret(Context& course) {
   course.run("BOXCEL", "BOXROW,BOXCOL,2,7");
   course.run("COMPUT", "GRFROW,BOXROW,1,+,8,*,1,+");
   course.run("COMPUT", "GRFCOL,BOXCOL,8,*");
+  tell_question(course);
 }
 
 void fill_bubble(Context& course) {
@@ -114,6 +144,7 @@ void record_response(Context& course) {
   course.run("DSPLAY", R"(ROW,COL,7,0,H,1," ")");
   course.run("FILLRG", "CIRROW,CIRCOL,7");
   course.run("GRTEXT", R"("^",GRFROW,GRFCOL,X,7)");
+  tell_sheet(course, {.kind = pc::SheetEvent::Kind::kRecorded, .letter = recorded_letter(course)});
 }
 
 void show_header(Context& course) { course.run_all(kHeader); }
@@ -178,6 +209,10 @@ void move_caret_right(Context& course) {
     course.run("INCNUM", "ABCDE");
     course.run("COMPUT", "GRFCOL,BOXCOL,4,ABCDE,*,+,8,*");
   }
+  const std::int32_t under = course.rt().number("ABCDE").value_or(0);
+  tell_sheet(course,
+             {.kind = pc::SheetEvent::Kind::kCaret,
+              .letter = under >= 1 && under <= 5 ? static_cast<char>('A' + under - 1) : ' '});
 }
 
 // The last item is as far as the sheet goes: there the box stays, and the caret goes back
@@ -261,6 +296,7 @@ void answer_sheet_entry(Context& course, int section, int section_seconds) {
       jump_to_question(course);
       continue;
     }
+    tell_sheet(course, {.kind = pc::SheetEvent::Kind::kRefused});
     course.rt().beep();
   }
   if (course.test("REMAIN,=,0")) {

@@ -48,6 +48,8 @@ void timer_step(Context& course, int section_seconds) {
     for (int beep = 0; beep < kWarningBeeps; ++beep) course.rt().beep();
     course.run("SETNUM", "1,BEEPED");
   }
+  course.rt().progress().answer_sheet({.kind = pc::SheetEvent::Kind::kMinutesLeft,
+                                       .minutes = course.rt().number("REMAIN").value_or(0)});
   course.run("NUMSTR", "XMIN,REMAIN");
   if (course.test("TIMESW,=,1")) show_time_left(course);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 // The record of a finished test is the course's; the machine only passes it on.
@@ -7,6 +8,25 @@ struct TestRecord;
 }
 
 namespace pc {
+
+// What just happened on the answer sheet of a timed test, for a front end that tells it in
+// words rather than showing the picture.
+struct SheetEvent {
+  enum class Kind : std::uint8_t {
+    kQuestion,  // `item` is boxed, the caret under its number; `letter` its answer (' ': none)
+    kCaret,  // the caret moved under bubble `letter` ('A' to 'E'), or back under the number (' ')
+    kRecorded,     // `letter` was recorded for `item`
+    kRefused,      // a line that is no answer, question number or command: the beep
+    kMinutesLeft,  // `minutes` left in the section (told at every step of its clock)
+  };
+  Kind kind = Kind::kQuestion;
+  int item = 0;
+  char letter = ' ';
+  int page = 0;  // the page of `item`, and the questions it shows
+  int first_item = 0;
+  int last_item = 0;
+  int minutes = 0;
+};
 
 // What the course tells the host about a timed test: that it began, that a section began (its
 // place in the test, its name and its time limit), its results once it is over, and that the
@@ -24,6 +44,43 @@ class CourseProgress {
   // The answer sheet's caret is on item `item` of the section that began last (a host that
   // shows the book beside the sheet turns it there). Does not block.
   virtual void item_reached(int /*item*/) {}
+  // What the answer sheet did; a front end that tells it in words listens. Does not block.
+  virtual void answer_sheet(const SheetEvent&) {}
+};
+
+// Tells two of them everything; the first answers what the course asks.
+class BothProgress final : public CourseProgress {
+ public:
+  BothProgress(CourseProgress& first, CourseProgress& second) : first_(first), second_(second) {}
+  void test_started() override {
+    first_.test_started();
+    second_.test_started();
+  }
+  int extra_time_percent() override { return first_.extra_time_percent(); }
+  void section_started(int place, std::string_view name, int limit_seconds) override {
+    first_.section_started(place, name, limit_seconds);
+    second_.section_started(place, name, limit_seconds);
+  }
+  void test_finished(const form::TestRecord& record) override {
+    first_.test_finished(record);
+    second_.test_finished(record);
+  }
+  void review_ended() override {
+    first_.review_ended();
+    second_.review_ended();
+  }
+  void item_reached(int item) override {
+    first_.item_reached(item);
+    second_.item_reached(item);
+  }
+  void answer_sheet(const SheetEvent& event) override {
+    first_.answer_sheet(event);
+    second_.answer_sheet(event);
+  }
+
+ private:
+  CourseProgress& first_;
+  CourseProgress& second_;
 };
 
 // Keeps nothing: the progress of a machine that nobody keeps results for.
