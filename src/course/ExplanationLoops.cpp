@@ -108,7 +108,9 @@ void explanation_loop(Context& course, int section) {
     if (loop.clear_screen_first) course.run("CLRSCR", "7");
     loop.explain(course);
     if (loop.jump_test_before_pause && course.jump_if(loop.end_on_jump)) return;
-    if (!loop.pause_prompt.empty()) {
+    // An explanation closed with ENTER at its own wait (which leaves S empty) has gone on
+    // already, as its instruction said: the pause would leave that instruction on the screen.
+    if (!loop.pause_prompt.empty() && !course.test("S,=,NULL")) {
       course.run("DSPLAY", loop.pause_prompt);
       course.input("WAITKY", "0,X,Y");
     }

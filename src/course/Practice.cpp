@@ -42,7 +42,17 @@ void explain_practice_item(Context& course) {
   }
 }
 
+// ENTER: the next question, or the section report after the last.
+PracticeStep next_question(Context& course) {
+  course.run("INCNUM", "ITEM");
+  return course.jump_if("IMED10,ITEM,<=,MAXITM") ? PracticeStep::kQuestion
+                                                 : PracticeStep::kEndOfSection;
+}
+
 PracticeStep next_step_prompt(Context& course) {
+  // An explanation that waited itself and was closed with ENTER (which leaves the answer S
+  // empty) has had the ENTER that goes on: every question then takes the same keys.
+  if (course.test("S,=,NULL")) return next_question(course);
   for (;;) {
     if (course.test("SECT,=,1,|,SECT,=,4")) {
       course.run("DSPLAY", R"(23,1,1,0,H,1,"  Press ENTER or a new question number.")");
@@ -69,9 +79,7 @@ PracticeStep next_step_prompt(Context& course) {
       course.rt().beep();
       continue;
     }
-    course.run("INCNUM", "ITEM");
-    return course.jump_if("IMED10,ITEM,<=,MAXITM") ? PracticeStep::kQuestion
-                                                   : PracticeStep::kEndOfSection;
+    return next_question(course);
   }
 }
 

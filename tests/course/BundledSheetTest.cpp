@@ -3,9 +3,13 @@
 // questions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "content/SectionSource.h"
 #include "course/BundledCourse.h"
 #include "course/CourseFixture.h"
 
@@ -118,6 +122,43 @@ TEST(TypeAhead, AWholeTestTypedAtOnceScoresAsOneTypedSlowly) {
   EXPECT_EQ(slowly.responses(1, 30).substr(0, 5), "AEC  ");
   EXPECT_EQ(slowly.responses(25, 26), "DE");
   EXPECT_EQ(slowly.responses(99, 128).substr(20, 4), "BCD ");
+}
+
+// A list of practice answers pasted at once: each question takes its answer and ENTER, then
+// ENTER to go on; a wrong answer first one ENTER more, for its explanation, and a first page
+// that asks for ENTER for its second page that ENTER. Every fourth answer here is wrong.
+TEST(TypeAhead, APastedPracticeListKeepsInStepInEverySection) {
+  if (bundled_course_folder().empty()) GTEST_SKIP() << "the bundled course is not built";
+  const char* const names[] = {"I", "II", "III", "V", "VI", "VII"};
+  for (int section = 1; section <= 6; ++section) {
+    const std::map<int, content_test::SectionItem> items =
+        content_test::load_section(names[section - 1]);
+    ASSERT_FALSE(items.empty()) << names[section - 1];
+    std::string keys = "1\r" + std::to_string(section) + "\r";
+    std::string answers;
+    for (const auto& [number, item] : items) {
+      const char key = item.key();
+      const bool wrong = number % 4 == 0;
+      const char answer = wrong ? static_cast<char>('A' + (key - 'A' + 1) % 5) : key;
+      answers += answer;
+      keys += std::string(1, answer) + "\r";
+      if (wrong) keys += "\r";
+      if (item.field("explain").find("Press ENTER for page 2.") != std::string::npos) keys += "\r";
+      keys += "\r";
+    }
+    // The section report, then out through the practice menu and the main menu.
+    keys += "\r0\r0\r";
+    BundledRun run(std::string("pasted_practice_") + names[section - 1]);
+    run.pc.keys.type(keys);
+    EXPECT_EQ(run.run(), 1) << names[section - 1];
+    EXPECT_EQ(run.pc.keys.pending_keys(), 0u) << names[section - 1];
+    const std::span<std::uint8_t> tempar = run.rt.string_space(run.rt.find_variable("TEMPAR"));
+    EXPECT_EQ(std::string(tempar.begin(), tempar.begin() + static_cast<long>(answers.size())),
+              answers)
+        << names[section - 1];
+    const auto& tones = run.pc.machine.speaker().log();
+    EXPECT_EQ(std::count(tones.begin(), tones.end(), pc::Tone{50, 1000}), 0) << names[section - 1];
+  }
 }
 
 TEST(BundledSheet, PageTwoShowsOnlyTheSectionsQuestions) {

@@ -332,11 +332,12 @@ TEST(ExplanationLoops, ExplainOnlyTheItemsAnsweredWronglyOrOmitted) {
   run.screen.on_wait = [&frames](const pc::Video& video) {
     frames.push_back(CourseRun::row_text(video, 2).substr(3, 4));
   };
-  // Item 4: one pause. Item 9: the dialogue (ENTER leaves it), then the pause.
-  run.pc.keys.type("\r\r\r");
+  // Item 4: one pause. Item 9: the dialogue, whose ENTER goes on at once.
+  run.pc.keys.type("\r\r");
   course.explanation_loop(3);
-  EXPECT_EQ(frames, (std::vector<std::string>{"F273", "F286", "F286"}));
+  EXPECT_EQ(frames, (std::vector<std::string>{"F273", "F286"}));
   EXPECT_EQ(run.number("ITEM"), 26);
+  EXPECT_EQ(run.pc.keys.pending_keys(), 0u);
 }
 
 TEST(ExplanationLoops, ASectionAllRightShowsNothingAndF4EndsALoop) {

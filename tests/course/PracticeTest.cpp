@@ -33,6 +33,7 @@ TEST(PracticeLoop, MarksAnswersAndMovesOn) {
       {"a number after the explanation jumps", "A\r7\r", 7, "A" + blanks(37), true, false, 0},
       {"0 after the explanation beeps", "A\r0\r", 1, "A" + blanks(37), true, false, 1},
       {"the caret's letter with ENTER", "  \r\r\r", 2, "B" + blanks(37), false, true, 0},
+      {"a question number on the form beeps", "5\rA\r\r", 2, "A" + blanks(37), true, false, 1},
   };
   for (const Case& c : cases) {
     CourseRun run;
