@@ -184,7 +184,8 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
       *clock,
       journal_.get(),
       *results_,
-      [this](const std::string& line, bool failed) { tell(line, failed); },
+      // A failed save is shown on the screen by the question whether to try again.
+      [this](const std::string& line, bool) { tell(line); },
       std::move(ask_retry),
       options.extra_time_percent);
   pc::CourseProgress* progress = progress_.get();
@@ -206,11 +207,11 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
         tell("bubblesheet: the resumed run stopped replaying early: " + *journal_->diverged());
     });
   }
-  // Failures are told on the emulated screen of a terminal or window; diagnostics go there too
-  // when standard output is the terminal drawn on.
-  if (display_ != Display::kNone)
+  // Diagnostics go onto the emulated screen when standard output is the terminal drawn on.
+  if (draws_on_stdout) {
     teletype_ = std::make_unique<pc::TeletypeConsole>(machine_->video());
-  if (draws_on_stdout) machine_->set_console(*teletype_);
+    machine_->set_console(*teletype_);
+  }
 }
 
 void Host::start_journal(const HostOptions& options, const CourseLocation& location,
@@ -292,6 +293,7 @@ bool Host::go_on_unkept(const std::optional<std::string>& results_problem) {
   if ((!journal_problem_ && !results_problem) || display_ == Display::kNone) return true;
   const ScreenAnswer answer = ask_on_screen(
       front_end_.get(), *host_keys_, cannot_keep_screen(journal_problem_, results_problem), "CE");
+  told_.clear();  // the user has just read it
   if (answer.kind == ScreenAnswer::Kind::kLetter && answer.letter == 'C') return true;
   ended_early_ = answer.kind == ScreenAnswer::Kind::kKeysEnded ? runtime::kExitKeysEnded : 0;
   return false;
@@ -310,9 +312,11 @@ void Host::end() {
 }
 
 void Host::tell(const std::string& line, bool failed) {
-  // A failure shows on the emulated screen as well, where the PC's own message would have been.
-  if (failed && teletype_ != nullptr && front_end_ != nullptr) teletype_->write("\r\n" + line);
-  if (display_ == Display::kWindow && front_end_ != nullptr) told_.push_back(line);
+  // A failure is told on the screen at once, where it cannot be missed: a notice taken with
+  // ENTER, as the PC stopped to say its printer was not ready.
+  if (failed && display_ != Display::kNone && front_end_ != nullptr && host_keys_ != nullptr)
+    (void)ask_on_screen(front_end_.get(), *host_keys_, notice_screen(line), "\r");
+  if (!failed && display_ == Display::kWindow && front_end_ != nullptr) told_.push_back(line);
   if (front_end_ != nullptr && display_ == Display::kTerminal && isatty(2)) {
     held_lines_.push_back(line);
   } else {

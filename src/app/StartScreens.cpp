@@ -189,6 +189,13 @@ std::vector<ScreenLine> save_failed_screen(const std::string& why, bool in_journ
   return lines;
 }
 
+std::vector<ScreenLine> notice_screen(const std::string& line) {
+  std::vector<ScreenLine> lines{{1, 27, kTitle, "Something did not work"}};
+  add_wrapped(lines, 5, 5, kText, without_name(line));
+  lines.push_back({21, 5, kPrompt, "Press ENTER to go on."});
+  return lines;
+}
+
 std::vector<ScreenLine> told_screen(const std::vector<std::string>& told) {
   std::vector<ScreenLine> lines{{1, 30, kTitle, "Where your work went"}};
   int row = 4;

@@ -46,6 +46,9 @@ std::vector<ScreenLine> cannot_keep_screen(const std::optional<std::string>& jou
 // The question when a finished test's results could not be saved, `why`: T tries again, C goes
 // on without them (kept in the journal for the next start when `in_journal`).
 std::vector<ScreenLine> save_failed_screen(const std::string& why, bool in_journal);
+// A failure told at the moment it happens (a printout that failed, the journal stopped);
+// ENTER goes on.
+std::vector<ScreenLine> notice_screen(const std::string& line);
 // The last screen of a window, which has no standard error to read: where the results and the
 // printouts went, and what failed; ENTER closes it.
 std::vector<ScreenLine> told_screen(const std::vector<std::string>& lines);

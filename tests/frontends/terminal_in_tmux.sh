@@ -135,9 +135,9 @@ tm send-keys -t "$session" F10
 wait_exit >/dev/null
 tm kill-session -t "$session" 2>/dev/null
 
-# A printer command that fails and writes on standard error: the program goes on, the
-# command's words are not drawn over the screen, and standard error tells the failure once
-# the terminal is restored.
+# A printer command that fails and writes on standard error: the failure is told on the
+# screen at once, the program goes on after ENTER, the command's words are not drawn over the
+# screen, and standard error tells the failure once the terminal is restored.
 start "" "" 80 "--printer='|echo paper jam >&2; exit 1' VUR4 2>'$error_file'"
 wait_for "Practicing to Take the VUR General Test - No. 4" || fail "no title"
 tm send-keys -t "$session" 2 Enter
@@ -148,6 +148,8 @@ done
 tm send-keys -t "$session" 1 Enter
 wait_for "space bar to print" || fail "no score report"
 tm send-keys -t "$session" Space
+wait_for "printer not ready" || fail "the failed printout was not told on the screen"
+tm send-keys -t "$session" Enter
 # The report goes on to the next section's report once the page is printed.
 wait_for "Number omitted: 38" || fail "the report did not go on to section II after the printout"
 tm capture-pane -p -t "$session" | grep -q "paper jam" && fail "the command's words were drawn raw"
@@ -157,6 +159,23 @@ code=$(wait_exit)
 grep -q "printer not ready: .*exit status 1: paper jam" "$error_file" ||
   fail "standard error does not tell the failed printout: $(cat "$error_file")"
 tm kill-session -t "$session" 2>/dev/null
+
+# A run that cannot save its results says so before the course starts, with what follows,
+# and asks: E ends, C goes on to the title.
+: > "$folders/not-a-folder"
+for answer in E C; do
+  start "XDG_DATA_HOME=$folders/not-a-folder"
+  wait_for "Your work cannot be kept safely" || fail "no word before the start about unsaved results"
+  wait_for "Results will not be kept." || fail "the start does not say what follows"
+  tm send-keys -t "$session" $answer
+  if [ $answer = C ]; then
+    wait_for "Practicing to Take the VUR General Test - No. 4" || fail "C did not go on to the title"
+    tm send-keys -t "$session" F10
+  fi
+  code=$(wait_exit)
+  [ "$code" = "0" ] || fail "$answer at the question ended with exit code $code, not 0"
+  tm kill-session -t "$session" 2>/dev/null
+done
 
 tm kill-server 2>/dev/null
 rm -f "$status_file" "$error_file"

@@ -51,4 +51,27 @@ code=$?
 program=""
 [ "$code" = "0" ] || fail "F10 ended with exit code $code, not 0: $(cat "$work/err")"
 [ -s "$work/err" ] && fail "the window wrote to standard error: $(cat "$work/err")"
+
+# A run that cannot save its results asks in the window before the course starts: E ends it
+# there (at the course's title, E would not).
+: > "$work/not-a-folder"
+(cd "$build/course" && XDG_DATA_HOME="$work/not-a-folder" exec "$build/bubblesheet" --clock=virtual VUR4) \
+  > "$work/out" 2> "$work/err" &
+program=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program" 2> /dev/null | head -n 1)
+[ -n "$window" ] || fail "no window appeared for the question: $(cat "$work/err")"
+xdotool windowfocus --sync "$window" 2> /dev/null
+xdotool key e 2> /dev/null
+i=0
+while kill -0 "$program" 2> /dev/null && [ $i -lt 300 ]; do
+  sleep 0.1
+  i=$((i + 1))
+done
+kill "$program" 2> /dev/null
+wait "$program"
+code=$?
+program=""
+[ $i -lt 300 ] || fail "E at the question about unsaved results did not end the program"
+[ "$code" = "0" ] || fail "E at the question about unsaved results ended with $code, not 0"
+grep -q "results will not be kept" "$work/err" || fail "standard error does not say it: $(cat "$work/err")"
 echo "window under Xvfb: ok"
