@@ -254,11 +254,17 @@ var bubblesheetPage = (() => {
     resultsEnd(problems) { showResults(problems); },
     canvasWidth: () => canvas.width,
     canvasHeight: () => canvas.height,
+    // When the first picture was drawn and when the program first waited for a key, in
+    // milliseconds from the start of the page's loading (for the bench).
+    firstDrawAt: null,
+    firstWaitAt: null,
     draw(rgba, width, height) {
+      if (this.firstDrawAt === null) this.firstDrawAt = performance.now();
       context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
       redrawWanted = false;
     },
     waitEvent(milliseconds) {
+      if (this.firstWaitAt === null) this.firstWaitAt = performance.now();
       return new Promise((resolve) => {
         if (keys.length || redrawWanted || resultsWanted) {
           resolve();
