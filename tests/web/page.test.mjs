@@ -46,6 +46,18 @@ test("the printed score report is the native program's printout", async () => {
   fs.rmSync(native.work, { recursive: true, force: true });
 });
 
+test("a key the menu does not take sounds the speaker's tone", async () => {
+  const { page, errors } = await openPage(browser.browser);
+  const before = await page.evaluate(() => bubblesheetPage.tones.length);
+  await typeKeys(page, "x\r");
+  const tones = await page.evaluate(() => bubblesheetPage.tones);
+  assert.equal(before, 0);
+  assert.notEqual(tones.length, 0);
+  for (const tone of tones) assert.ok(tone.frequency > 0 && tone.seconds > 0, JSON.stringify(tone));
+  assert.deepEqual(errors, []);
+  await page.browserContext().close();
+});
+
 test("the on-screen F10 ends the program with the page that says how to start again", async () => {
   const { page, errors } = await openPage(browser.browser);
   assert.equal(await page.$eval("#ended", (ended) => ended.hidden), true);
