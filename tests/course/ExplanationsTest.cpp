@@ -27,6 +27,20 @@ course::Course& prepared(CourseRun& run, const ItemState& state) {
   return course;
 }
 
+// Runs an explanation routine on an item with `keys` typed; the text of a row of the screen
+// at every wait for a key.
+std::vector<std::string> row_at_waits(CourseRun& run, const ItemState& state, const char* keys,
+                                      int row, void (course::Course::*explain)()) {
+  auto& course = prepared(run, state);
+  std::vector<std::string> rows;
+  run.screen.on_wait = [&rows, row](const pc::Video& video) {
+    rows.push_back(CourseRun::row_text(video, row));
+  };
+  run.pc.keys.type(keys);
+  (course.*explain)();
+  return rows;
+}
+
 std::string at(int column, const std::string& text) {
   return std::string(static_cast<std::size_t>(column), ' ') + text;
 }
@@ -58,14 +72,9 @@ TEST(SectionIExplanation, ShowsItsPagesAndWaitsAsTheItemAsks) {
   };
   for (const Case& c : cases) {
     CourseRun run;
-    auto& course = prepared(run, c.state);
-    std::vector<std::string> pages;
-    run.screen.on_wait = [&pages](const pc::Video& video) {
-      pages.push_back(CourseRun::row_text(video, 1));
-    };
-    run.pc.keys.type(c.keys);
-    course.explain_section_i();
-    EXPECT_EQ(pages, c.pages_at_waits) << c.name;
+    EXPECT_EQ(row_at_waits(run, c.state, c.keys, 1, &course::Course::explain_section_i),
+              c.pages_at_waits)
+        << c.name;
     EXPECT_EQ(run.number("FRANUM"), c.franum) << c.name;
     EXPECT_EQ(run.pc.keys.pending_keys(), 0u) << c.name;
     EXPECT_EQ(run.pc.machine.video().video_mode(), 4) << c.name;
@@ -122,17 +131,13 @@ TEST(QuantitativeExplanation, ShowsTheResponseInTestModeOnly) {
   };
   for (const Case& c : cases) {
     CourseRun run;
-    auto& course = prepared(run, c.state);
-    std::vector<std::string> lines;
-    run.screen.on_wait = [&lines](const pc::Video& video) {
-      lines.push_back(CourseRun::row_text(video, 23));
-    };
-    run.pc.keys.type(c.keys);
-    if (c.state.sect == 4) {
-      course.explain_section_v();
-    } else {
-      course.explain_section_i();
-    }
+    std::vector<std::string> lines =
+        row_at_waits(run,
+                     c.state,
+                     c.keys,
+                     23,
+                     c.state.sect == 4 ? &course::Course::explain_section_v
+                                       : &course::Course::explain_section_i);
     lines.push_back(CourseRun::row_text(run.pc.machine.video(), 23));
     EXPECT_EQ(lines, c.lines) << c.name;
   }
