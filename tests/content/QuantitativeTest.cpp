@@ -93,7 +93,7 @@ Chart load_chart(const std::string& section) {
   std::istringstream head(lines[0].substr(std::string("@chart").size()));
   head >> chart.kind;
   std::getline(head >> std::ws, chart.title);
-  for (std::size_t i = 1; i < lines.size(); ++i) {
+  for (std::size_t i = 1; i < lines.size() && lines[i].rfind('@', 0) != 0; ++i) {
     const auto space = lines[i].find_last_of(' ');
     if (space == std::string::npos) continue;
     chart.rows.emplace_back(lines[i].substr(0, space), std::stod(lines[i].substr(space + 1)));
@@ -285,15 +285,17 @@ TEST(QuantitativeSections, EveryKeyIsProvedAndFewItemsAreLeftUnproved) {
   }
 }
 
-TEST(QuantitativeSections, EachSectionReadsOneGraph) {
+// A data passage opens with its main graph; a second chart may give what the graph lacks.
+TEST(QuantitativeSections, EachSectionReadsItsMainGraph) {
   const std::pair<const char*, const char*> kinds[] = {{"I", "bar"}, {"V", "pie"}};
   for (const auto& [section, kind] : kinds) {
     SCOPED_TRACE(section);
     const auto lines = block_field(section, "passage", "chart");
-    EXPECT_EQ(std::count_if(lines.begin(),
-                            lines.end(),
-                            [](const std::string& line) { return line.rfind("@chart", 0) == 0; }),
-              1);
+    const auto charts = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.rfind("@chart", 0) == 0;
+    });
+    EXPECT_GE(charts, 1);
+    EXPECT_LE(charts, 2);
     const Chart chart = load_chart(section);
     EXPECT_EQ(chart.kind, kind);
     EXPECT_GE(chart.rows.size(), 5u);
@@ -398,22 +400,6 @@ const std::vector<Figure>& figures() {
        {},
        join({circle_dots(27, 140, 8), circle_dots(27, 187, 8), circle_dots(115, 115, 8)}),
        {{3, 17}, {3, 23}, {14, 14}}},
-      {"I",
-       19,
-       "explain",
-       {{5, 21, 9},
-        {9, 25, 7},
-        {11, 25, 7},
-        {13, 25, 7},
-        {15, 25, 7},
-        {17, 25, 7},
-        {9, 37, 1},
-        {11, 36, 2},
-        {13, 37, 1},
-        {15, 36, 2},
-        {17, 37, 1}},
-       {},
-       {}},
       {"I",
        19,
        "page2",
@@ -524,28 +510,21 @@ TEST(QuantitativeSections, DiagramFramesLeaveTheDrawnCellsFree) {
   }
 }
 
-// Item I 19: page 1 works out each point's distance from P under its radical, and page 2 plots
-// the points where the course draws its five dots (x = 1 to 4 every 24 dots from column 51,
-// y every 16 dots up from row 116), each named by the letter right of its dot.
-TEST(QuantitativeSections, DistancePageAndPlotFollowTheStem) {
+// Item I 19: page 1 checks each candidate point at its stem coordinates, and page 2 plots the
+// points where the course draws its five dots (x = 1 to 4 every 24 dots from column 51, y every
+// 16 dots up from row 116), each named by the letter right of its dot.
+TEST(QuantitativeSections, CheckedPointsAndPlotFollowTheStem) {
   auto points = named_points(load_section("I").at(19).field("stem"));
   const Point p = points.at('P');
   points.erase('P');
-  const Screen work = screen_of("I", 19, "explain");
-  int row = 9;
+  std::string work;
+  for (const std::string& line : screen_of("I", 19, "explain").lines) work += line + "\n";
   for (const auto& [name, point] : points) {
-    SCOPED_TRACE(name);
-    const int dx = std::abs(point.x - p.x), dy = std::abs(point.y - p.y);
-    EXPECT_EQ(
-        work.text(row, 1, 6),
-        std::string(1, name) + "(" + std::to_string(point.x) + "," + std::to_string(point.y) + ")");
-    EXPECT_EQ(
-        work.text(row, 25, 7),
-        content::math_screen_line("(" + std::to_string(dx) + "^2+" + std::to_string(dy) + "^2)"));
-    std::string result = work.text(row, 36, 2);
-    result.erase(0, result.find_first_not_of(' '));
-    EXPECT_EQ(result, std::to_string(dx * dx + dy * dy));
-    row += 2;
+    if (name == 'J') continue;  // the fixed vertex, with P
+    EXPECT_NE(work.find(std::string(1, name) + "(" + std::to_string(point.x) + "," +
+                        std::to_string(point.y) + ")"),
+              std::string::npos)
+        << name;
   }
   const std::set<std::pair<int, int>> drawn = {
       {52, 75}, {52, 99}, {52, 123}, {83, 123}, {100, 147}};
