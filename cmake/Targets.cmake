@@ -9,7 +9,8 @@ bubblesheet_library(bs_form src/form)
 # library of their own that makes no POSIX call (the test no_posix_calls_in_portable_host);
 # bs_host adds the program's files, locks and processes.
 set(host_portable_sources journal/Journal.cpp journal/JournalFormat.cpp journal/CrashingOutput.cpp
-    results/ResultsStore.cpp results/IsoTime.cpp results/HostProgress.cpp results/History.cpp)
+    results/ResultsStore.cpp results/IsoTime.cpp results/HostProgress.cpp results/History.cpp
+    results/Pacing.cpp)
 list(TRANSFORM host_portable_sources PREPEND ${CMAKE_SOURCE_DIR}/src/host/)
 add_library(bs_host_portable STATIC ${host_portable_sources})
 target_include_directories(bs_host_portable PUBLIC ${CMAKE_SOURCE_DIR}/src)

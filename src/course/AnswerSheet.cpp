@@ -3,7 +3,9 @@
 #include "course/AnswerSheet.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "course/Letters.h"
 #include "course/Results.h"
@@ -250,8 +252,9 @@ void jump_to_question(Context& course) {
   move_caret(course);
 }
 
-// The sheet of section 1 to 6 of a timed test that lasts `section_seconds`.
-void answer_sheet_entry(Context& course, int section, int section_seconds) {
+// The sheet of section 1 to 6 of a timed test that lasts `section_seconds`; gives the time
+// spent on each question.
+std::vector<int> answer_sheet_entry(Context& course, int section, int section_seconds) {
   course.run("SETNUM", "0,RIGHT,JUMP,BEEPED");
   course.run("SETNUM", "1,ITEM,QUEST");
   show_page_1(course);
@@ -299,12 +302,14 @@ void answer_sheet_entry(Context& course, int section, int section_seconds) {
     tell_sheet(course, {.kind = pc::SheetEvent::Kind::kRefused});
     course.rt().beep();
   }
+  std::vector<int> seconds = clock.finish();
   if (course.test("REMAIN,=,0")) {
     hide_time_left(course);
     course.run("DSPLAY", section_texts(section).time_up);
     course.run("DELAYS", "2");
   }
   course.run("SETNUM", "0,JUMP");
+  return seconds;
 }
 
 }  // namespace
@@ -314,17 +319,22 @@ void test_sequence(Context& course) {
   course.run("SETSTR", R"(MODE,"T")");
   course.rt().progress().test_started();
   const int extra_time_percent = course.rt().progress().extra_time_percent();
+  std::array<std::vector<int>, form::kSectionCount> seconds;
   for (int section = 1; section <= form::kSectionCount; ++section) {
     const SectionTexts texts = section_texts(section);
     course.run("SETSTR", texts.blank_tempar);
     course.run("SETNUM", "0,TIMESW");
     course.run("SETNUM", texts.item_count);
     course.run("SETSTR", texts.sheet_title);
-    answer_sheet_entry(course, section, form::section_seconds(extra_time_percent));
+    seconds[static_cast<std::size_t>(section - 1)] =
+        answer_sheet_entry(course, section, form::section_seconds(extra_time_percent));
     course.run("PUTSTR", texts.put_back);
   }
   form::TestRecord record = test_record(course);
   record.extra_time_percent = extra_time_percent;
+  for (std::size_t s = 0; s < record.sections.size() && s < seconds.size(); ++s) {
+    record.sections[s].item_seconds = std::move(seconds[s]);
+  }
   course.rt().progress().test_finished(record);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "course/Context.h"
+#include "course/QuestionTimes.h"
 #include "runtime/screen/InputDeadline.h"
 
 namespace course {
@@ -24,10 +26,14 @@ class SheetClock final : public runtime::InputDeadline {
   std::optional<std::int64_t> deadline() override { return deadline_; }
   // The timer step; with no time left, the status of F4, which ends the section.
   std::int16_t passed() override;
+  // At the end of the section: reads the clock once more, so that the last question boxed
+  // counts up to the end; then the time of each question.
+  std::vector<int> finish();
 
  private:
   Context& course_;
   int section_seconds_;
+  QuestionTimes times_;
   std::int64_t deadline_ = 0;
   // While the five-minute warning shows the minutes with the time display off: until when.
   std::optional<std::int64_t> warning_shown_until_;

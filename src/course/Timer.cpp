@@ -55,7 +55,9 @@ void timer_step(Context& course, int section_seconds) {
 }
 
 SheetClock::SheetClock(Context& course, int section_seconds)
-    : course_(course), section_seconds_(section_seconds) {
+    : course_(course),
+      section_seconds_(section_seconds),
+      times_(course.rt().number("MAXITM").value_or(0)) {
   course_.rt().set_input_deadline(this);
 }
 
@@ -79,11 +81,20 @@ void SheetClock::step() {
   const std::int32_t section_hundredths = section_seconds_ * 100;
   const std::int32_t elapsed =
       std::clamp(course_.rt().number("X").value_or(0), 0, section_hundredths);
+  times_.reading(elapsed, course_.rt().number("ITEM").value_or(0));
   const std::int32_t left = section_hundredths - elapsed;
   const std::int32_t next_minute =
       section_hundredths - (left - 1) / kHundredthsPerMinute * kHundredthsPerMinute;
   deadline_ = std::min(now + (next_minute - elapsed),
                        warning_shown_until_.value_or(std::numeric_limits<std::int64_t>::max()));
+}
+
+std::vector<int> SheetClock::finish() {
+  course_.run("GETTIM", "TIME");
+  course_.run("DIFTIM", "STIME,TIME,X");
+  times_.reading(std::clamp(course_.rt().number("X").value_or(0), 0, section_seconds_ * 100),
+                 course_.rt().number("ITEM").value_or(0));
+  return times_.seconds();
 }
 
 std::int16_t SheetClock::passed() {

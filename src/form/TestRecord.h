@@ -30,6 +30,8 @@ struct TestRecord {
     int right = 0;
     int wrong = 0;
     int omitted = 0;
+    // The seconds each item was the boxed one on the answer sheet (empty: not known).
+    std::vector<int> item_seconds;
   };
   struct Measure {
     std::string name;  // Verbal, Quantitative, Analytical

@@ -15,6 +15,7 @@
 
 #include "course/BundledCourse.h"
 #include "host/journal/Journal.h"
+#include "host/results/ResultsStore.h"
 #include "support/FileText.h"
 
 namespace {
@@ -478,7 +479,10 @@ TEST(Results, ExtendedTimeIsKeptOnResumeAndShownApart) {
   // Section I answered, then the keys run out; resumed without --extra-time.
   const std::string later = "--clock=virtual:2026-01-01T09:00:00";
   ASSERT_EQ(place.run("2\rB\r" + f(4), {later, "--extra-time=50", "VUR4"}), 3);
-  ASSERT_EQ(place.run(f(4) + f(4) + f(4) + f(4) + f(4) + "0\r0\r", {later, "--resume", "VUR4"}), 1)
+  // Resumed two hours later: the time the program did not run counts for no question.
+  ASSERT_EQ(place.run(f(4) + f(4) + f(4) + f(4) + f(4) + "0\r0\r",
+                      {"--clock=virtual:2026-01-01T11:00:00", "--resume", "VUR4"}),
+            1)
       << place.errors();
   int marks = 0;
   for (const auto& record : place.journal_records()) {
@@ -495,6 +499,12 @@ TEST(Results, ExtendedTimeIsKeptOnResumeAndShownApart) {
   }
   std::sort(extra_times.begin(), extra_times.end());
   EXPECT_EQ(extra_times, (std::vector<std::string>{"0", "50"}));
+  for (const auto& [name, text] : place.saved_results()) {
+    const auto read = host::read_attempt_json(text);
+    ASSERT_TRUE(std::holds_alternative<host::Attempt>(read)) << name;
+    const auto& section = std::get<host::Attempt>(read).record.sections.at(0);
+    EXPECT_EQ(section.item_seconds, std::vector<int>(section.responses.size(), 0)) << name;
+  }
 
   fs::remove(place.folder() / "stdout.txt");
   EXPECT_EQ(place.run("", {"--history"}), 0);
@@ -505,6 +515,7 @@ TEST(Results, ExtendedTimeIsKeptOnResumeAndShownApart) {
   ASSERT_NE(oldest, std::string::npos) << table;
   EXPECT_NE(table.substr(newest, oldest - newest).find("+50%"), std::string::npos) << table;
   EXPECT_NE(table.substr(oldest).find("standard"), std::string::npos) << table;
+  EXPECT_NE(table.find("Slowest type"), std::string::npos) << table;
 
   const fs::path page = place.folder() / "attempt.html";
   EXPECT_EQ(place.run("", {"--report=2", page.string()}), 0);
@@ -512,6 +523,8 @@ TEST(Results, ExtendedTimeIsKeptOnResumeAndShownApart) {
   EXPECT_NE(html.find("Extended time (+50%): 45:00 a section"), std::string::npos);
   EXPECT_NE(html.find(">2 +50%</text>"), std::string::npos) << "the chart labels the attempt";
   EXPECT_NE(html.find("Open circles"), std::string::npos);
+  EXPECT_NE(html.find("against the even pace of 90 seconds (45 minutes over 30 questions"),
+            std::string::npos);
   EXPECT_EQ(place.run("", {"--report=1", page.string()}), 0);
   EXPECT_NE(test_support::file_text(page).find("Standard time: 30:00 a section"),
             std::string::npos);

@@ -86,6 +86,44 @@ TEST(Results, ExtendedTimeLengthensEverySectionAndIsRecorded) {
   }
 }
 
+// The seconds each question was boxed, summed over its visits, up to F4 or the end of the
+// time; the clock runs on the minute while the sheet waits.
+TEST(Results, TheTimeOfEachQuestionIsRecorded) {
+  CourseRun run;
+  RecordedProgress progress;
+  run.pc.machine.set_progress(&progress);
+  run.pc.keys.type("2\r")
+      .advance(1000)
+      .type("B\r")  // item 1: 10 s
+      .advance(2000)
+      .type("C\r")  // item 2: 20 s
+      .advance(500)
+      .type("1\r")  // item 3: 5 s
+      .advance(15000)
+      .type("\r")  // item 1: 150 s more, across two changes of the minutes shown
+      .advance(300)
+      .type(f(4))  // item 2: 3 s more
+      .advance(120000)
+      .type(f(4))  // section II: item 1 for 20 minutes
+      .type(f(4) + f(4) + f(4))
+      .advance(200000)  // section VII: item 1 until the time is up
+      .type("0\r0\r");
+  EXPECT_EQ(run.run(), 1);
+  ASSERT_EQ(progress.record.sections.size(), 6u);
+  std::vector<int> first(30, 0);
+  first[0] = 160;
+  first[1] = 23;
+  first[2] = 5;
+  EXPECT_EQ(progress.record.sections[0].item_seconds, first);
+  std::vector<int> second(38, 0);
+  second[0] = 1200;
+  EXPECT_EQ(progress.record.sections[1].item_seconds, second);
+  EXPECT_EQ(progress.record.sections[2].item_seconds, std::vector<int>(25, 0));
+  std::vector<int> last(25, 0);
+  last[0] = 1800;
+  EXPECT_EQ(progress.record.sections[5].item_seconds, last);
+}
+
 // Random tests: each record agrees with the variables and the screens of the score report and
 // the analysis, and reading it changes no variable.
 TEST(Results, AgreeWithTheScoreReportAndTheAnalysis) {

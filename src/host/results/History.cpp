@@ -6,6 +6,7 @@
 
 #include "content/HtmlEscape.h"
 #include "host/results/IsoTime.h"
+#include "host/results/Pacing.h"
 
 namespace host {
 namespace {
@@ -170,7 +171,7 @@ int print_history(const ResultsStore& store, std::ostream& out, std::ostream& er
   char line[200];
   std::snprintf(line,
                 sizeof line,
-                "%*s  %-16s  %-8s  %-8s  %-13s %-13s %-13s\n",
+                "%*s  %-16s  %-8s  %-8s  %-13s %-13s %-13s %s\n",
                 number_width,
                 "#",
                 "Date",
@@ -178,7 +179,8 @@ int print_history(const ResultsStore& store, std::ostream& out, std::ostream& er
                 "Time",
                 "Verbal",
                 "Quantitative",
-                "Analytical");
+                "Analytical",
+                "Slowest type");
   out << trimmed_line(line);
   out << std::string(static_cast<std::size_t>(number_width - 4), ' ')
       << "                                              (scaled score and percentile rank)\n";
@@ -187,7 +189,7 @@ int print_history(const ResultsStore& store, std::ostream& out, std::ostream& er
     const std::string number = std::to_string(i + 1);
     std::snprintf(line,
                   sizeof line,
-                  "%*s  %-16s  %-8s  %-8s  %-13s %-13s %-13s\n",
+                  "%*s  %-16s  %-8s  %-8s  %-13s %-13s %-13s %s\n",
                   number_width,
                   number.c_str(),
                   short_time(a.started).c_str(),
@@ -195,7 +197,8 @@ int print_history(const ResultsStore& store, std::ostream& out, std::ostream& er
                   time_taken(a.record).c_str(),
                   score_pair(a.record, 0).c_str(),
                   score_pair(a.record, 1).c_str(),
-                  score_pair(a.record, 2).c_str());
+                  score_pair(a.record, 2).c_str(),
+                  slowest_type(a.record).c_str());
     out << trimmed_line(line);
   }
   return 0;
@@ -270,7 +273,9 @@ std::string report_html(const std::vector<Attempt>& attempts, std::size_t shown)
       }
       html << "</table>\n";
     }
-    html << "</div></section>\n";
+    html << "</div>\n";
+    pacing_chart(html, s, form::section_seconds(r.extra_time_percent));
+    html << "</section>\n";
   }
   html << "</body>\n</html>\n";
   return html.str();

@@ -37,6 +37,19 @@ int count(const json& object, const char* name) {
   return whole_number(object, name, 0, kMostItems);
 }
 
+// The seconds of each item of a section; none in a file from before they were kept. No item
+// takes longer than the longest section.
+std::vector<int> item_seconds(const json& section) {
+  std::vector<int> seconds;
+  const auto found = section.find("item_seconds");
+  if (found == section.end()) return seconds;
+  for (const json& value : found->get<std::vector<json>>()) {
+    const json item{{"item_seconds", value}};
+    seconds.push_back(whole_number(item, "item_seconds", 0, form::section_seconds(100)));
+  }
+  return seconds;
+}
+
 // A table entry that is not a number is kept as its text.
 json table_value(const std::string& text) {
   if (const auto number = table_number(text)) return *number;
@@ -74,7 +87,8 @@ std::string attempt_json(const Attempt& attempt) {
                                {"right", s.right},
                                {"wrong", s.wrong},
                                {"omitted", s.omitted},
-                               {"raw_score", s.right}});
+                               {"raw_score", s.right},
+                               {"item_seconds", s.item_seconds}});
   }
   out["measures"] = json::array();
   for (const auto& m : r.measures) {
@@ -128,9 +142,12 @@ std::variant<Attempt, std::string> read_attempt_json(std::string_view text) {
                                         s.at("key").get<std::string>(),
                                         count(s, "right"),
                                         count(s, "wrong"),
-                                        count(s, "omitted")};
+                                        count(s, "omitted"),
+                                        item_seconds(s)};
       if (section.responses.size() != section.key.size())
         return std::string("a section's responses and key differ in length");
+      if (!section.item_seconds.empty() && section.item_seconds.size() != section.responses.size())
+        return std::string("a section's item_seconds and responses differ in length");
       r.sections.push_back(std::move(section));
     }
     for (const json& m : in.at("measures")) {

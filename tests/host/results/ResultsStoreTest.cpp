@@ -25,7 +25,7 @@ host::Attempt an_attempt(std::string course = "VUR4") {
   host::Attempt attempt;
   attempt.record.course = std::move(course);
   attempt.record.form = "TQ51 - 1";
-  attempt.record.sections.push_back({"I", "Section I", "AB ", "ACD", 1, 1, 1});
+  attempt.record.sections.push_back({"I", "Section I", "AB ", "ACD", 1, 1, 1, {12, 95, 0}});
   attempt.record.measures.push_back({"Verbal", 1, "420", "31"});
   attempt.record.types.push_back({"Verbal", "Antonyms", 3, 1, 1, 1, 33, "below"});
   attempt.started = {1987, 1, 5, 13, 5, 10, 0};
@@ -56,6 +56,10 @@ TEST(ResultsStore, EveryNumberReadIsRangeChecked) {
       {"/extra_time_percent", 30},
       {"/extra_time_percent", -25},
       {"/extra_time_percent", "50"},
+      {"/sections/0/item_seconds/0", -1},
+      {"/sections/0/item_seconds/1", 1e40},
+      {"/sections/0/item_seconds/2", 3601},
+      {"/sections/0/item_seconds", json::array({1, 2})},
   };
   const json good = json::parse(host::attempt_json(an_attempt()));
   ASSERT_TRUE(std::holds_alternative<host::Attempt>(host::read_attempt_json(good.dump())));
@@ -66,7 +70,10 @@ TEST(ResultsStore, EveryNumberReadIsRangeChecked) {
     ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.field << " = " << c.value;
     const std::string& why = std::get<std::string>(read);
     EXPECT_EQ(why.find('\n'), std::string::npos) << why;
-    const std::string name = std::string(c.field).substr(std::string(c.field).rfind('/') + 1);
+    // The field's name: its pointer's last part that is not a place in a list.
+    json::json_pointer pointer(c.field);
+    while (pointer.back().find_first_not_of("0123456789") == std::string::npos) pointer.pop_back();
+    const std::string name = pointer.back();
     if (name != "format") {
       EXPECT_NE(why.find(name), std::string::npos) << why;
     }
@@ -122,9 +129,9 @@ TEST(ResultsStore, OnlyDamagedFilesAreMovedAside) {
   EXPECT_TRUE(fs::exists(folder / "damaged.json.broken"));
 }
 
-// The extended time an attempt had is written and read back; a file from before it could be
-// chosen reads as the standard time.
-TEST(ResultsStore, TheExtendedTimeIsWrittenAndReadBack) {
+// The extended time and the seconds of each item are written and read back; a file from
+// before either was kept reads as the standard time with no seconds.
+TEST(ResultsStore, TheExtendedTimeAndTheItemSecondsAreWrittenAndReadBack) {
   for (const int percent : {0, 25, 50, 100}) {
     host::Attempt attempt = an_attempt();
     attempt.record.extra_time_percent = percent;
@@ -135,10 +142,16 @@ TEST(ResultsStore, TheExtendedTimeIsWrittenAndReadBack) {
   host::Attempt attempt = an_attempt();
   attempt.record.extra_time_percent = 50;
   json older = json::parse(host::attempt_json(attempt));
+  const auto with_all = host::read_attempt_json(older.dump());
+  ASSERT_TRUE(std::holds_alternative<host::Attempt>(with_all));
+  EXPECT_EQ(std::get<host::Attempt>(with_all).record.sections[0].item_seconds,
+            attempt.record.sections[0].item_seconds);
   older.erase("extra_time_percent");
+  older["sections"][0].erase("item_seconds");
   const auto read = host::read_attempt_json(older.dump());
   ASSERT_TRUE(std::holds_alternative<host::Attempt>(read)) << std::get<std::string>(read);
   EXPECT_EQ(std::get<host::Attempt>(read).record.extra_time_percent, 0);
+  EXPECT_TRUE(std::get<host::Attempt>(read).record.sections[0].item_seconds.empty());
 }
 
 // Holds `count` copies of one attempt.
