@@ -118,7 +118,8 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
       throw runtime::ExitRequest{kExitNoTerminal,
                                  "bubblesheet: no terminal: " + terminal->failure()};
     } else {
-      std::cerr << "bubblesheet: no terminal: " << terminal->failure() << "; showing nothing\n";
+      std::cerr << "bubblesheet: no terminal: " << terminal->failure()
+                << (isatty(0) != 0 ? "\n" : "; showing nothing\n");
     }
   }
 #endif
@@ -129,6 +130,13 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
     stream_keys_ = std::make_unique<pc::StreamKeys>(0);
     line_keys_ = std::make_unique<frontends::LineKeys>(*stream_keys_);
     keys = line_keys_.get();
+  }
+  // Keys typed at a terminal that nothing shows would be read blind, as a byte stream.
+  if (front_end_ == nullptr && options.display == Display::kAuto && isatty(0) != 0) {
+    throw runtime::ExitRequest{
+        kExitNoTerminal,
+        "bubblesheet: nothing here can show the program: set TERM to this terminal's type, or "
+        "give the keys through a pipe (--display=none)"};
   }
   if (front_end_ == nullptr) {
     display_ = Display::kNone;

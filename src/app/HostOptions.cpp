@@ -130,6 +130,7 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
   bool resume = false;
   bool no_resume = false;
   std::string report;
+  bool report_given_number = false;
   cli.add_option("--state-dir",
                  state_dir,
                  "keep the journals of runs in DIR (default $XDG_STATE_HOME/bubblesheet)")
@@ -160,6 +161,15 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
       break;
     }
     if (!word.starts_with("-")) break;
+    // CLI11 would read "-history" as the short flags -h -i -s ...: every option but -h has
+    // two dashes.
+    if (!word.starts_with("--") && word.size() > 2) {
+      return ParseExit{2,
+                       "bubblesheet: unknown option " + std::string(word) +
+                           " (options start with two dashes; see --help)\n"};
+    }
+    // "--report=N" names an attempt, never the file.
+    if (word.starts_with("--report=")) report_given_number = true;
     // CLI11 would take the next word as the value of "--name=".
     if (word.starts_with("--") && word.ends_with("=")) {
       return ParseExit{
@@ -239,6 +249,9 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
     std::string value = report;
     const bool numbered =
         !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+    if (report_given_number && !numbered) {
+      return ParseExit{2, "bubblesheet: --report=N wants an attempt number, not " + value + "\n"};
+    }
     if (numbered) {
       options.report_attempt = std::stoi(value.substr(0, 6));
       if (options.report_attempt < 1)
@@ -250,6 +263,11 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
       rest.erase(rest.begin());
     }
     if (value.empty()) return ParseExit{2, "bubblesheet: --report wants a FILE.html to write\n"};
+    if (!rest.empty()) {
+      return ParseExit{2,
+                       "bubblesheet: --report writes one page, to " + value + "; " + rest.front() +
+                           " is one word too many\n"};
+    }
     options.report_file = value;
   }
   // A word in the place of the course name that looks like an option is a mistyped option.

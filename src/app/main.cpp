@@ -20,6 +20,20 @@
 #include "runtime/core/Records.h"
 #include "runtime/core/Runtime.h"
 
+namespace {
+
+// The course's own "Unable to open NAME.CFG" ends without a newline; the line is ended here, and
+// a named course that is not there is explained: the name reads it from the working folder.
+void explain_failed_start(const app::HostOptions& options, const app::CourseLocation& course) {
+  std::cout << std::endl;
+  if (options.bundled_course) return;
+  std::cerr << "bubblesheet: the course " << course.name << " is read from "
+            << course.folder.string() << " (" << course.name << ".CFG, " << course.name << ".FRM, "
+            << course.name << ".IND); without a course name, the bundled course runs\n";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // A reader that goes away (a printer command, a pipe on standard output) is an error to
   // report, not a reason to die with the terminal left raw.
@@ -69,14 +83,17 @@ int main(int argc, char** argv) {
     return *code;
   }
   runtime::Runtime rt(host->machine());
+  bool started = false;
   try {
     rt.startup(course.name);
+    started = true;
     course::run(rt);
   } catch (const runtime::ExitRequest& request) {
     host->program_ended(request.code);
     // The front end goes first, so that the message reaches a restored terminal.
     host->end();
     if (!request.message.empty()) std::cerr << request.message << '\n';
+    if (!started) explain_failed_start(options, course);
     return request.code;
   }
   return 0;

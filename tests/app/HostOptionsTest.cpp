@@ -84,6 +84,15 @@ TEST(HostOptions, HelpVersionAndErrors) {
       {{"--resume", "--no-resume", "VUR4"}, 2, "resume"},
       {{"--report"}, 2, "FILE.html"},
       {{"--report=0", "x.html"}, 2, "from 1"},
+      // --report=N names an attempt; the file is the next word, and the only one.
+      {{"--report=abc", "x.html"}, 2, "wants an attempt number, not abc"},
+      {{"--report=l"}, 2, "wants an attempt number, not l"},
+      {{"--report=page.html"}, 2, "wants an attempt number, not page.html"},
+      {{"--report=1", "x.html", "extra"}, 2, "extra is one word too many"},
+      {{"--report", "x.html", "VUR4"}, 2, "VUR4 is one word too many"},
+      // One dash: not a bundle of short flags that happens to hold -h.
+      {{"-history"}, 2, "unknown option -history"},
+      {{"-version", "VUR4"}, 2, "unknown option -version"},
       {{"--extra-time=30", "VUR4"}, 2, "extra-time"},
       {{"--extra-time=", "VUR4"}, 2, "extra-time"},
       // An empty value is a mistake about its option, never the next word or the default.
@@ -131,7 +140,6 @@ TEST(HostOptions, FoldersJournalAndResults) {
       {{"--report", "page.html"}, 0, "page.html"},
       {{"--report=3", "page.html"}, 3, "page.html"},
       {{"--report", "3", "page.html"}, 3, "page.html"},
-      {{"--report=page.html"}, 0, "page.html"},
   };
   for (const ReportCase& c : reports) {
     const auto r = parse(c.words);

@@ -119,7 +119,9 @@ TEST(EndToEnd, AnEmptyCourseNameFindsNoSettingsFile) {
   if (bundled_course_folder().empty()) GTEST_SKIP() << "the bundled course is not built";
   const Outcome outcome = run_program("empty name", "0\r", "''");
   EXPECT_EQ(outcome.exit_code, 2);
-  EXPECT_EQ(outcome.standard_output, "\nUnable to open .CFG");
+  // The course's message, with its line ended so that the shell's prompt starts on a line of its
+  // own.
+  EXPECT_EQ(outcome.standard_output, "\nUnable to open .CFG\n");
 }
 
 TEST(EndToEnd, WithoutACourseNameTheBundledCourseRunsFromAnyFolder) {

@@ -159,6 +159,17 @@ TerminalFrontEnd::TerminalFrontEnd() {
                    : "the terminal type TERM=" + std::string(term) + " is not known here";
     return;
   }
+  // A terminal that cannot place its cursor (TERM=dumb) would draw every screen on one line.
+  const char* cursor_addressing = tigetstr("cup");
+  if (cursor_addressing == nullptr || cursor_addressing == reinterpret_cast<const char*>(-1)) {
+    const char* term = std::getenv("TERM");
+    failure_ = "the terminal type TERM=" + std::string(term == nullptr ? "" : term) +
+               " cannot move its cursor";
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    return;
+  }
   install_signal_handlers();
   struct sigaction resumed {};
   resumed.sa_handler = note_resumed;

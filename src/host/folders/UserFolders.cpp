@@ -199,7 +199,7 @@ int replace_private_file(const fs::path& file, std::string_view bytes, bool dura
   // whatever has the name (a planted link included) without following it.
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) {
-    why = reason(temporary);
+    why = reason(file);  // the user named the file, not its temporary twin
     return -1;
   }
   if (::fchmod(fd, kFileMode) != 0 || !write_all(fd, bytes) || (durable && ::fdatasync(fd) != 0) ||

@@ -90,8 +90,11 @@ TEST(UserFolders, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
   int entries = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(temp.path())) ++entries;
   EXPECT_EQ(entries, 1);
-  // A folder that is not there: an error, and nothing written.
-  EXPECT_NE(host::write_private_file(temp.path() / "none" / "x", "y"), std::nullopt);
+  // A folder that is not there: an error that names the file asked for, and nothing written.
+  const fs::path unreachable = temp.path() / "none" / "x";
+  const auto failed = host::write_private_file(unreachable, "y");
+  ASSERT_NE(failed, std::nullopt);
+  EXPECT_EQ(failed->rfind(unreachable.string() + ": ", 0), 0u) << *failed;
 }
 
 // A folder others can put files into, or one inside such a folder, is refused with what to do;
