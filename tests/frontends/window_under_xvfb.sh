@@ -52,6 +52,32 @@ program=""
 [ "$code" = "0" ] || fail "F10 ended with exit code $code, not 0: $(cat "$work/err")"
 [ -s "$work/err" ] && fail "the window wrote to standard error: $(cat "$work/err")"
 
+# What a window run tells (here: the damaged journal it set aside) is on its last screen, since
+# a window has no standard error to read: after F10 the program waits for ENTER.
+journal=$(ls "$work/state/bubblesheet/"*.journal 2> /dev/null | head -n 1)
+[ -n "$journal" ] || fail "the first run kept no journal"
+printf 'damaged' > "$journal"
+(cd "$build/course" && exec "$build/bubblesheet" --clock=virtual VUR4) > "$work/out" 2> "$work/err" &
+program=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program" 2> /dev/null | head -n 1)
+[ -n "$window" ] || fail "no window appeared after the damaged journal: $(cat "$work/err")"
+xdotool windowfocus --sync "$window" 2> /dev/null
+xdotool key F10 2> /dev/null
+sleep 1
+kill -0 "$program" 2> /dev/null || fail "the window closed without its last screen"
+xdotool key Return 2> /dev/null
+i=0
+while kill -0 "$program" 2> /dev/null && [ $i -lt 300 ]; do
+  sleep 0.1
+  i=$((i + 1))
+done
+[ $i -lt 300 ] || fail "ENTER did not close the last screen"
+kill "$program" 2> /dev/null
+wait "$program"
+code=$?
+program=""
+[ "$code" = "0" ] || fail "the run with a last screen ended with $code, not 0"
+
 # A run that cannot save its results asks in the window before the course starts: E ends it
 # there (at the course's title, E would not).
 : > "$work/not-a-folder"
