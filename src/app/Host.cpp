@@ -195,7 +195,7 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
       // A failed save is shown on the screen by the question whether to try again.
       [this](const std::string& line, bool) { tell(line); },
       std::move(ask_retry),
-      options.extra_time_percent);
+      host::TestTerms{options.extra_time_percent, options.breaks});
   pc::CourseProgress* progress = progress_.get();
   if (text_ != nullptr) {
     told_progress_ = std::make_unique<pc::BothProgress>(*progress_, *text_);

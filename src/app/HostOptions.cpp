@@ -124,6 +124,10 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
                  "(37:30, 45:00 or 60:00)")
       ->check(CLI::IsMember({"25", "50", "100"}))
       ->option_text("25|50|100");
+  cli.add_flag("--breaks",
+               options.breaks,
+               "a break after each section of a timed test, not counted in any section's time;\n"
+               "ENTER ends it");
   std::string state_dir;
   std::string data_dir;
   bool no_journal = false;

@@ -26,6 +26,8 @@ struct HostOptions {
   bool virtual_clock = false;
   // --extra-time: each section of a timed test lasts this much longer, in percent (0: 30:00).
   int extra_time_percent = 0;
+  // --breaks: a break after each section of a timed test but the last.
+  bool breaks = false;
   pc::LocalTime clock_start{1987, 1, 5, 13, 5, 9, 30};
   // The folders for journals and for results; nothing: the user's XDG folders.
   std::optional<std::filesystem::path> state_dir;

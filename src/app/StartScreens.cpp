@@ -115,6 +115,8 @@ std::vector<ScreenLine> resume_screen(const host::TestInProgress& test) {
     lines.push_back({11, 20, kPrompt, "(resuming saves them)"});
   } else if (test.finished) {
     lines.push_back({9, 20, kPrompt, "its scores and explanations (its results are saved)"});
+  } else if (test.section && test.in_break) {
+    lines.push_back({9, 20, kPrompt, "the break after Section " + test.section->name});
   } else if (test.section) {
     lines.push_back({9, 20, kPrompt, "Section " + test.section->name});
     lines.push_back({11, 5, kText, "Time left:"});

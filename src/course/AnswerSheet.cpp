@@ -9,6 +9,7 @@
 
 #include "course/Letters.h"
 #include "course/Results.h"
+#include "course/SectionBreak.h"
 #include "course/Sections.h"
 #include "course/SheetClock.h"
 #include "course/Timer.h"
@@ -319,6 +320,7 @@ void test_sequence(Context& course) {
   course.run("SETSTR", R"(MODE,"T")");
   course.rt().progress().test_started();
   const int extra_time_percent = course.rt().progress().extra_time_percent();
+  const bool breaks = course.rt().progress().breaks();
   std::array<std::vector<int>, form::kSectionCount> seconds;
   for (int section = 1; section <= form::kSectionCount; ++section) {
     const SectionTexts texts = section_texts(section);
@@ -329,6 +331,10 @@ void test_sequence(Context& course) {
     seconds[static_cast<std::size_t>(section - 1)] =
         answer_sheet_entry(course, section, form::section_seconds(extra_time_percent));
     course.run("PUTSTR", texts.put_back);
+    if (breaks && section < form::kSectionCount) {
+      course.rt().progress().break_started(section);
+      section_break(course, section + 1, form::section_seconds(extra_time_percent));
+    }
   }
   form::TestRecord record = test_record(course);
   record.extra_time_percent = extra_time_percent;

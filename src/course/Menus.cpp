@@ -33,11 +33,6 @@ constexpr Statement kTitle[] = {
     {"DSPLAY", R"(1,15,12,0,H,1,"Practicing to Take the VUR General Test - No. 4")"},
 };
 
-void show_title(Context& course) {
-  course.run_all(kTitle);
-  course.run("DSPLAY", "2,30,7,0,H,1,\"" + form_title() + '"');
-}
-
 // Label MAN500.
 [[noreturn]] void leave(Context& course) { course.rt().shutdown("1"); }
 
@@ -89,6 +84,11 @@ void after_test_menu(Context& course) {
 }
 
 }  // namespace
+
+void show_title(Context& course) {
+  course.run_all(kTitle);
+  course.run("DSPLAY", "2,30,7,0,H,1,\"" + form_title() + '"');
+}
 
 void declare_variables(Context& course) {
   const runtime::StatementOptions options{.maxsyms = kMaxSymbols, .strsize = kStringPoolBytes};

@@ -38,6 +38,10 @@ class CourseProgress {
   // The extended time the test that began last is taken with, in percent of the standard
   // (0, 25, 50 or 100). A resumed test keeps the one it began with.
   virtual int extra_time_percent() { return 0; }
+  // Whether the test that began last has a break after each section but the last.
+  virtual bool breaks() { return false; }
+  // A break began after section `after_section` (its place in the test).
+  virtual void break_started(int /*after_section*/) {}
   virtual void section_started(int place, std::string_view name, int limit_seconds) = 0;
   virtual void test_finished(const form::TestRecord& record) = 0;
   virtual void review_ended() = 0;
@@ -57,6 +61,11 @@ class BothProgress final : public CourseProgress {
     second_.test_started();
   }
   int extra_time_percent() override { return first_.extra_time_percent(); }
+  bool breaks() override { return first_.breaks(); }
+  void break_started(int after_section) override {
+    first_.break_started(after_section);
+    second_.break_started(after_section);
+  }
   void section_started(int place, std::string_view name, int limit_seconds) override {
     first_.section_started(place, name, limit_seconds);
     second_.section_started(place, name, limit_seconds);

@@ -530,4 +530,28 @@ TEST(Results, ExtendedTimeIsKeptOnResumeAndShownApart) {
             std::string::npos);
 }
 
+// A test taken with breaks keeps them when resumed without --breaks, and a run stopped in a
+// break resumes in that break.
+TEST(Resume, ATestWithBreaksResumesInItsBreak) {
+  if (course_test::bundled_course_folder().empty()) GTEST_SKIP() << "no bundled course";
+  const Place place("breaks");
+  ASSERT_EQ(place.run("2\rB\r" + f(4), {"--breaks", "VUR4"}), 3);
+  const auto stopped = host::test_in_progress(place.journal_records());
+  ASSERT_TRUE(stopped);
+  ASSERT_TRUE(stopped->section);
+  EXPECT_EQ(stopped->section->name, "I");
+  EXPECT_TRUE(stopped->in_break);
+  // ENTER ends the break; then F4 and ENTER through the others.
+  std::string keys = "\r";
+  for (int section = 2; section <= 5; ++section) keys += f(4) + "\r";
+  ASSERT_EQ(place.run(keys + f(4) + "0\r0\r", {"--resume", "VUR4"}), 1) << place.errors();
+  int breaks = 0;
+  for (const auto& record : place.journal_records())
+    breaks += record.kind == host::RecordKind::kBreakStarted;
+  EXPECT_EQ(breaks, 5);
+  const auto results = place.saved_results();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_NE(results.begin()->second.find("\"responses\": \"B    "), std::string::npos);
+}
+
 }  // namespace

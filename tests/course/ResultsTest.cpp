@@ -22,9 +22,12 @@ struct RecordedProgress final : pc::CourseProgress {
   }
   void review_ended() override { calls.push_back("review ended"); }
   int extra_time_percent() override { return extra; }
+  bool breaks() override { return with_breaks; }
+  void break_started(int after) override { calls.push_back("break " + std::to_string(after)); }
   std::vector<std::string> calls;
   form::TestRecord record;
   int extra = 0;
+  bool with_breaks = false;
 };
 
 std::string f(int number) { return std::string(1, '\0') + static_cast<char>(58 + number); }
@@ -122,6 +125,46 @@ TEST(Results, TheTimeOfEachQuestionIsRecorded) {
   std::vector<int> last(25, 0);
   last[0] = 1800;
   EXPECT_EQ(progress.record.sections[5].item_seconds, last);
+}
+
+// With breaks, a screen after each section but the last waits for ENTER (another key beeps);
+// the time of the break is in no section's time.
+TEST(Results, ABreakAfterEachSectionIsOutsideTheirTime) {
+  CourseRun run;
+  RecordedProgress progress;
+  progress.with_breaks = true;
+  run.pc.machine.set_progress(&progress);
+  std::vector<std::string> breaks;
+  run.screen.on_wait = [&breaks](const pc::Video& video) {
+    if (CourseRun::row_text(video, 6) == "     A BREAK HAS BEGUN.")
+      breaks.push_back(CourseRun::row_text(video, 10));
+  };
+  run.pc.keys.type("2\r").advance(1000).type(f(4)).advance(60000).type("X\r");
+  for (int section = 2; section <= 5; ++section) run.pc.keys.type(f(4) + "\r");
+  run.pc.keys.type(f(4) + "0\r0\r");
+  EXPECT_EQ(run.run(), 1);
+  const std::vector<std::string> expected{"started",
+                                          "section 1 I 1800",
+                                          "break 1",
+                                          "section 2 II 1800",
+                                          "break 2",
+                                          "section 3 III 1800",
+                                          "break 3",
+                                          "section 4 V 1800",
+                                          "break 4",
+                                          "section 5 VI 1800",
+                                          "break 5",
+                                          "section 6 VII 1800",
+                                          "finished",
+                                          "review ended"};
+  EXPECT_EQ(progress.calls, expected);
+  ASSERT_EQ(breaks.size(), 6u) << "the first break waited twice: X beeped";
+  EXPECT_EQ(breaks[0], "     Next: Section II - Verbal, 30 minutes.");
+  EXPECT_EQ(breaks.back(), "     Next: Section VII - Analytical, 30 minutes.");
+  EXPECT_EQ(beeps(run), 1);
+  ASSERT_EQ(progress.record.sections.size(), 6u);
+  EXPECT_EQ(progress.record.sections[0].item_seconds[0], 10);
+  EXPECT_EQ(progress.record.sections[1].item_seconds, std::vector<int>(38, 0));
 }
 
 // Random tests: each record agrees with the variables and the screens of the score report and

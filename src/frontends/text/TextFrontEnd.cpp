@@ -42,6 +42,12 @@ void TextFrontEnd::section_started(int /*place*/, std::string_view name, int lim
   line(sheet_.section_started(name, limit_seconds));
 }
 
+void TextFrontEnd::break_started(int /*after_section*/) {
+  // The break's screen is text, told as any other.
+  on_sheet_ = false;
+  rows_ = {};
+}
+
 void TextFrontEnd::test_finished(const form::TestRecord& /*record*/) {
   on_sheet_ = false;
   rows_ = {};

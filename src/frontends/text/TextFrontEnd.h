@@ -24,6 +24,7 @@ class TextFrontEnd final : public pc::FrontEnd, public pc::CourseProgress {
 
   void test_started() override {}
   void section_started(int place, std::string_view name, int limit_seconds) override;
+  void break_started(int after_section) override;
   void test_finished(const form::TestRecord& record) override;
   void review_ended() override {}
   void answer_sheet(const pc::SheetEvent& event) override;

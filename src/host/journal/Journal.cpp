@@ -126,8 +126,12 @@ std::optional<TestInProgress> test_in_progress(const std::vector<JournalRecord>&
       case RecordKind::kSectionStarted:
         if (test) {
           test->section = unpack_section_mark(record.value);
+          test->in_break = false;
           section_start = reading.value_or(0);
         }
+        break;
+      case RecordKind::kBreakStarted:
+        if (test) test->in_break = true;
         break;
       case RecordKind::kTestFinished:
         if (test) test->finished = true;

@@ -124,6 +124,7 @@ struct TestInProgress {
   std::int64_t left_hundredths = 0;     // time left in that section
   bool finished = false;                // all its sections done: the user was in its reports
   bool saved = false;                   // its results are safely stored
+  bool in_break = false;                // in the break after `section`
 };
 std::optional<TestInProgress> test_in_progress(const std::vector<JournalRecord>& records);
 

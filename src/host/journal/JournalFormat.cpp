@@ -64,7 +64,7 @@ std::uint32_t record_check(RecordKind kind, std::int64_t value, std::uint64_t pl
 
 bool known_kind(std::uint64_t kind) {
   return kind >= static_cast<std::uint8_t>(RecordKind::kKey) &&
-         kind <= static_cast<std::uint8_t>(RecordKind::kResultsSaved);
+         kind <= static_cast<std::uint8_t>(RecordKind::kBreakStarted);
 }
 
 }  // namespace
@@ -75,6 +75,14 @@ std::uint64_t fnv1a(std::span<const std::uint8_t> bytes, std::uint64_t hash) {
     hash *= 1099511628211u;
   }
   return hash;
+}
+
+std::int64_t pack_test_terms(const TestTerms& terms) {
+  return (terms.extra_time_percent & 0xff) | (terms.breaks ? 0x100 : 0);
+}
+
+TestTerms unpack_test_terms(std::int64_t value) {
+  return {static_cast<int>(value & 0xff), (value & 0x100) != 0};
 }
 
 std::int64_t pack_section_mark(const SectionMark& mark) {

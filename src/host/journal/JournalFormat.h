@@ -14,7 +14,7 @@ enum class RecordKind : std::uint8_t {
   kKeysEnded = 2,       // the key source ended for good
   kWaiting = 3,         // the answer to "is a key waiting?" (0 or 1)
   kClock = 4,           // a clock reading, hundredths from 1970 in local time
-  kTestStarted = 5,     // value: the extended time in percent (0: the standard time)
+  kTestStarted = 5,     // value: see pack_test_terms
   kSectionStarted = 6,  // value: see SectionMark
   kTestFinished = 7,
   kProgramEnded = 8,   // the program ended on its own (value: the exit code)
@@ -22,6 +22,7 @@ enum class RecordKind : std::uint8_t {
   kReviewEnded = 10,   // the user left the reports of a finished test
   kPrinted = 11,       // a page went to the printer
   kResultsSaved = 12,  // the finished test's results are safely stored
+  kBreakStarted = 13,  // a break began after a section (value: the section's place)
 };
 
 struct JournalRecord {
@@ -29,6 +30,16 @@ struct JournalRecord {
   std::int64_t value = 0;
   bool operator==(const JournalRecord&) const = default;
 };
+
+// A test's start mark packs what it is taken with: the extended time in percent (bits 0-7)
+// and breaks between sections (bit 8). A journal written before either holds 0.
+struct TestTerms {
+  int extra_time_percent = 0;
+  bool breaks = false;
+  bool operator==(const TestTerms&) const = default;
+};
+std::int64_t pack_test_terms(const TestTerms& terms);
+TestTerms unpack_test_terms(std::int64_t value);
 
 // A section mark packs the section's place in the test (1 to 255), its time limit in seconds
 // (up to 65535) and its name (up to 5 characters) into the record's value.

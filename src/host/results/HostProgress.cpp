@@ -1,19 +1,21 @@
 #include "host/results/HostProgress.h"
 
-#include <algorithm>
-
 namespace host {
 
 void HostProgress::test_started() {
   started_ = clock_.now();
-  test_extra_time_percent_ = extra_time_percent_;
+  test_terms_ = terms_;
   if (journal_ == nullptr) return;
-  // A resumed test keeps the extended time it began with, whatever this run was started with.
+  // A resumed test keeps the terms it began with, whatever this run was started with.
   if (const auto replayed = journal_->replayed_value(RecordKind::kTestStarted)) {
-    const int percent = static_cast<int>(std::clamp<std::int64_t>(*replayed, 0, 100));
-    if (form::is_extra_time(percent)) test_extra_time_percent_ = percent;
+    const TestTerms terms = unpack_test_terms(*replayed);
+    if (form::is_extra_time(terms.extra_time_percent)) test_terms_ = terms;
   }
-  journal_->mark(RecordKind::kTestStarted, test_extra_time_percent_);
+  journal_->mark(RecordKind::kTestStarted, pack_test_terms(test_terms_));
+}
+
+void HostProgress::break_started(int after_section) {
+  if (journal_ != nullptr) journal_->mark(RecordKind::kBreakStarted, after_section);
 }
 
 void HostProgress::section_started(int place, std::string_view name, int limit_seconds) {

@@ -22,19 +22,21 @@ class HostProgress final : public pc::CourseProgress {
   using Tell = std::function<void(const std::string& line, bool failed)>;
   // Asks the user, at once, whether to try saving again after `why`; true to try again.
   using AskRetry = std::function<bool(const std::string& why)>;
-  // `journal` may be null (no journal). A test that begins is taken with
-  // `extra_time_percent`, unless the journal replays one that began with another.
+  // `journal` may be null (no journal). A test that begins is taken with `terms` (its
+  // extended time, its breaks), unless the journal replays one that began with others.
   HostProgress(pc::Clock& clock, Journal* journal, const ResultsStore& store, Tell tell,
-               AskRetry ask_retry, int extra_time_percent = 0)
+               AskRetry ask_retry, TestTerms terms = {})
       : clock_(clock),
         journal_(journal),
         store_(store),
         tell_(std::move(tell)),
         ask_retry_(std::move(ask_retry)),
-        extra_time_percent_(extra_time_percent) {}
+        terms_(terms) {}
 
   void test_started() override;
-  int extra_time_percent() override { return test_extra_time_percent_; }
+  int extra_time_percent() override { return test_terms_.extra_time_percent; }
+  bool breaks() override { return test_terms_.breaks; }
+  void break_started(int after_section) override;
   void section_started(int place, std::string_view name, int limit_seconds) override;
   void test_finished(const form::TestRecord& record) override;
   void review_ended() override;
@@ -49,8 +51,8 @@ class HostProgress final : public pc::CourseProgress {
   Tell tell_;
   AskRetry ask_retry_;
   pc::LocalTime started_;
-  int extra_time_percent_;
-  int test_extra_time_percent_ = 0;
+  TestTerms terms_;
+  TestTerms test_terms_;
 };
 
 }  // namespace host
