@@ -11,6 +11,7 @@
 #include "app/StartScreens.h"
 #include "app/WindowLoader.h"
 #include "frontends/headless/HeadlessFrontEnd.h"
+#include "frontends/headless/WithSnapshots.h"
 #include "host/folders/UserFolders.h"
 #include "host/journal/CrashingOutput.h"
 #include "host/journal/JournalPlace.h"
@@ -138,14 +139,20 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
         "bubblesheet: nothing here can show the program: set TERM to this terminal's type, or "
         "give the keys through a pipe (--display=none)"};
   }
-  if (front_end_ == nullptr) {
-    display_ = Display::kNone;
-    auto headless = std::make_unique<frontends::HeadlessFrontEnd>(
-        options.snapshots, [this](const std::string& line) { tell(line, true); });
-    if (headless->failure()) {
-      throw runtime::ExitRequest{kExitBadOption, "bubblesheet: " + *headless->failure()};
+  // Snapshots are written whatever shows the program; with nothing to show it, they are all.
+  if (front_end_ == nullptr || options.snapshots) {
+    frontends::HeadlessFrontEnd snapshots(options.snapshots,
+                                          [this](const std::string& line) { tell(line, true); });
+    if (snapshots.failure()) {
+      throw runtime::ExitRequest{kExitBadOption, "bubblesheet: " + *snapshots.failure()};
     }
-    front_end_ = std::move(headless);
+    if (front_end_ == nullptr) {
+      display_ = Display::kNone;
+      front_end_ = std::make_unique<frontends::HeadlessFrontEnd>(std::move(snapshots));
+    } else {
+      front_end_ =
+          std::make_unique<frontends::WithSnapshots>(std::move(front_end_), std::move(snapshots));
+    }
   }
   if (keys == nullptr) {
     stream_keys_ = std::make_unique<pc::StreamKeys>(0);

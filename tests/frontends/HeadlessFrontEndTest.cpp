@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "frontends/headless/HeadlessFrontEnd.h"
+#include "frontends/headless/WithSnapshots.h"
+#include "pc/Speaker.h"
 #include "pc/Video.h"
 #include "support/TempFolder.h"
 
@@ -43,6 +45,32 @@ TEST(HeadlessFrontEnd, SnapshotsThatCannotBeWrittenAreToldOnce) {
   front_end.present(video, true);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_NE(told[0].find("0002 could not be written"), std::string::npos) << told[0];
+}
+
+// Another front end shows the program; the snapshots are written beside it, one per key wait.
+TEST(HeadlessFrontEnd, SnapshotsAreWrittenBesideAnotherFrontEnd) {
+  struct Recorder final : pc::FrontEnd {
+    std::vector<bool>& presents;
+    std::vector<pc::Tone>& tones;
+    Recorder(std::vector<bool>& p, std::vector<pc::Tone>& t) : presents(p), tones(t) {}
+    void present(const pc::Video&, bool waiting_for_key) override {
+      presents.push_back(waiting_for_key);
+    }
+    void sound(const pc::Tone& tone) override { tones.push_back(tone); }
+  };
+  const test_support::TempFolder temp;
+  std::vector<bool> presents;
+  std::vector<pc::Tone> tones;
+  frontends::WithSnapshots both(std::make_unique<Recorder>(presents, tones),
+                                frontends::HeadlessFrontEnd(temp.path() / "shots"));
+  pc::Video video;
+  both.present(video, false);
+  both.present(video, true);
+  both.sound(pc::Tone{50, 1000});
+  EXPECT_EQ(presents, (std::vector<bool>{false, true}));
+  EXPECT_EQ(tones, (std::vector<pc::Tone>{{50, 1000}}));
+  EXPECT_TRUE(fs::exists(temp.path() / "shots" / "0001.png"));
+  EXPECT_FALSE(fs::exists(temp.path() / "shots" / "0002.png"));
 }
 
 }  // namespace
