@@ -3,7 +3,8 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import { after, before, test } from "node:test";
-import { openBrowser, openPage, runNative, typeKeys, waitIdle, wholeTest } from "./support.mjs";
+import { canvasImage, differingPixels, openBrowser, openPage, readPng, runNative, typeKeys, waitIdle,
+  wholeTest } from "./support.mjs";
 
 let browser;
 before(async () => { browser = await openBrowser(); });
@@ -56,6 +57,21 @@ test("a key the menu does not take sounds the speaker's tone", async () => {
   for (const tone of tones) assert.ok(tone.frequency > 0 && tone.seconds > 0, JSON.stringify(tone));
   assert.deepEqual(errors, []);
   await page.browserContext().close();
+});
+
+test("a second tab of the page asks, and goes on without a journal", async () => {
+  const menu = runNative("", "menu");
+  const first = await openPage(browser.browser);
+  const context = first.page.browserContext();
+  const second = await openPage(browser.browser, { context });
+  assert.notEqual(differingPixels(await canvasImage(second.page), readPng(menu.lastShot)), 0);
+  await typeKeys(second.page, "C");
+  assert.equal(differingPixels(await canvasImage(second.page), readPng(menu.lastShot)), 0);
+  assert.match(await second.page.$eval("#notice", (notice) => notice.textContent), /another tab/);
+  assert.equal(await first.page.$eval("#notice", (notice) => notice.hidden), true);
+  assert.deepEqual([...first.errors, ...second.errors], []);
+  await context.close();
+  fs.rmSync(menu.work, { recursive: true, force: true });
 });
 
 test("the on-screen F10 ends the program with the page that says how to start again", async () => {

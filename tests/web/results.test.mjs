@@ -82,3 +82,18 @@ test("a browser that refuses storage is told, and the test runs without saving",
   assert.deepEqual(errors, []);
   await page.browserContext().close();
 });
+
+test("storage that stops in the middle of a test is told once, and the test goes on", async () => {
+  const { page, errors } = await openPage(browser.browser);
+  await page.evaluate(() => {
+    IDBDatabase.prototype.transaction = () => {
+      throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+    };
+  });
+  await typeKeys(page, "2\rB\rC\r");
+  const told = await page.$eval("#notice", (notice) => notice.textContent);
+  assert.equal(told.match(/stopped storing/g)?.length, 1, told);
+  assert.equal(await page.evaluate(() => bubblesheetPage.idle()), true);
+  assert.deepEqual(errors, []);
+  await page.browserContext().close();
+});

@@ -98,6 +98,16 @@ void WebHost::start_journal(pc::KeySource*& keys, pc::Clock*& clock) {
     journal_place_.reset();
     return;
   }
+  if (!storage_->lock_journal()) {
+    const ScreenAnswer answer = ask_on_screen(&front_end_, *keys, in_use_screen(), "CE");
+    journal_place_.reset();
+    if (answer.kind == ScreenAnswer::Kind::kLetter && answer.letter == 'C') {
+      tell("This test keeps no journal: the page is open in another tab or window.");
+    } else {
+      ended_early_ = 0;
+    }
+    return;
+  }
   std::vector<std::string> notices;
   host::EarlierRun earlier = journal_place_->examine(notices);
   for (const std::string& notice : notices) tell(notice);

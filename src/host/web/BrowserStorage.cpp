@@ -11,6 +11,11 @@ EM_ASYNC_JS(int, page_mount_storage, (const char* folder, char* reason, int size
   return refusal ? 0 : 1;
 });
 EM_ASYNC_JS(int, page_sync_storage, (), { return await bubblesheetPage.syncStorage(); });
+EM_JS(void, page_tell_refusal, (), {
+  bubblesheetPage.tell("The browser stopped storing the page's data (its storage may be full): " +
+                       "from now on nothing is kept.");
+});
+EM_ASYNC_JS(int, page_lock_journal, (), { return await bubblesheetPage.lockJournal(); });
 
 namespace host::web {
 
@@ -24,7 +29,16 @@ std::optional<BrowserStorage> BrowserStorage::open(const std::string& folder,
   return BrowserStorage();
 }
 
-bool BrowserStorage::sync() const { return page_sync_storage() != 0; }
+bool BrowserStorage::sync() const {
+  if (page_sync_storage() != 0) return true;
+  if (!refusal_told_) {
+    refusal_told_ = true;
+    page_tell_refusal();
+  }
+  return false;
+}
+
+bool BrowserStorage::lock_journal() const { return page_lock_journal() != 0; }
 
 void StoredJournalOutput::append(std::string_view bytes) {
   inner_.append(bytes);

@@ -16,11 +16,15 @@ class BrowserStorage {
   // refuses its storage (private browsing, a full quota, IndexedDB switched off): then why.
   static std::optional<BrowserStorage> open(const std::string& folder, std::string& refusal);
   // Blocks (the page goes on) until every change below the folder is in IndexedDB; false
-  // when the browser refused to store it.
+  // when the browser refused to store it, which the page is told the first time.
   bool sync() const;
+  // Takes the lock of the journal for as long as the page is open; false when another tab or
+  // window of the page holds it. Blocks (the page goes on) until the browser has answered.
+  bool lock_journal() const;
 
  private:
   BrowserStorage() = default;
+  mutable bool refusal_told_ = false;
 };
 
 // A journal output whose flush also puts the journal into the browser's storage, so that

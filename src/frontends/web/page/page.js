@@ -345,6 +345,21 @@ var bubblesheetPage = (() => {
         }
       });
     },
+    // 1 once this page holds the journal's lock, which it keeps while it is open; 0 when
+    // another tab or window of the page holds it. A browser without the Web Locks API (or
+    // one that refuses it here) cannot tell, and the page keeps its journal.
+    lockJournal() {
+      return new Promise((resolve) => {
+        try {
+          navigator.locks.request("bubblesheet-journal", { ifAvailable: true }, (lock) => {
+            resolve(lock ? 1 : 0);
+            return lock ? new Promise(() => {}) : undefined;
+          }).catch(() => resolve(1));
+        } catch (error) {
+          resolve(1);
+        }
+      });
+    },
     // Copies the changes to IndexedDB; 1 once its transaction has completed, 0 when refused.
     syncStorage: () => new Promise((resolve) => FS.syncfs(false, (error) => resolve(error ? 0 : 1))),
   };
