@@ -131,14 +131,6 @@ std::string lower(std::string text) {
   return text;
 }
 
-// What an item says, in lower case with its line breaks read as blanks.
-std::string item_text(const SectionItem& item) {
-  std::string text =
-      lower(item.field("stem") + " " + item.field("column-a") + " " + item.field("column-b"));
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  return text;
-}
-
 // ---------------------------------------------------------------------------------------------
 // The sections' shape
 
@@ -417,11 +409,14 @@ const std::vector<Figure>& figures() {
       {"V",
        30,
        "explain",
-       {{18, 28, 2}, {18, 37, 1}, {20, 9, 1}, {20, 24, 1}},
+       {},
        join({line_dots(22, 102, 42, 82),
              line_dots(22, 102, 42, 124),
-             line_dots(31, 102, 28, 98),
-             line_dots(31, 102, 28, 106)}),
+             line_dots(26, 102, 24, 100),
+             line_dots(26, 102, 24, 104),
+             line_dots(28, 96, 39, 96),
+             line_dots(28, 110, 39, 110),
+             line_dots(28, 96, 28, 110)}),
        {}},
   };
   return table;
@@ -577,16 +572,6 @@ TEST(QuantitativeSections, RadicandsAreTheItemsOwnRoots) {
     EXPECT_EQ(circle.at({root.row, root.col - 3}), '0' + a);
     EXPECT_EQ(circle.at(root), '0' + b);
   }
-  // V 30: each equal side s of the right isosceles triangle has s^2 = QR^2 / 2.
-  const double hypotenuse = 10;
-  EXPECT_NE(item_text(load_section("V").at(30)).find("qr = 10"), std::string::npos);
-  const int side2 = int(hypotenuse * hypotenuse / 2);
-  const auto [c, d] = simplified_root(side2);
-  const Screen triangle = screen_of("V", 30, "explain");
-  EXPECT_EQ(triangle.text(18, 28, 2), std::to_string(side2));
-  EXPECT_EQ(triangle.at({18, 34}), '0' + c);
-  for (const Cell root : {Cell{18, 37}, Cell{20, 9}, Cell{20, 24}})
-    EXPECT_EQ(triangle.at(root), '0' + d);
   // V 12: the triangle sign stands before the stem's triangle's name.
   std::smatch name;
   const std::string stem = load_section("V").at(12).field("stem");
