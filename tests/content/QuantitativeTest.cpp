@@ -12,15 +12,20 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "content/Diagnostics.h"
 #include "content/MathText.h"
 #include "content/SectionPlan.h"
 #include "content/SectionSource.h"
+#include "coursec/Diagrams.h"
 #include "coursec/FrameText.h"
 #include "coursec/QuantProver.h"
+#include "pc/Machine.h"
+#include "runtime/core/Runtime.h"
 
 namespace {
 
@@ -311,39 +316,6 @@ struct Cell {
 
 using Dots = std::vector<std::pair<int, int>>;  // (dot row, dot column)
 
-// The dots of a straight line as the course's line statement sets them (gap 0).
-Dots line_dots(int r1, int c1, int r2, int c2) {
-  Dots dots{{r1, c1}};
-  if (r1 == r2) {
-    for (int c = c1; c != c2;) dots.emplace_back(r1, c += c2 > c1 ? 1 : -1);
-  } else if (c1 == c2) {
-    for (int r = r1; r != r2;) dots.emplace_back(r += r2 > r1 ? 1 : -1, c1);
-  } else {  // one dot per row, the column carried in double precision
-    const double slope = double(c2 - c1) / std::abs(r2 - r1);
-    double f = c1;
-    for (int r = r1; r != r2;) {
-      r += r2 > r1 ? 1 : -1;
-      f += slope;
-      dots.emplace_back(r, int(f + 0.5));
-    }
-  }
-  return dots;
-}
-
-// A circle of the explanation screen (mode 4: height 4/5 of the radius).
-Dots circle_dots(int y, int x, int radius) {
-  Dots dots;
-  for (int i = 0; i <= radius; ++i) {
-    const int j = int(std::sqrt(double(radius * radius - i * i)));
-    const int a = 4 * i / 5, b = 4 * j / 5;
-    for (const int dy : {-a, a})
-      for (const int dx : {-j, j}) dots.emplace_back(y + dy, x + dx);
-    for (const int dy : {-b, b})
-      for (const int dx : {-i, i}) dots.emplace_back(y + dy, x + dx);
-  }
-  return dots;
-}
-
 struct Radical {
   int row, col, cells;
 };
@@ -352,73 +324,56 @@ struct Figure {
   const char* section;
   int item;
   const char* field;
-  std::vector<Radical> radicals;
-  Dots dots;              // lines, circles and signs drawn over the text
+  int frame;
   std::set<Cell> labels;  // cells the figure touches that hold a label meant to sit there
+  std::vector<Radical> radicals;
+  Dots dots;  // lines, circles and signs drawn over the text
 };
 
-Dots join(std::initializer_list<Dots> parts) {
-  Dots all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
-// The triangle sign at text row 6, column 35, raised 5 dots: glyph rows 4-11, columns -2 to 5.
-Dots triangle_sign_area() {
-  Dots dots;
-  for (int r = 6 * 8 - 5 + 4; r <= 6 * 8 - 5 + 11; ++r)
-    for (int c = 35 * 8 - 2; c <= 35 * 8 + 5; ++c) dots.emplace_back(r, c);
-  return dots;
+// The frame's diagram as content/diagrams.txt gives it: its radicals, and the dots the other
+// statements set on an empty screen of the explanations' graphics mode.
+void read_diagram(Figure& figure) {
+  content::Diagnostics diagnostics;
+  const coursec::Diagrams diagrams = coursec::Diagrams::read(
+      std::string(BUBBLESHEET_SOURCE_DIR) + "/content/diagrams.txt", "diagrams.txt", diagnostics);
+  EXPECT_FALSE(diagnostics.failed());
+  pc::ScriptedMachine pc;
+  runtime::Runtime rt(pc.machine);
+  rt.state().settings.colourDisplay = 'C';
+  rt.execute("SETMOD", "4");
+  for (const coursec::Diagram* statement : diagrams.of(figure.frame)) {
+    if (statement->mnemonic == "RADICL") {
+      Radical radical{};
+      char comma = 0;
+      std::istringstream fields(statement->fields);
+      fields >> radical.row >> comma >> radical.col >> comma >> radical.cells;
+      figure.radicals.push_back(radical);
+    } else {
+      rt.execute(statement->mnemonic, statement->fields);
+    }
+  }
+  for (int row = 0; row < 200; ++row) {
+    for (int column = 0; column < 320; ++column) {
+      if (pc.machine.video().read_dot(row, column) != 0) figure.dots.emplace_back(row, column);
+    }
+  }
 }
 
 const std::vector<Figure>& figures() {
-  static const std::vector<Figure> table = {
-      {"I",
-       12,
-       "explain",
-       {{5, 21, 1},
-        {9, 10, 1},
-        {12, 14, 1},
-        {17, 29, 1},
-        {12, 21, 1},
-        {16, 33, 1},
-        {19, 11, 1},
-        {21, 20, 1}},
-       {},
-       {}},
-      {"I",
-       14,
-       "explain",
-       {},
-       join({circle_dots(27, 140, 8), circle_dots(27, 187, 8), circle_dots(115, 115, 8)}),
-       {{3, 17}, {3, 23}, {14, 14}}},
-      {"I",
-       19,
-       "page2",
-       {},
-       join({circle_dots(52, 75, 4),
-             circle_dots(52, 99, 4),
-             circle_dots(52, 123, 4),
-             circle_dots(83, 123, 4),
-             circle_dots(100, 147, 4)}),
-       {}},
-      // The horizontal leg's first dash meets the drawn side at P.
-      {"I", 29, "explain", {{4, 17, 1}, {14, 15, 1}}, line_dots(60, 100, 30, 163), {{7, 13}}},
-      {"V", 8, "explain", {}, join({line_dots(2, 50, 67, 100), line_dots(2, 120, 67, 170)}), {}},
-      {"V", 12, "explain", {}, triangle_sign_area(), {}},
-      {"V",
-       30,
-       "explain",
-       {},
-       join({line_dots(22, 102, 42, 82),
-             line_dots(22, 102, 42, 124),
-             line_dots(26, 102, 24, 100),
-             line_dots(26, 102, 24, 104),
-             line_dots(28, 96, 39, 96),
-             line_dots(28, 110, 39, 110),
-             line_dots(28, 96, 28, 110)}),
-       {}},
-  };
+  static const std::vector<Figure> table = [] {
+    std::vector<Figure> read = {
+        {"I", 12, "explain", 15, {}},
+        // The name of P inside its circle, by its centre.
+        {"I", 14, "explain", 17, {{3, 5}}},
+        {"I", 19, "page2", 24, {}},
+        {"I", 29, "explain", 37, {}},
+        {"V", 8, "explain", 347, {}},
+        {"V", 12, "explain", 351, {}},
+        {"V", 30, "explain", 369, {}},
+    };
+    for (Figure& figure : read) read_diagram(figure);
+    return read;
+  }();
   return table;
 }
 
@@ -505,12 +460,11 @@ TEST(QuantitativeSections, DiagramFramesLeaveTheDrawnCellsFree) {
   }
 }
 
-// Item I 19: page 1 checks each candidate point at its stem coordinates, and page 2 plots the
-// points where the course draws its five dots (x = 1 to 4 every 24 dots from column 51, y every
-// 16 dots up from row 116), each named by the letter right of its dot.
-TEST(QuantitativeSections, CheckedPointsAndPlotFollowTheStem) {
+// Item I 19: page 1 checks each candidate point at its stem coordinates. (Page 2 plots the
+// item's figure, whose points are the stem's; the course test of the diagrams holds the plot
+// to the figure.)
+TEST(QuantitativeSections, CheckedPointsFollowTheStem) {
   auto points = named_points(load_section("I").at(19).field("stem"));
-  const Point p = points.at('P');
   points.erase('P');
   std::string work;
   for (const std::string& line : screen_of("I", 19, "explain").lines) work += line + "\n";
@@ -521,22 +475,6 @@ TEST(QuantitativeSections, CheckedPointsAndPlotFollowTheStem) {
               std::string::npos)
         << name;
   }
-  const std::set<std::pair<int, int>> drawn = {
-      {52, 75}, {52, 99}, {52, 123}, {83, 123}, {100, 147}};
-  const Screen plot = screen_of("I", 19, "page2");
-  std::set<std::pair<int, int>> plotted;
-  for (const auto& [name, point] : points) {
-    const std::pair<int, int> dot{116 - 16 * point.y, 51 + 24 * point.x};
-    // Rounded to the nearest drawn dot: the course's rows 52, 83, 100 stand for y = 4, 2, 1.
-    const auto near = std::find_if(drawn.begin(), drawn.end(), [&](const auto& d) {
-      return std::abs(d.first - dot.first) <= 1 && d.second == dot.second;
-    });
-    ASSERT_NE(near, drawn.end()) << name;
-    plotted.insert(*near);
-    EXPECT_EQ(plot.at({near->first / 8, near->second / 8 + 1}), name);
-  }
-  EXPECT_EQ(plotted, drawn);
-  EXPECT_EQ(plot.text((116 - 16 * p.y) / 8, (51 + 24 * p.x) / 8, 2), "oP");
 }
 
 // The simplified root a sqrt(b) of n: the largest square a^2 dividing n.
@@ -568,17 +506,20 @@ TEST(QuantitativeSections, RadicandsAreTheItemsOwnRoots) {
   const auto points = named_points(load_section("I").at(29).field("stem"));
   const auto [a, b] = simplified_root(squared_distance(points.at('P'), points.at('Q')));
   const Screen circle = screen_of("I", 29, "explain");
-  for (const Cell root : {Cell{4, 17}, Cell{14, 15}}) {
+  const auto drawn = std::find_if(
+      figures().begin(), figures().end(), [](const Figure& f) { return f.frame == 37; });
+  ASSERT_FALSE(drawn->radicals.empty());
+  for (const Radical& root : drawn->radicals) {
     EXPECT_EQ(circle.at({root.row, root.col - 3}), '0' + a);
-    EXPECT_EQ(circle.at(root), '0' + b);
+    EXPECT_EQ(circle.at({root.row, root.col}), '0' + b);
   }
   // V 12: the triangle sign stands before the stem's triangle's name.
   std::smatch name;
   const std::string stem = load_section("V").at(12).field("stem");
   ASSERT_TRUE(std::regex_search(stem, name, std::regex("triangle ([A-Z]{3})")));
   EXPECT_EQ(screen_of("V", 12, "explain").text(6, 36, 3), name[1].str());
-  // I 14: the two upper circles carry the names of the circles of radius 3, the lower one the
-  // name of the circle whose area is their sum.
+  // I 14: the two smaller circles carry the names of the circles of radius 3, the larger one
+  // the name of the circle whose area is their sum.
   std::string circles_stem = load_section("I").at(14).field("stem");
   std::replace(circles_stem.begin(), circles_stem.end(), '\n', ' ');
   std::smatch small, large;
@@ -587,9 +528,9 @@ TEST(QuantitativeSections, RadicandsAreTheItemsOwnRoots) {
   ASSERT_TRUE(std::regex_search(
       circles_stem, large, std::regex("area of circle ([A-Z]) is equal to the sum")));
   const Screen circles = screen_of("I", 14, "explain");
-  EXPECT_EQ(std::string(1, circles.at({3, 17})) + circles.at({3, 23}),
+  EXPECT_EQ(std::string(1, circles.at({3, 5})) + circles.at({3, 10}),
             small[1].str() + small[2].str());
-  EXPECT_EQ(std::string(1, circles.at({14, 14})), large[1].str());
+  EXPECT_EQ(std::string(1, circles.at({3, 17})), large[1].str());
 }
 
 }  // namespace

@@ -154,10 +154,10 @@ TEST(Explanations, DrawTheDiagramsOfTheirItems) {
     std::uint8_t colour;
   };
   const Case cases[] = {
-      {"I 14: three circles", {1, 14, "A", "D", "P"}, false, "", 27, 132, 3},
+      {"I 14: three circles", {1, 14, "A", "D", "P"}, false, "", 36, 22, 3},
       {"I 19 page 2: filled points", {1, 19, "A", "D", "P"}, false, " \r", 52, 75, 2},
-      {"I 29: a line", {1, 29, "A", "D", "P"}, false, "", 60, 100, 2},
-      {"V 8: two lines", {4, 8, "A", "C", "P"}, true, "", 67, 100, 3},
+      {"I 29: the circle", {1, 29, "A", "D", "P"}, false, "", 50, 82, 2},
+      {"V 8: the level line L", {4, 8, "A", "C", "P"}, true, "", 32, 100, 3},
       {"V 12: the triangle sign", {4, 12, "A", "B", "P"}, true, "", 54, 278, 3},
   };
   for (const Case& c : cases) {
