@@ -14,6 +14,11 @@ file(RELATIVE_PATH course_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/CourseLocation.cpp APPEND
              PROPERTY COMPILE_DEFINITIONS BUBBLESHEET_COURSE_FROM_BIN="${course_from_bin}")
 
+# The practice book, named by --help, is found the same way.
+file(RELATIVE_PATH book_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DOCDIR})
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/Places.cpp APPEND
+             PROPERTY COMPILE_DEFINITIONS BUBBLESHEET_BOOK_FROM_BIN="${book_from_bin}")
+
 # The window module, opened by the program with dlopen, in a folder of its own; the program
 # looks for it there relative to its own folder, then beside itself (the build folder).
 set(BUBBLESHEET_MODULE_INSTALL_DIR lib/bubblesheet)

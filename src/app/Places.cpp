@@ -3,6 +3,25 @@
 #include "app/CourseLocation.h"
 
 namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kBookFile = "practice-book.html";
+
+// The practice book: installed in the documentation folder, or in book/ of a build tree.
+std::string describe_book(const std::optional<fs::path>& program_folder) {
+  if (!program_folder) return "(the program cannot tell where it is installed)";
+  const fs::path installed =
+      (*program_folder / BUBBLESHEET_BOOK_FROM_BIN / kBookFile).lexically_normal();
+  const fs::path built = *program_folder / "book" / kBookFile;
+  for (const fs::path& book : {installed, built}) {
+    if (fs::is_regular_file(book)) return book.string();
+  }
+  return "(missing: looked for " + installed.string() + " and " + built.string() + ")";
+}
+
+}  // namespace
 
 std::string describe_places(const std::optional<std::filesystem::path>& program_folder,
                             const host::UserFolders& folders) {
@@ -16,6 +35,9 @@ std::string describe_places(const std::optional<std::filesystem::path>& program_
   return "Places:\n"
          "  bundled course  " +
          bundled +
+         "\n"
+         "  practice book   " +
+         describe_book(program_folder) +
          "\n"
          "  printouts       " +
          (folders.printouts() / "printout-NNNN.txt").string() +

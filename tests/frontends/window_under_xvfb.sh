@@ -33,6 +33,7 @@ export DISPLAY=":$number"
 # open_window [VARIABLE=VALUE]: the program in the course folder (with that variable set), and
 # its window, found and focused.
 open_window() {
+  # shellcheck disable=SC2086 # the variable is one VARIABLE=VALUE word, or none
   (cd "$build/course" && exec env ${1:-} "$build/bubblesheet" --clock=virtual VUR4) \
     > "$work/out" 2> "$work/err" &
   program=$!
@@ -68,7 +69,7 @@ wait_end
 
 # What a window run tells (here: the damaged journal it set aside) is on its last screen, since
 # a window has no standard error to read: after F10 the program waits for ENTER.
-journal=$(ls "$work/state/bubblesheet/"*.journal 2> /dev/null | head -n 1)
+journal=$(find "$work/state/bubblesheet" -maxdepth 1 -name '*.journal' 2> /dev/null | head -n 1)
 [ -n "$journal" ] || fail "the first run kept no journal"
 printf 'damaged' > "$journal"
 open_window

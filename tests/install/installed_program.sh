@@ -46,6 +46,7 @@ mkdir -p "$home" "$work"
 # --help names the places with this program's and this user's paths.
 help=$(env -i PATH=/usr/bin:/bin HOME="$home" "$prefix/bin/bubblesheet" --help)
 for place in "$prefix/share/bubblesheet/courses/VUR4" \
+             "$prefix/share/doc/bubblesheet/practice-book.html" \
              "$home/.local/share/bubblesheet/printouts/printout-NNNN.txt" \
              "else to $home/.local/share/bubblesheet"; do
   echo "$help" | grep -qF "$place" || fail "--help does not name $place"
@@ -75,6 +76,16 @@ bubblesheet: printout saved as $printouts/printout-0002.txt" ] ||
 grep -q "Section I - Quantitative" "$printouts/printout-0001.txt" || fail "printout 1"
 grep -q "Scaled Score" "$printouts/printout-0002.txt" || fail "printout 2"
 [ -f "$home/.local/share/bubblesheet/VUR4.OUT" ] || fail "no output file in the data folder"
+
+# The installed book and the results menu say where the saved results are shown again.
+book=$prefix/share/doc/bubblesheet/practice-book.html
+grep -q "type <code>bubblesheet</code>" "$book" || fail "the book does not say how to start the installed program"
+grep -q "<code>bubblesheet --history</code>" "$book" || fail "the book does not name --history"
+! grep -q "results are not kept" "$book" || fail "the book says the results are not kept"
+menu=$(grep -l "THE TEST IS OVER" "$home"/shots/*.txt | head -n 1)
+grep -q "bubblesheet" "$menu" && grep -q -- "--history" "$menu" ||
+  fail "the results menu does not name --history: $(cat "$menu")"
+! grep -q "cannot be shown again" "$menu" || fail "the results menu says they cannot be shown again"
 
 [ -z "$(ls -A "$work")" ] || fail "written into the working folder: $(ls -A "$work")"
 [ "$(listing "$prefix")" = "$prefix_before" ] || fail "the installed files changed"

@@ -2,9 +2,10 @@
 // is reloaded in the middle of it; a browser that keeps nothing still runs the test.
 import assert from "node:assert/strict";
 import fs from "node:fs";
+import path from "node:path";
 import { after, before, test } from "node:test";
-import { canvasImage, differingPixels, openBrowser, openPage, readPng, runNative, typeKeys, waitIdle,
-  wholeTest, withoutTimes } from "./support.mjs";
+import { canvasImage, differingPixels, openBrowser, openPage, readPng, runNative, temporaryFolder,
+  typeKeys, waitIdle, wholeTest, withoutTimes } from "./support.mjs";
 
 let browser;
 let native;
@@ -96,4 +97,34 @@ test("storage that stops in the middle of a test is told once, and the test goes
   assert.equal(await page.evaluate(() => bubblesheetPage.idle()), true);
   assert.deepEqual(errors, []);
   await page.browserContext().close();
+});
+
+test("results files import into the page and export as the same files", async () => {
+  const folder = temporaryFolder("import");
+  const attemptFile = path.join(folder, "VUR4-attempt.json");
+  const brokenFile = path.join(folder, "VUR4-broken.json");
+  fs.writeFileSync(attemptFile, native.results[0]);
+  fs.writeFileSync(brokenFile, "{ not an attempt");
+  const { page, errors } = await openPage(browser.browser);
+  const input = await page.$("#results-import");
+  await input.uploadFile(attemptFile, brokenFile);
+  await page.waitForFunction(() => bubblesheetPage.attempts().length > 0);
+  const attempts = await page.evaluate(() => bubblesheetPage.attempts());
+  assert.deepEqual(attempts.map((attempt) => JSON.parse(attempt.json)), [JSON.parse(native.results[0])]);
+  assert.match(await page.$eval("#results-body", (body) => body.textContent), /VUR4-broken\.json/);
+
+  const downloads = path.join(folder, "downloads");
+  const session = await browser.browser.target().createCDPSession();
+  await session.send("Browser.setDownloadBehavior", {
+    behavior: "allow", downloadPath: downloads, browserContextId: page.browserContext().id });
+  await page.click("#results-toggle");
+  await page.click("#results-export");
+  const exported = path.join(downloads, attempts[0].name);
+  for (let tries = 0; !fs.existsSync(exported) && tries < 100; tries += 1) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  assert.deepEqual(JSON.parse(fs.readFileSync(exported, "utf8")), JSON.parse(native.results[0]));
+  assert.deepEqual(errors, []);
+  await page.browserContext().close();
+  fs.rmSync(folder, { recursive: true, force: true });
 });
