@@ -10,7 +10,7 @@ target_link_libraries(bs_app PUBLIC bs_host bs_frontend_headless bs_frontend_tex
 
 if(CURSES_FOUND)
   bubblesheet_library(bs_frontend_terminal src/frontends/terminal)
-  target_link_libraries(bs_frontend_terminal PUBLIC bs_pc ${CURSES_LIBRARIES})
+  target_link_libraries(bs_frontend_terminal PUBLIC bs_pc bs_render ${CURSES_LIBRARIES})
   target_include_directories(bs_frontend_terminal PUBLIC ${CURSES_INCLUDE_DIRS})
   target_compile_definitions(bs_frontend_terminal PUBLIC NCURSES_WIDECHAR=1)
   target_link_libraries(bs_app PUBLIC bs_frontend_terminal)

@@ -21,6 +21,7 @@
 #include "host/printers/PrintoutFolder.h"
 #include "host/results/HostProgress.h"
 #include "host/results/ResultsFolder.h"
+#include "render/ColourSets.h"
 #ifdef BUBBLESHEET_HAVE_TERMINAL
 #include "frontends/terminal/TerminalFrontEnd.h"
 #endif
@@ -54,6 +55,12 @@ std::optional<std::uint64_t> journal_crash_point() {
   const auto [stop, error] = std::from_chars(text, end, at);
   if (error != std::errc() || stop != end || at == 0) return std::nullopt;
   return at;
+}
+
+// The colour set the options name; the standard one for a name that is none.
+const render::ColourSet& colour_set_of(const HostOptions& options) {
+  const render::ColourSet* set = render::find_colour_set(options.colours);
+  return set != nullptr ? *set : render::colour_sets().front();
 }
 
 }  // namespace
@@ -95,7 +102,8 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
   pc::KeySource* keys = nullptr;
   bool draws_on_stdout = false;
   if (display_ == Display::kWindow) {
-    frontends::WindowOpening opening = open_window();
+    frontends::WindowOpening opening =
+        open_window({colour_set_of(options).colours, options.window_scale});
     if (opening.window != nullptr) {
       keys = opening.window.get();
       front_end_ = std::move(opening.window);
@@ -110,10 +118,17 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
   }
 #ifdef BUBBLESHEET_HAVE_TERMINAL
   if (display_ == Display::kTerminal) {
-    auto terminal = std::make_unique<frontends::TerminalFrontEnd>();
+    const render::ColourSet& colours = colour_set_of(options);
+    auto terminal = std::make_unique<frontends::TerminalFrontEnd>(
+        &colours == &render::colour_sets().front() ? nullptr : &colours.colours);
     if (terminal->ok()) {
       keys = terminal.get();
       draws_on_stdout = isatty(1) != 0;
+      if (terminal->colours_kept()) {
+        held_lines_.push_back(
+            "bubblesheet: this terminal shows fewer than 256 colours; it keeps its own colours, "
+            "not those of --colors");
+      }
       front_end_ = std::move(terminal);
     } else if (options.display == Display::kTerminal) {
       throw runtime::ExitRequest{kExitNoTerminal,

@@ -9,6 +9,7 @@
 #include "BuildFacts.h"
 #include "host/results/IsoTime.h"
 #include "pc/DosFiles.h"
+#include "render/ColourSets.h"
 #include "runtime/core/CommandLine.h"
 
 namespace app {
@@ -124,6 +125,20 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
                  "(37:30, 45:00 or 60:00)")
       ->check(CLI::IsMember({"25", "50", "100"}))
       ->option_text("25|50|100");
+  std::vector<std::string> colour_names;
+  std::string colour_help = "the colours of the terminal and the window:";
+  for (const render::ColourSet& set : render::colour_sets()) {
+    colour_names.emplace_back(set.name);
+    colour_help += "\n  " + std::string(set.name) + ": " + std::string(set.description);
+  }
+  cli.add_option("--colors", options.colours, colour_help)
+      ->check(CLI::IsMember(colour_names))
+      ->option_text("NAME");
+  cli.add_option("--scale",
+                 options.window_scale,
+                 "open the window at N times 640 x 480, each screen dot a block of whole pixels")
+      ->check(CLI::Range(1, 6))
+      ->option_text("N");
   cli.add_flag("--breaks",
                options.breaks,
                "a break after each section of a timed test, not counted in any section's time;\n"

@@ -28,6 +28,10 @@ struct HostOptions {
   int extra_time_percent = 0;
   // --breaks: a break after each section of a timed test but the last.
   bool breaks = false;
+  // --colors: the name of a colour set of render::colour_sets().
+  std::string colours = "standard";
+  // --scale: the window's first size, a multiple of 640 x 480 (0: the usual size).
+  int window_scale = 0;
   pc::LocalTime clock_start{1987, 1, 5, 13, 5, 9, 30};
   // The folders for journals and for results; nothing: the user's XDG folders.
   std::optional<std::filesystem::path> state_dir;

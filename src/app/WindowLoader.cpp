@@ -34,7 +34,7 @@ std::optional<std::filesystem::path> find_window_module() {
   return std::nullopt;
 }
 
-frontends::WindowOpening open_window() {
+frontends::WindowOpening open_window(const frontends::WindowLook& look) {
   const auto module_path = find_window_module();
   if (!module_path) {
     return no_window(std::string("the window module ") + frontends::kWindowModuleName +
@@ -53,6 +53,7 @@ frontends::WindowOpening open_window() {
     return no_window(module_path->string() + " is the window module of another build");
   }
   frontends::WindowOpening opening;
+  opening.look = look;
   open(opening);
   return opening;
 }

@@ -11,8 +11,8 @@ namespace app {
 // folder).
 std::optional<std::filesystem::path> find_window_module();
 
-// Loads the window module and opens the window. Without the module, SDL2 or a display, the
-// opening has no window and a reason that names what is missing.
-frontends::WindowOpening open_window();
+// Loads the window module and opens the window with that look. Without the module, SDL2 or a
+// display, the opening has no window and a reason that names what is missing.
+frontends::WindowOpening open_window(const frontends::WindowLook& look);
 
 }  // namespace app

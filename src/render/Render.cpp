@@ -4,37 +4,19 @@
 #include <array>
 
 #include "pc/RomFont.h"
+#include "render/ColourSets.h"
 
 namespace render {
 namespace {
 
-constexpr std::array<Rgb, 16> kCgaColours = {{
-    {0x00, 0x00, 0x00},
-    {0x00, 0x00, 0xAA},
-    {0x00, 0xAA, 0x00},
-    {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00},
-    {0xAA, 0x00, 0xAA},
-    {0xAA, 0x55, 0x00},
-    {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55},
-    {0x55, 0x55, 0xFF},
-    {0x55, 0xFF, 0x55},
-    {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55},
-    {0xFF, 0x55, 0xFF},
-    {0xFF, 0xFF, 0x55},
-    {0xFF, 0xFF, 0xFF},
-}};
-
-void render_graphics(const pc::Video& video, Image& image) {
+void render_graphics(const pc::Video& video, const Colours& colours, Image& image) {
   // Mode 6 has a dot for each pixel; modes 4 and 5 a dot for each two.
   const int dots_per_pixel_shift = video.video_mode() == 6 ? 0 : 1;
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {
       const std::uint8_t colour =
           video.cga_colour_of_dot(video.read_dot(y, x >> dots_per_pixel_shift));
-      image.at(x, y) = kCgaColours[colour];
+      image.at(x, y) = colour == 0 ? colours.background[0] : colours.foreground[colour];
     }
   }
 }
@@ -42,7 +24,7 @@ void render_graphics(const pc::Video& video, Image& image) {
 // Text cells: the attribute's low nibble is the foreground; bits 4 to 6 the background, and
 // bit 7, the blink bit, is shown as a bright background, as a card set for sixteen background
 // colours shows it, since a still picture cannot blink.
-void render_text(const pc::Video& video, Image& image) {
+void render_text(const pc::Video& video, const Colours& colours, Image& image) {
   const int columns = video.text_columns();
   const int cell_width = kScreenWidth / columns;
   const auto& font = pc::rom_font();
@@ -50,8 +32,8 @@ void render_text(const pc::Video& video, Image& image) {
     for (int column = 0; column < columns; ++column) {
       const pc::Glyph& glyph = font[video.character_at(row, column)];
       const std::uint8_t attribute = video.attribute_at(row, column);
-      const Rgb foreground = kCgaColours[attribute & 0x0F];
-      const Rgb background = kCgaColours[(attribute >> 4) & 0x0F];
+      const Rgb foreground = colours.foreground[attribute & 0x0F];
+      const Rgb background = colours.background[(attribute >> 4) & 0x0F];
       for (int line = 0; line < 8; ++line) {
         for (int x = 0; x < cell_width; ++x) {
           const int dot = x * 8 / cell_width;
@@ -65,14 +47,20 @@ void render_text(const pc::Video& video, Image& image) {
 
 }  // namespace
 
-Rgb cga_colour(int index) { return kCgaColours[static_cast<std::size_t>(index & 0x0F)]; }
+Rgb cga_colour(int index) {
+  return colour_sets().front().colours.foreground[static_cast<std::size_t>(index & 0x0F)];
+}
 
 Image render_screen(const pc::Video& video) {
+  return render_screen(video, colour_sets().front().colours);
+}
+
+Image render_screen(const pc::Video& video, const Colours& colours) {
   Image image(kScreenWidth, kScreenHeight);
   if (video.graphics()) {
-    render_graphics(video, image);
+    render_graphics(video, colours, image);
   } else {
-    render_text(video, image);
+    render_text(video, colours, image);
   }
   return image;
 }

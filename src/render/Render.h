@@ -1,6 +1,7 @@
 #pragma once
 // The screen as pixels: what the CGA card shows, as a 640 x 200 RGB picture, and PNG files
 // of it. Front ends, snapshots and previews draw from this; nothing here changes the machine.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -42,6 +43,14 @@ Rgb cga_colour(int index);
 //   (each font dot doubled) at 40 columns, in the cell's foreground and background colour.
 // The cursor is not drawn.
 Image render_screen(const pc::Video& video);
+// The colours shown for the 16 colour numbers: as a text's (or a dot's) colour, and as the
+// background it is on (in graphics modes, colour 0's).
+struct Colours {
+  std::array<Rgb, 16> foreground;
+  std::array<Rgb, 16> background;
+};
+// The same in other colours than the CGA's.
+Image render_screen(const pc::Video& video, const Colours& colours);
 
 // Writes the image as an 8-bit RGB PNG file; false when the file cannot be written.
 bool write_png(const std::filesystem::path& path, const Image& image);

@@ -94,6 +94,10 @@ TEST(HostOptions, HelpVersionAndErrors) {
       {{"-history"}, 2, "unknown option -history"},
       {{"-version", "VUR4"}, 2, "unknown option -version"},
       {{"--extra-time=30", "VUR4"}, 2, "extra-time"},
+      {{"--colors=pink", "VUR4"}, 2, "colors"},
+      {{"--help"}, 0, "high-contrast"},
+      {{"--scale=0", "VUR4"}, 2, "scale"},
+      {{"--scale=7", "VUR4"}, 2, "scale"},
       {{"--extra-time=", "VUR4"}, 2, "extra-time"},
       // An empty value is a mistake about its option, never the next word or the default.
       {{"--printer=", "VUR4"}, 2, "--printer wants a value"},
@@ -156,6 +160,12 @@ TEST(HostOptions, FoldersJournalAndResults) {
     EXPECT_EQ(std::get<app::HostOptions>(extra).extra_time_percent, percent);
   }
   EXPECT_EQ(o.extra_time_percent, 0);
+  EXPECT_EQ(o.colours, "standard");
+  EXPECT_EQ(o.window_scale, 0);
+  const auto look = parse({"--colors=colour-blind", "--scale=3", "VUR4"});
+  ASSERT_TRUE(std::holds_alternative<app::HostOptions>(look));
+  EXPECT_EQ(std::get<app::HostOptions>(look).colours, "colour-blind");
+  EXPECT_EQ(std::get<app::HostOptions>(look).window_scale, 3);
   const auto history = parse({"--history", "--no-resume"});
   ASSERT_TRUE(std::holds_alternative<app::HostOptions>(history));
   EXPECT_TRUE(std::get<app::HostOptions>(history).history);

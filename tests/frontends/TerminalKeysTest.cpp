@@ -42,4 +42,25 @@ TEST(TerminalKeys, CursesKeysBecomeDosCodes) {
   EXPECT_FALSE(frontends::dos_key_of(OK, 0x4E16).valid);  // no PC character for it
 }
 
+// Other colours than the CGA's are shown as the nearest colour of a 256-colour terminal.
+TEST(TerminalColours, EachIsTheNearestOfTheCubeOrTheGreys) {
+  struct Case {
+    render::Rgb colour;
+    short terminal;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, 16},
+      {{255, 255, 255}, 231},
+      {{255, 0, 0}, 196},
+      {{95, 135, 175}, 67},
+      {{128, 128, 128}, 244},
+      {{0x30, 0x30, 0x30}, 236},
+      {{0xE6, 0x9F, 0x00}, 178},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(frontends::nearest_terminal_colour(c.colour), c.terminal)
+        << int{c.colour.red} << "," << int{c.colour.green} << "," << int{c.colour.blue};
+  }
+}
+
 }  // namespace

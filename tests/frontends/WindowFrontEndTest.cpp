@@ -8,6 +8,7 @@
 #include "frontends/window/WindowFrontEnd.h"
 #include "pc/Speaker.h"
 #include "pc/Video.h"
+#include "render/ColourSets.h"
 #include "render/Render.h"
 #include "support/TempFolder.h"
 
@@ -57,34 +58,47 @@ struct OffscreenWindow {
 };
 
 // The window shows exactly the picture the headless renderer makes, on SDL's software
-// renderer, scaled to 4:3 with every window pixel taken from the picture's pixel below it.
+// renderer, scaled to 4:3 with every window pixel taken from the picture's pixel below it, in
+// the colours of the chosen set and at the size --scale asks for.
 TEST(WindowFrontEnd, ShowsTheRenderedScreenScaledPixelForPixel) {
-  const OffscreenWindow offscreen;
-  [[maybe_unused]] const DriverAllocationsIgnored ignored;
-  frontends::WindowFrontEnd window;
-  ASSERT_TRUE(window.ok()) << window.failure();
-  EXPECT_EQ(window.renderer_name(), "software");
-  const pc::Video video = striped_screen();
-  window.present(video, true);
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> pixels;
-  ASSERT_TRUE(window.read_pixels(width, height, pixels));
-  ASSERT_EQ(width * 3, height * 4);
-  const render::Image image = render::render_screen(video);
-  int wrong = 0;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const render::Rgb expected = image.at(x * image.width / width, y * image.height / height);
-      const std::size_t w = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                             static_cast<std::size_t>(x)) *
-                            3;
-      if (pixels[w] != expected.red || pixels[w + 1] != expected.green ||
-          pixels[w + 2] != expected.blue) {
-        ++wrong;
+  struct Case {
+    const char* colours;
+    int scale;
+    int width;  // of the window, 0: not asked for
+  };
+  for (const Case& c :
+       {Case{"standard", 0, 0}, Case{"high-contrast", 1, 640}, Case{"dark-on-light", 2, 1280}}) {
+    const OffscreenWindow offscreen;
+    [[maybe_unused]] const DriverAllocationsIgnored ignored;
+    const render::ColourSet& set = *render::find_colour_set(c.colours);
+    frontends::WindowFrontEnd window({set.colours, c.scale});
+    ASSERT_TRUE(window.ok()) << window.failure();
+    EXPECT_EQ(window.renderer_name(), "software");
+    const pc::Video video = striped_screen();
+    window.present(video, true);
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+    ASSERT_TRUE(window.read_pixels(width, height, pixels));
+    ASSERT_EQ(width * 3, height * 4);
+    if (c.width > 0) {
+      EXPECT_EQ(width, c.width) << c.colours;
+    }
+    const render::Image image = render::render_screen(video, set.colours);
+    int wrong = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const render::Rgb expected = image.at(x * image.width / width, y * image.height / height);
+        const std::size_t w = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(x)) *
+                              3;
+        if (pixels[w] != expected.red || pixels[w + 1] != expected.green ||
+            pixels[w + 2] != expected.blue) {
+          ++wrong;
+        }
       }
     }
+    EXPECT_EQ(wrong, 0) << c.colours;
   }
-  EXPECT_EQ(wrong, 0);
 }
 
 // Without an audio device the window opens all the same, stays silent, and what the sound

@@ -148,7 +148,7 @@ std::vector<std::string> wrap_words(const std::string& text, std::size_t width) 
   return lines;
 }
 
-TerminalFrontEnd::TerminalFrontEnd() {
+TerminalFrontEnd::TerminalFrontEnd(const render::Colours* colours) : colours_(colours) {
   std::setlocale(LC_ALL, "");
   // newterm, unlike initscr, gives an unusable terminal back instead of ending the program.
   screen_ = newterm(nullptr, stdout, stdin);
@@ -183,8 +183,34 @@ TerminalFrontEnd::TerminalFrontEnd() {
   if (has_colors()) {
     start_color();
     many_colours_ = COLORS >= 16 && COLOR_PAIRS > 256;
+    rgb_colours_ = colours_ != nullptr && COLORS >= 256 && COLOR_PAIRS > 256;
   }
   curs_set(0);
+}
+
+short nearest_terminal_colour(const render::Rgb& colour) {
+  constexpr int kLevels[6] = {0, 95, 135, 175, 215, 255};
+  const auto nearest_level = [&](int value) {
+    int best = 0;
+    for (int i = 1; i < 6; ++i) {
+      if (std::abs(kLevels[i] - value) < std::abs(kLevels[best] - value)) best = i;
+    }
+    return best;
+  };
+  const auto distance = [&](int red, int green, int blue) {
+    return (red - colour.red) * (red - colour.red) +
+           (green - colour.green) * (green - colour.green) +
+           (blue - colour.blue) * (blue - colour.blue);
+  };
+  const int r = nearest_level(colour.red), g = nearest_level(colour.green),
+            b = nearest_level(colour.blue);
+  const int cube = 16 + 36 * r + 6 * g + b;
+  // The greys 232 to 255 are 8, 18, ... 238.
+  const int grey = std::clamp(((colour.red + colour.green + colour.blue) / 3 - 8 + 5) / 10, 0, 23);
+  const int grey_value = 8 + 10 * grey;
+  const bool grey_nearer =
+      distance(grey_value, grey_value, grey_value) < distance(kLevels[r], kLevels[g], kLevels[b]);
+  return static_cast<short>(grey_nearer ? 232 + grey : cube);
 }
 
 TerminalFrontEnd::~TerminalFrontEnd() {
@@ -197,6 +223,13 @@ TerminalFrontEnd::~TerminalFrontEnd() {
 
 int TerminalFrontEnd::pair_for(int foreground, int background) {
   if (!has_colors()) return 0;
+  if (rgb_colours_) {
+    const int pair = background * 16 + foreground + 1;
+    init_pair(static_cast<short>(pair),
+              nearest_terminal_colour(colours_->foreground[static_cast<std::size_t>(foreground)]),
+              nearest_terminal_colour(colours_->background[static_cast<std::size_t>(background)]));
+    return pair;
+  }
   if (many_colours_) {
     auto colour = [](int cga) { return static_cast<short>(kCursesColour[cga & 7] + (cga & 8)); };
     const int pair = background * 16 + foreground + 1;

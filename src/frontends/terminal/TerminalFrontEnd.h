@@ -7,6 +7,7 @@
 
 #include "pc/FrontEnd.h"
 #include "pc/Keyboard.h"
+#include "render/Render.h"
 
 // The curses library's screen, of which this header needs only the name.
 struct screen;
@@ -21,10 +22,13 @@ namespace frontends {
 class TerminalFrontEnd final : public pc::FrontEnd, public pc::KeySource {
  public:
   // Sets the terminal up; when it cannot be used (an unknown TERM), ok() is false and
-  // failure() says why, and the terminal is left as it was.
-  TerminalFrontEnd();
+  // failure() says why, and the terminal is left as it was. Other `colours` than the CGA's
+  // are shown as the nearest of a 256-colour terminal's; with fewer colours the terminal keeps
+  // its own, and colours_kept() says so.
+  explicit TerminalFrontEnd(const render::Colours* colours = nullptr);
   bool ok() const { return screen_ != nullptr; }
   const std::string& failure() const { return failure_; }
+  bool colours_kept() const { return colours_ != nullptr && !rgb_colours_; }
   ~TerminalFrontEnd() override;
   TerminalFrontEnd(const TerminalFrontEnd&) = delete;
   TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
@@ -54,7 +58,13 @@ class TerminalFrontEnd final : public pc::FrontEnd, public pc::KeySource {
   const pc::Video* last_video_ = nullptr;
   std::deque<std::uint8_t> codes_;
   bool many_colours_ = false;
+  const render::Colours* colours_;
+  bool rgb_colours_ = false;
 };
+
+// The colour of a 256-colour terminal (16 to 255: its 6 x 6 x 6 cube and its greys) nearest to
+// `colour`.
+short nearest_terminal_colour(const render::Rgb& colour);
 
 // The DOS key codes of one curses key (wide character or KEY_ code); empty when it has none.
 struct DosKey {

@@ -21,6 +21,9 @@ namespace {
 
 // The CGA screen is 4:3; 640 x 200 dots are shown as 640 x 480.
 constexpr int kWindowWidth = 960;
+// --scale=N opens the window at N times this.
+constexpr int kScaleWidth = 640;
+constexpr int kScaleHeight = 480;
 constexpr int kWindowHeight = 720;
 
 std::optional<int> scan_code_of(SDL_Keycode key) {
@@ -112,7 +115,7 @@ void ignore_log(void*, int, SDL_LogPriority, const char*) {}
 
 }  // namespace
 
-WindowFrontEnd::WindowFrontEnd() {
+WindowFrontEnd::WindowFrontEnd(const WindowLook& look) : look_(look) {
   SDL_LogSetOutputFunction(ignore_log, nullptr);
   const QuietStandardError quiet;
   if (!open_window()) return;
@@ -130,8 +133,8 @@ bool WindowFrontEnd::open_window() {
   window_ = SDL_CreateWindow("bubblesheet",
                              SDL_WINDOWPOS_CENTERED,
                              SDL_WINDOWPOS_CENTERED,
-                             kWindowWidth,
-                             kWindowHeight,
+                             look_.scale > 0 ? kScaleWidth * look_.scale : kWindowWidth,
+                             look_.scale > 0 ? kScaleHeight * look_.scale : kWindowHeight,
                              SDL_WINDOW_RESIZABLE);
   if (window_ != nullptr) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -229,7 +232,7 @@ void WindowFrontEnd::redraw() {
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
   const auto words = static_cast<std::size_t>(pitch / 4) * static_cast<std::size_t>(view.height);
-  scale_nearest(render::render_screen(*last_video_),
+  scale_nearest(render::render_screen(*last_video_, look_.colours),
                 view.width,
                 view.height,
                 {static_cast<std::uint32_t*>(pixels), words},

@@ -25,7 +25,7 @@ namespace frontends {
 // libraries write to standard error while they start is kept off the screen.
 class WindowFrontEnd final : public KeyboardFrontEnd {
  public:
-  WindowFrontEnd();
+  explicit WindowFrontEnd(const WindowLook& look = {});
   ~WindowFrontEnd() override;
   WindowFrontEnd(const WindowFrontEnd&) = delete;
   WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
@@ -74,6 +74,7 @@ class WindowFrontEnd final : public KeyboardFrontEnd {
   std::deque<std::uint8_t> codes_;
   bool closed_ = false;
   std::string failure_;
+  WindowLook look_;
 };
 
 }  // namespace frontends

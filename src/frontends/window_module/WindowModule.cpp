@@ -6,10 +6,10 @@
 
 #include "frontends/window/WindowFrontEnd.h"
 
-extern "C" __attribute__((visibility("default"))) void bubblesheet_open_window_1(
+extern "C" __attribute__((visibility("default"))) void bubblesheet_open_window_2(
     frontends::WindowOpening& opening) {
   try {
-    auto window = std::make_unique<frontends::WindowFrontEnd>();
+    auto window = std::make_unique<frontends::WindowFrontEnd>(opening.look);
     if (window->ok()) {
       opening.window = std::move(window);
     } else {
