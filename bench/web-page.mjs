@@ -37,6 +37,26 @@ console.log("menu_ms", mean(times.menu).toFixed(0));
 const page = await browser.newPage();
 await page.goto(url);
 await page.waitForFunction(atMenu, { polling: 10 });
+// From a key typed at the main menu until the program, woken from its wait, draws the screen
+// for the first time: what a key wait suspended with Asyncify costs. Typing 1 then backspace
+// leaves the menu as it was.
+const keyToPicture = [];
+for (let run = 0; run < Number(runs); run += 1) {
+  for (const key of ["1", "Backspace"]) {
+    keyToPicture.push(await page.evaluate((name) => new Promise((resolve) => {
+      const draw = bubblesheetPage.draw;
+      const typed = performance.now();
+      bubblesheetPage.draw = (...picture) => {
+        bubblesheetPage.draw = draw;
+        resolve(performance.now() - typed);
+        draw.apply(bubblesheetPage, picture);
+      };
+      document.dispatchEvent(new KeyboardEvent("keydown", { key: name }));
+    }), key));
+    await page.waitForFunction(() => bubblesheetPage.idle(), { polling: 10 });
+  }
+}
+console.log("key_ms", mean(keyToPicture).toFixed(1));
 const session = await browser.target().createCDPSession();
 // The renderer of this page: the one whose process holds the page's script.
 const rendererCpu = async () => {

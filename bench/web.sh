@@ -56,6 +56,7 @@ note "terminal: start until the main menu shows" "$((total_ms / runs)) ms"
 note "page: open until its first picture (the title)" "$(value picture_ms) ms"
 report "page: open until the main menu waits" "$(value menu_ms)" ms 1300
 note "  (of which the course's title pause)" "1000 ms"
+report "page: a key typed until its next picture" "$(value key_ms)" ms 16
 report "terminal: CPU over ${seconds} s waiting for a key" \
   "$(awk -v t=$((after - before)) -v hz="$ticks_per_second" 'BEGIN { printf "%.2f", t / hz }')" s 0
 report "page: renderer CPU over ${seconds} s waiting for a key" "$(value idle_cpu_s)" s 0.05
