@@ -62,7 +62,9 @@ std::string item_html(const std::string& section, const Item& item, TextKind kin
 // The head names the questions the passage serves, unless its own text begins by doing so.
 std::string passage_html(const Passage& passage, TextKind kind) {
   const std::string head = "Questions " + passage.items;
-  std::string out = "<div class=\"passage\">\n";
+  // The text that opens a group of data questions stays with its charts, in one column.
+  std::string out =
+      passage.charts.empty() ? "<div class=\"passage\">\n" : "<div class=\"passage data\">\n";
   if (passage.text.rfind(head, 0) != 0) {
     out += "<p class=\"passage-head\">" + escape_html(head) + "</p>\n";
   }

@@ -45,6 +45,62 @@ std::size_t label_at(const std::string& text, int number, std::size_t from) {
   return std::string::npos;
 }
 
+// The words of a text, whatever breaks its lines.
+std::vector<std::string> words_of(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : text) {
+    if (std::isspace(static_cast<unsigned char>(c)) != 0) {
+      if (!word.empty()) words.push_back(std::move(word));
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
+std::string joined(const std::vector<std::string>& words, std::size_t first, std::size_t count) {
+  std::string text;
+  for (std::size_t i = first; i < first + count; ++i) text += (i == first ? "" : " ") + words[i];
+  return text;
+}
+
+// Whether the column holds the text's first words and, after them, its last ones.
+bool holds_whole(const std::vector<std::string>& column, const std::vector<std::string>& text) {
+  constexpr std::size_t kEnds = 3;
+  const std::size_t ends = std::min(kEnds, text.size());
+  const std::string opening = joined(text, 0, ends);
+  const std::string closing = joined(text, text.size() - ends, ends);
+  for (std::size_t start = 0; start + ends <= column.size(); ++start) {
+    if (joined(column, start, ends) != opening) continue;
+    for (std::size_t end = start; end + ends <= column.size(); ++end) {
+      if (joined(column, end, ends) == closing) return true;
+    }
+  }
+  return false;
+}
+
+// The columns of every page, each as its words.
+std::vector<std::vector<std::string>> columns_of(const std::vector<PrintedPage>& pages) {
+  std::vector<std::vector<std::string>> columns;
+  for (const PrintedPage& page : pages) {
+    std::size_t start = 0;
+    for (const std::string_view line : lines_of(page.text)) {
+      const std::size_t end = start + line.size();
+      if (line == std::string_view(&kColumnBreak, 1)) {
+        columns.push_back(words_of(std::string_view(page.text).substr(0, start)));
+        columns.push_back(words_of(std::string_view(page.text).substr(end)));
+        break;
+      }
+      start = end + 1;
+    }
+    if (start >= page.text.size()) columns.push_back(words_of(page.text));
+  }
+  return columns;
+}
+
 class SectionCheck {
  public:
   SectionCheck(const Section& section, const std::vector<PrintedPage>& pages,
@@ -59,6 +115,7 @@ class SectionCheck {
       fault(name + " starts on page " + std::to_string(pages_[first].number) + ", not on page " +
             std::to_string(section_.first_page()) + " as its title cites");
     }
+    check_data_passages();
     std::size_t page = first;
     std::size_t from = 0;
     for (const Item* item : section_.items()) {
@@ -78,6 +135,22 @@ class SectionCheck {
 
  private:
   void fault(const std::string& message) { faults_.push_back(message); }
+
+  void check_data_passages() {
+    const std::vector<std::vector<std::string>> columns = columns_of(pages_);
+    for (const Entry& entry : section_.entries) {
+      const auto* passage = std::get_if<Passage>(&entry);
+      if (passage == nullptr || passage->charts.empty()) continue;
+      const std::vector<std::string> text = words_of(passage->text);
+      if (text.empty()) continue;
+      if (std::none_of(columns.begin(), columns.end(), [&](const auto& column) {
+            return holds_whole(column, text);
+          })) {
+        fault("section " + section_.name + ": the text before questions " + passage->items +
+              " is split across columns or pages");
+      }
+    }
+  }
 
   // The first page printing the section's heading with its page range and, after them, its
   // first question (the contents of the front matter name the sections too).

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <charconv>
 #include <set>
 
+#include "content/MathText.h"
 #include "practicebook/BookSource.h"
 #include "practicebook/ChartSource.h"
 #include "practicebook/FieldText.h"
@@ -13,6 +15,32 @@ namespace {
 const std::set<std::string> kPassageFields = {"items", "text", "chart", "legend", "axis", "game"};
 
 constexpr std::size_t kChoices = 5;
+
+// How a line prints its fractions: stacked (`3/8` between atoms) or with a slash left in the
+// line (`1/x^3`, whose denominator is no atom).
+struct FractionForms {
+  bool stacked = false;
+  bool slashed = false;
+};
+
+FractionForms fraction_forms(const std::string& line) {
+  const std::string html = content::math_html_line(line, false);
+  FractionForms forms{html.find("class=\"fraction\"") != std::string::npos, false};
+  std::string text;
+  bool in_tag = false;
+  for (const char c : html) {
+    if (c == '<' || c == '>') {
+      in_tag = c == '<';
+    } else if (!in_tag) {
+      text += c;
+    }
+  }
+  for (std::size_t at = text.find('/'); at != std::string::npos; at = text.find('/', at + 1)) {
+    if (at > 0 && at + 1 < text.size() && text[at - 1] != ' ' && text[at + 1] != ' ')
+      forms.slashed = true;
+  }
+  return forms;
+}
 
 class SectionReader {
  public:
@@ -80,7 +108,31 @@ class SectionReader {
     } else {
       item.choices = choice_texts(block, choices);
     }
+    check_one_fraction_form(block, item);
     return item;
+  }
+
+  // A reader who sees 3/8 stacked and 1/x^3 with a slash in one question wonders whether they
+  // mean different things: an item prints its fractions one way.
+  void check_one_fraction_form(const content::Block& block, const Item& item) {
+    FractionForms forms;
+    std::vector<std::string> texts = {item.stem, item.column_a, item.column_b};
+    texts.insert(texts.end(), item.choices.begin(), item.choices.end());
+    for (const std::string& text : texts) {
+      for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const FractionForms line = fraction_forms(text.substr(start, end - start));
+        forms.stacked = forms.stacked || line.stacked;
+        forms.slashed = forms.slashed || line.slashed;
+        start = end + 1;
+      }
+    }
+    if (forms.stacked && forms.slashed) {
+      error(block.line,
+            "item " + block.name +
+                " prints some fractions stacked and others with a slash; write them one way, "
+                "with a parenthesized denominator where it is more than one atom: 1/(x^3)");
+    }
   }
 
   // `(A) text` to `(E) text`, one a line; indented lines continue the choice above.

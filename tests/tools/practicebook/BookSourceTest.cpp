@@ -100,6 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"ComparisonWithChoices",
               "=== item 1\n@type qc\n@stem\n@column-a\n1\n@column-b\n2\n@key A\n@choices\n(A) 1\n",
               "S.txt:13"},
+        Fault{"FractionsStackedAndSlashed",
+              kItem + "(A) 1/2\n(B) 1/x^3\n(C) 3\n(D) 4\n(E) 5\n",
+              "S.txt:5"},
+        Fault{"FractionsStackedAndSlashedInTheStem",
+              "=== item 1\n@type qc\n@stem\nIf y = 1/x^2,\n@column-a\n3/4\n@column-b\n1\n@key D\n",
+              "S.txt:5"},
         Fault{"KeyThatIsNoLetter", "=== item 1\n@type qc\n@stem\n@key AB\n", "S.txt:5"}));
 
 }  // namespace

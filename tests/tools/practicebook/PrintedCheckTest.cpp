@@ -1,6 +1,9 @@
 // The check of the printed book's pages, on pages written out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "practicebook/PrintedCheck.h"
 
 namespace practicebook {
@@ -12,7 +15,7 @@ Book two_item_book() {
   section.entries.push_back(Item{1, "qc", "", "1", "2", {}, 'B', {}});
   section.entries.push_back(
       Item{2, "discrete", "2 + 2?", "", "", {"1", "2", "3", "4", "5"}, 'D', {}});
-  return Book{{section}, {}};
+  return Book{{std::move(section)}, {}};
 }
 
 const char* const kTitle = "SECTION I -- QUANTITATIVE (PG. 22-23)\n";
@@ -60,6 +63,43 @@ TEST(PrintedCheck, FindsEachFault) {
     const std::vector<std::string> found = faults(c.printed);
     ASSERT_FALSE(found.empty());
     EXPECT_EQ(found.front().rfind(c.fault, 0), 0u) << found.front();
+  }
+}
+
+// Section I on pages 22-23: data questions opened by a text and a chart, in two columns.
+Book data_passage_book() {
+  Section section{"I", "SECTION I -- QUANTITATIVE        (PG. 22-23)", "", {}};
+  section.entries.push_back(Passage{"1-1",
+                                    "Question 1 refers to the\nfollowing graph of sales.",
+                                    {Chart{ChartKind::kBar, "Sales", {{"May", {3}}}, {}, ""}}});
+  section.entries.push_back(Item{1, "data", "Sales?", "", "", {"1", "2", "3", "4", "5"}, 'C', {}});
+  return Book{{std::move(section)}, {}};
+}
+
+TEST(PrintedCheck, FindsADataPassageSplitAcrossColumns) {
+  const std::string item = "1. Sales?\n(A) 1\n(B) 2\n(C) 3\n(D) 4\n(E) 5\n";
+  struct Case {
+    std::string printed;
+    bool split;
+  };
+  const Case cases[] = {
+      {std::string(kTitle) + "notes\n\v\nQuestion 1 refers to the following\ngraph of sales.\n" +
+           item + "22\f",
+       false},
+      {std::string(kTitle) + "Question 1 refers to the following\n\v\ngraph of sales.\n" + item +
+           "22\f",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printed);
+    std::vector<std::string> found =
+        printed_book_faults(data_passage_book(), printed_pages(c.printed));
+    const bool split =
+        std::find(found.begin(),
+                  found.end(),
+                  "section I: the text before questions 1-1 is split across columns or pages") !=
+        found.end();
+    EXPECT_EQ(split, c.split);
   }
 }
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Prints the built practice book to PDF with headless Chromium on US Letter, reads every page
-# back with pdftotext in content order (the running head, each of the two columns, the foot with the page
-# number), and lets practicebook check the section page ranges and that no item is split.
+# back with pdftotext in content order (the running head, each of the two columns with a line
+# holding a vertical tab between them, the foot with the page number), and lets practicebook
+# check the section page ranges, that no item is split and that each data passage stands whole.
 # Usage: printed_book.sh BUILD_DIR SOURCE_DIR
 set -eu
 build=$1
@@ -25,6 +26,7 @@ page=1
 while [ "$page" -le "$pages" ]; do
   part "$page" 0 0 612 46
   part "$page" 0 46 306 696
+  printf '\v\n'
   part "$page" 306 46 306 696
   part "$page" 0 742 612 50
   printf '\f'
