@@ -362,14 +362,14 @@ void read_diagram(Figure& figure) {
 const std::vector<Figure>& figures() {
   static const std::vector<Figure> table = [] {
     std::vector<Figure> read = {
-        {"I", 12, "explain", 15, {}},
+        {"I", 12, "explain", 15, {}, {}, {}},
         // The name of P inside its circle, by its centre.
-        {"I", 14, "explain", 17, {{3, 5}}},
-        {"I", 19, "page2", 24, {}},
-        {"I", 29, "explain", 37, {}},
-        {"V", 8, "explain", 347, {}},
-        {"V", 12, "explain", 351, {}},
-        {"V", 30, "explain", 369, {}},
+        {"I", 14, "explain", 17, {{3, 5}}, {}, {}},
+        {"I", 19, "page2", 24, {}, {}, {}},
+        {"I", 29, "explain", 37, {}, {}, {}},
+        {"V", 8, "explain", 347, {}, {}, {}},
+        {"V", 12, "explain", 351, {}, {}, {}},
+        {"V", 30, "explain", 369, {}, {}, {}},
     };
     for (Figure& figure : read) read_diagram(figure);
     return read;
