@@ -70,7 +70,8 @@ set(BUBBLESHEET_MAINTAINER "bubblesheet developers <maintainers@bubblesheet.exam
 configure_file(${packaging_dir}/changelog.in ${CMAKE_BINARY_DIR}/doc/changelog @ONLY)
 bubblesheet_gzip(${CMAKE_BINARY_DIR}/doc/changelog ${CMAKE_BINARY_DIR}/doc/changelog.gz)
 add_custom_target(compressed_documents ALL DEPENDS ${man_pages} ${CMAKE_BINARY_DIR}/doc/changelog.gz)
-install(FILES ${CMAKE_BINARY_DIR}/book/practice-book.html ${packaging_dir}/copyright
+install(FILES ${CMAKE_BINARY_DIR}/book/practice-book.html
+              ${CMAKE_BINARY_DIR}/book/practice-book-large.html ${packaging_dir}/copyright
               ${CMAKE_BINARY_DIR}/doc/changelog.gz
         DESTINATION ${BUBBLESHEET_DOC_INSTALL_DIR})
 

@@ -130,9 +130,10 @@ std::string notes_page_html() {
                    "scored; mark every answer on the screen.</p>\n");
 }
 
-std::string contents_html(const Book& book) {
-  std::string out =
-      "<table class=\"contents\">\n<tr><th>Section</th><th>Pages</th><th>Questions</th></tr>\n";
+std::string contents_html(const Book& book, Edition edition) {
+  std::string out = std::string("<table class=\"contents\">\n<tr><th>Section</th><th>") +
+                    (edition == Edition::kLargePrint ? "Pages in the standard book" : "Pages") +
+                    "</th><th>Questions</th></tr>\n";
   for (const Section& section : book.sections) {
     out += "<tr><td><a href=\"#section-" + section.name + "\">" + escape_html(section.heading()) +
            "</a></td><td>" + escape_html(section.pages()) + "</td><td>" +
@@ -143,10 +144,15 @@ std::string contents_html(const Book& book) {
 
 // The margins of every page: the number at the foot; over a section's later pages its name
 // and range; the first page of a section numbered as its title cites.
-std::string page_rules(const Book& book) {
+std::string page_rules(const Book& book, Edition edition) {
   std::string out;
   for (const Section& section : book.sections) {
     const std::string name = page_name(section);
+    // The large-print book numbers its pages on its own: its heads name no standard pages.
+    if (edition == Edition::kLargePrint) {
+      out += "@page " + name + " { @top-center { content: \"" + section.heading() + "\"; } }\n";
+      continue;
+    }
     out += "@page " + name + " { @top-center { content: \"" + section.heading() + "  " +
            section.pages() + "\"; } }\n";
     if (section.first_page() > 0) {
@@ -177,17 +183,22 @@ std::string key_table_html(const Section& section) {
 
 }  // namespace
 
-std::string book_html(const Book& book, const BookTexts& texts) {
+std::string book_html(const Book& book, const BookTexts& texts, Edition edition) {
+  const bool large = edition == Edition::kLargePrint;
   std::string out =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<title>Practicing to Take the VUR General Test - No. 4: the practice book</title>\n"
-      "<style>\n" +
-      texts.style_sheet + "</style>\n<style>\n" + page_rules(book) + "</style>\n</head>\n<body>\n";
-  out += page_html(
-      "front", "front-page", markdown_html(texts.front_page_markdown) + contents_html(book));
+      std::string("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n") +
+      "<title>Practicing to Take the VUR General Test - No. 4: the practice book" +
+      (large ? ", large print" : "") + "</title>\n<style>\n" + texts.style_sheet +
+      (large ? texts.large_print_style_sheet : "") + "</style>\n<style>\n" +
+      page_rules(book, edition) + "</style>\n</head>\n<body>\n";
+  out += page_html("front",
+                   "front-page",
+                   (large ? markdown_html(texts.large_print_note_markdown) : "") +
+                       markdown_html(texts.front_page_markdown) + contents_html(book, edition));
   int next_page = 0;
   for (const Section& section : book.sections) {
-    for (int page = next_page; next_page > 0 && page < section.first_page(); ++page)
+    // The notes pages keep the standard book's numbering; the large print has its own.
+    for (int page = next_page; !large && next_page > 0 && page < section.first_page(); ++page)
       out += notes_page_html();
     out += section_html(section);
     next_page = section.last_page() + 1;

@@ -45,6 +45,11 @@ int main(int argc, char** argv) {
   app.add_option("--content", content, "folder of the course sources")->capture_default_str();
   app.add_option("--out", out, "the book's HTML file")->capture_default_str();
   app.add_flag("--strict", options.strict, "a section source that is missing is an error");
+  bool large_print = false;
+  app.add_flag("--large-print",
+               large_print,
+               "write the large-print edition: 18-point type in one column, page numbers of its "
+               "own");
   std::string printed;
   app.add_option("--check-printed",
                  printed,
@@ -65,11 +70,16 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path book_dir = std::filesystem::path(content) / "book";
     const practicebook::BookTexts texts{read_file(book_dir / "front-page.md"),
-                                        read_file(book_dir / "book.css")};
+                                        read_file(book_dir / "book.css"),
+                                        read_file(book_dir / "large-print.md"),
+                                        read_file(book_dir / "large-print.css")};
     const std::filesystem::path target(out);
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
     std::ofstream file(target, std::ios::binary);
-    file << practicebook::book_html(book, texts);
+    file << practicebook::book_html(
+        book,
+        texts,
+        large_print ? practicebook::Edition::kLargePrint : practicebook::Edition::kStandard);
     if (!file.flush()) throw std::runtime_error("cannot write " + out);
   } catch (const std::exception& failure) {
     std::cerr << "practicebook: " << failure.what() << "\n";

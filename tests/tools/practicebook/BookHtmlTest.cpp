@@ -32,7 +32,10 @@ Book small_book() {
   return Book{{quantitative, verbal}, {}};
 }
 
-const BookTexts kTexts{"# How to use <script>x</script>\n\nType `make run`.\n", "body { }\n"};
+const BookTexts kTexts{"# How to use <script>x</script>\n\nType `make run`.\n",
+                       "body { }\n",
+                       "**The large-print edition.**\n",
+                       ".large { }\n"};
 
 TEST(BookHtml, EscapesEveryTextOfTheSources) {
   const std::string html = book_html(small_book(), kTexts);
@@ -111,4 +114,28 @@ TEST(BookHtml, RendersTheFrontPageFromMarkdown) {
 }
 
 }  // namespace
+// The large-print book: the same sections and answer key, its own style rules and first-page
+// note, and page numbers of its own (no section's first page set to the standard number, no
+// notes pages kept for the standard numbering).
+TEST(BookHtml, TheLargePrintBookHasTheSameContentWithPagesOfItsOwn) {
+  const Book book = small_book();
+  const std::string standard = book_html(book, kTexts);
+  const std::string large = book_html(book, kTexts, Edition::kLargePrint);
+  const auto from = [](const std::string& html, const std::string& start) {
+    return html.substr(html.find(start));
+  };
+  EXPECT_EQ(from(large, "<section class=\"answer-key\""),
+            from(standard, "<section class=\"answer-key\""));
+  EXPECT_EQ(count(large, "class=\"item\""), count(standard, "class=\"item\""));
+  EXPECT_NE(large.find(".large { }"), std::string::npos);
+  EXPECT_EQ(standard.find(".large { }"), std::string::npos);
+  EXPECT_LT(large.find("The large-print edition."), large.find("How to use"));
+  EXPECT_EQ(standard.find("The large-print edition."), std::string::npos);
+  EXPECT_NE(standard.find("counter-set: page"), std::string::npos);
+  EXPECT_EQ(large.find("counter-set: page"), std::string::npos);
+  EXPECT_NE(large.find("Pages in the standard book"), std::string::npos);
+  EXPECT_EQ(count(standard, "class=\"page notes-page\""), 1u) << "page 28 between the sections";
+  EXPECT_EQ(count(large, "class=\"page notes-page\""), 0u);
+}
+
 }  // namespace practicebook

@@ -34,7 +34,9 @@ std::string trimmed(const std::string& line) {
   return start == std::string::npos ? "" : line.substr(start);
 }
 
-class PracticeBook : public ::testing::Test {
+// Each test runs on the standard book and on the large-print one: the same questions, figures
+// and answer key.
+class PracticeBook : public ::testing::TestWithParam<const char*> {
  protected:
   struct SourceSection {
     const content::SectionPlan* plan;
@@ -43,7 +45,7 @@ class PracticeBook : public ::testing::Test {
 
   void SetUp() override {
     book_ = test_support::file_text(std::filesystem::path(BUBBLESHEET_BINARY_DIR) / "book" /
-                                    "practice-book.html");
+                                    GetParam());
     ASSERT_FALSE(book_.empty()) << "the build writes the book";
     for (const content::SectionPlan& plan : content::section_plans()) {
       const auto path = kSources / "sections" / (std::string(plan.name) + ".txt");
@@ -69,7 +71,7 @@ class PracticeBook : public ::testing::Test {
   std::vector<SourceSection> sections_;
 };
 
-TEST_F(PracticeBook, HoldsEveryItemWithItsStemAndEveryChoice) {
+TEST_P(PracticeBook, HoldsEveryItemWithItsStemAndEveryChoice) {
   std::size_t items = 0;
   for (const SourceSection& section : sections_) {
     for (const content::Block* item : blocks(section, "item")) {
@@ -117,7 +119,7 @@ TEST_F(PracticeBook, HoldsEveryItemWithItsStemAndEveryChoice) {
   EXPECT_EQ(count(book_, "<div class=\"item\""), planned);
 }
 
-TEST_F(PracticeBook, KeyTableHoldsEverySectionsKeysInItemOrder) {
+TEST_P(PracticeBook, KeyTableHoldsEverySectionsKeysInItemOrder) {
   for (const SourceSection& section : sections_) {
     const std::string table =
         between(book_,
@@ -136,7 +138,7 @@ TEST_F(PracticeBook, KeyTableHoldsEverySectionsKeysInItemOrder) {
   }
 }
 
-TEST_F(PracticeBook, StartsEachSectionWithItsTitleAndPageRange) {
+TEST_P(PracticeBook, StartsEachSectionWithItsTitleAndPageRange) {
   for (const SourceSection& section : sections_) {
     const std::string title = blocks(section, "section").front()->field("title")->argument;
     const auto pages = title.find("(PG. ");
@@ -154,7 +156,7 @@ TEST_F(PracticeBook, StartsEachSectionWithItsTitleAndPageRange) {
   }
 }
 
-TEST_F(PracticeBook, DrawsEveryChartWithOneMarkPerValue) {
+TEST_P(PracticeBook, DrawsEveryChartWithOneMarkPerValue) {
   std::size_t charts = 0;
   for (const SourceSection& section : sections_) {
     for (const content::Block* passage : blocks(section, "passage")) {
@@ -216,7 +218,7 @@ std::vector<std::string> cells(const std::string& table, const std::string& kind
 
 // The book prints, for each measure, the very tables the course reads: every raw score from 0
 // to the measure's item count with its scaled score and percentile rank.
-TEST_F(PracticeBook, PrintsTheCoursesScoreTablesAfterTheAnswerKey) {
+TEST_P(PracticeBook, PrintsTheCoursesScoreTablesAfterTheAnswerKey) {
   const struct {
     const char* name;
     int scaled_frame;
@@ -239,6 +241,9 @@ TEST_F(PracticeBook, PrintsTheCoursesScoreTablesAfterTheAnswerKey) {
     EXPECT_EQ(cells(table, "percentile"), course_table(measure.percentile_frame)) << measure.name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, PracticeBook,
+                         ::testing::Values("practice-book.html", "practice-book-large.html"));
 
 }  // namespace
 }  // namespace practicebook
