@@ -70,11 +70,14 @@ WebHost::WebHost() : files_(kCourseFolder) {
         },
         nullptr);
   }
-  page_progress_ = std::make_unique<host::web::PageProgress>(
-      progress_ ? static_cast<pc::CourseProgress&>(*progress_) : no_progress_);
+  pc::CourseProgress* progress = &page_progress_;
+  if (progress_) {
+    both_progress_ = std::make_unique<pc::BothProgress>(*progress_, page_progress_);
+    progress = both_progress_.get();
+  }
   front_end_.on_results_wanted([this] { show_results(); });
   machine_ = std::make_unique<pc::Machine>(
-      pc::MachineParts{*keys, *clock, *console, *printer, files_, front_end, page_progress_.get()});
+      pc::MachineParts{*keys, *clock, *console, *printer, files_, front_end, progress});
   if (journal_ && journal_->replaying()) {
     // Nothing is shown or sounded until the replay has caught up; then the screen as it is.
     machine_->set_front_end(nullptr);

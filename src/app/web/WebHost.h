@@ -57,8 +57,8 @@ class WebHost {
   std::unique_ptr<host::ResultsFolder> results_folder_;
   std::unique_ptr<host::web::StoredResults> results_;
   std::unique_ptr<host::HostProgress> progress_;
-  pc::NoProgress no_progress_;
-  std::unique_ptr<host::web::PageProgress> page_progress_;
+  host::web::PageProgress page_progress_;
+  std::unique_ptr<pc::BothProgress> both_progress_;
   std::unique_ptr<pc::Machine> machine_;
 };
 

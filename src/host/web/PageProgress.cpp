@@ -7,14 +7,12 @@ EM_JS(void, page_book_at, (const char* section, int item),
 
 namespace host::web {
 
-void PageProgress::section_started(int place, std::string_view name, int limit_seconds) {
+void PageProgress::section_started(int /*place*/, std::string_view name, int /*limit_seconds*/) {
   section_ = name;
   item_ = 0;
-  inner_.section_started(place, name, limit_seconds);
 }
 
 void PageProgress::item_reached(int item) {
-  inner_.item_reached(item);
   if (item == item_) return;
   item_ = item;
   page_book_at(section_.c_str(), item);
