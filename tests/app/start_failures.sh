@@ -6,6 +6,7 @@
 # Usage: start_failures.sh BUILD_DIR
 set -u
 program=$(cd "$1" && pwd)/bubblesheet
+[ -f "$1/course/VUR4.CFG" ] || { echo "SKIP: the bundled course is not built"; exit 77; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export XDG_STATE_HOME="$tmp/state" XDG_DATA_HOME="$tmp/data"
