@@ -213,5 +213,68 @@ TEST(Figures, HoldTheStatedCoordinatesLengthsAndAngles) {
   }
 }
 
+TEST(Figures, HaveATextAlternativeFromTheirData) {
+  static const std::regex alternative(R"re(<svg [^>]*role="img" aria-label="([^"]+)")re");
+  for (const auto& [section, item] : items()) {
+    if (!item->figure) continue;
+    const Figure& figure = *item->figure;
+    SCOPED_TRACE(section + " item " + std::to_string(item->number));
+    const std::string html = figure_html(figure);
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(html, found, alternative));
+    const std::string text = found[1];
+    for (const FigurePoint& point : figure.points) {
+      if (!point.labeled) continue;
+      EXPECT_NE(text.find(point.name), std::string::npos) << point.name << " in " << text;
+      if (figure.axes) {
+        const std::string at = "(" + std::to_string(static_cast<int>(point.x)) + ", " +
+                               std::to_string(static_cast<int>(point.y)) + ")";
+        EXPECT_NE(text.find(point.name + " at " + at), std::string::npos) << at << " in " << text;
+      }
+    }
+    for (const FigureMark& mark : figure.marks) {
+      std::string label = mark.label;
+      if (label.ends_with("deg")) label.replace(label.size() - 3, 3, " degrees");
+      EXPECT_NE(text.find(label), std::string::npos) << label << " in " << text;
+    }
+  }
+}
+
+// The numbers of the y-axis stand left of their ticks, a minus sign clear of the tick.
+TEST(FigureAxes, TickNumbersEndClearOfTheYAxis) {
+  Figure plane;
+  plane.axes = true;
+  plane.x_min = plane.y_min = -4;
+  plane.x_max = plane.y_max = 7;
+  plane.points.push_back({"P", 1, 1, true, true});
+  const std::string svg = figure_html(plane);
+  std::smatch axis;
+  ASSERT_TRUE(std::regex_search(
+      svg,
+      axis,
+      std::regex(R"re(<line class="axis" x1="[-\d.]+" y1="([-\d.]+)" x2="[-\d.]+" y2="[-\d.]+"/>
+<line class="axis" x1="([-\d.]+)")re")));
+  const double x_axis_y = std::stod(axis[1]), y_axis_x = std::stod(axis[2]);
+  constexpr double kFontSize = 11, kTickHalf = 3, kClearance = 2;
+  static const std::regex number(
+      R"re(<text class="label" x="([-\d.]+)" y="([-\d.]+)" text-anchor="(\w+)">((?:−)?\d+)</text>)re");
+  std::size_t checked = 0;
+  for (std::sregex_iterator it(svg.begin(), svg.end(), number), end; it != end; ++it) {
+    // The numbers of the x-axis stand on one line under it.
+    if (std::abs(std::stod((*it)[2]) - (x_axis_y + 15)) < 0.05) continue;
+    const std::string text = (*it)[4];
+    const double width =
+        static_cast<double>(text.starts_with("−") ? text.size() - 2 : text.size()) * 0.6 *
+        kFontSize;
+    const std::string anchor = (*it)[3];
+    const double right = std::stod((*it)[1]) + (anchor == "end"      ? 0
+                                                : anchor == "middle" ? width / 2
+                                                                     : width);
+    EXPECT_LE(right, y_axis_x - kTickHalf - kClearance) << (*it)[0];
+    ++checked;
+  }
+  EXPECT_EQ(checked, 5u);  // the even ticks of a long axis: -4, -2, 2, 4 and 6
+}
+
 }  // namespace
 }  // namespace practicebook

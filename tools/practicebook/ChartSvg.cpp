@@ -11,7 +11,17 @@
 namespace practicebook {
 namespace {
 
-constexpr double kWidth = 600;
+// The drawing in CSS pixels, drawn at its own size: it fits the printed book's column (3.47
+// inches, 333 px), so that a label of kFontSize px prints at 8.25 pt.
+constexpr double kWidth = 330;
+constexpr double kFontSize = 11;
+// How wide a label of DejaVu Sans is, near enough, for placing it: digits and letters average
+// six tenths of the font size.
+constexpr double kCharWidth = 0.6 * kFontSize;
+
+double label_width(const std::string& text) {
+  return static_cast<double>(text.size()) * kCharWidth;
+}
 
 // Greys that stay apart on a black-and-white printer, in series order.
 constexpr std::array<const char*, 5> kSeriesFills = {
@@ -27,21 +37,44 @@ std::string text_element(double x, double y, const char* anchor, const std::stri
          "\"" + extra + ">" + escape_html(text) + "</text>\n";
 }
 
+// What the chart shows, in words, for a reader who cannot see it: its title, the axis, and
+// every row with its values by series.
+std::string chart_description(const Chart& chart) {
+  const char* kind = chart.kind == ChartKind::kPie    ? "Pie chart"
+                     : chart.kind == ChartKind::kLine ? "Line graph"
+                                                      : "Bar graph";
+  std::string text = std::string(kind) + ": " + chart.title + ".";
+  if (!chart.axis.empty()) text += " " + chart.axis + ".";
+  for (std::size_t row = 0; row < chart.rows.size(); ++row) {
+    text += (row == 0 ? " " : "; ") + chart.rows[row].label;
+    const std::vector<double>& values = chart.rows[row].values;
+    for (std::size_t series = 0; series < values.size(); ++series) {
+      text += (series == 0 ? " " : ", ") +
+              (series < chart.legend.size() ? chart.legend[series] + " " : std::string()) +
+              format_number(values[series]);
+    }
+  }
+  return text + ".";
+}
+
 std::string svg_open(const Chart& chart, double height) {
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart-figure\" viewBox=\"0 0 " +
          coordinate(kWidth) + " " + coordinate(height) + "\" width=\"" + coordinate(kWidth) +
-         "\" height=\"" + coordinate(height) + "\" role=\"img\" aria-label=\"" +
-         escape_html(chart.title) + "\">\n";
+         "\" height=\"" + coordinate(height) + "\" font-size=\"" + coordinate(kFontSize) +
+         "\" role=\"img\" aria-label=\"" + escape_html(chart_description(chart)) + "\">\n";
 }
 
 // The plotting area of a bar or line chart: the value axis at the left, the row labels below.
 struct Plot {
-  double left = 80;
-  double right = kWidth - 20;
-  double top = 20;
-  double bottom = 250;
+  double left = 58;
+  double right = kWidth - 8;
+  double top = 14;
+  double bottom = 170;
   ValueAxis axis;
   std::size_t rows = 1;
+  // Row labels wider than their rows are set slanting, reading up to the right.
+  bool slanted = false;
+  double label_depth = 18;  // from the plot's foot to the labels' foot
   double y(double value) const { return bottom - axis.fraction(value) * (bottom - top); }
   double row_width() const { return (right - left) / static_cast<double>(rows); }
   double row_centre(std::size_t row) const {
@@ -56,6 +89,12 @@ Plot plot_for(const Chart& chart) {
   Plot plot;
   plot.axis = value_axis_for(values);
   plot.rows = std::max<std::size_t>(chart.rows.size(), 1);
+  double widest = 0;
+  for (const ChartRow& row : chart.rows) widest = std::max(widest, label_width(row.label));
+  if (widest > plot.row_width() - 4) {
+    plot.slanted = true;
+    plot.label_depth = 8 + (widest + kFontSize) * std::numbers::sqrt2 / 2;
+  }
   return plot;
 }
 
@@ -73,15 +112,26 @@ std::string axes_svg(const Chart& chart, const Plot& plot) {
   out += "<line x1=\"" + coordinate(plot.left) + "\" y1=\"" + zero + "\" x2=\"" +
          coordinate(plot.right) + "\" y2=\"" + zero + "\" class=\"axis\"/>\n";
   for (std::size_t row = 0; row < chart.rows.size(); ++row) {
-    out += text_element(plot.row_centre(row), plot.bottom + 18, "middle", chart.rows[row].label);
+    const double x = plot.row_centre(row);
+    if (plot.slanted) {
+      const double y = plot.bottom + 12;
+      out += text_element(
+          x + 4,
+          y,
+          "end",
+          chart.rows[row].label,
+          " transform=\"rotate(-45 " + coordinate(x + 4) + " " + coordinate(y) + ")\"");
+    } else {
+      out += text_element(x, plot.bottom + plot.label_depth, "middle", chart.rows[row].label);
+    }
   }
   if (!chart.axis.empty()) {
     const double middle = (plot.top + plot.bottom) / 2;
-    out += text_element(16,
+    out += text_element(12,
                         middle,
                         "middle",
                         chart.axis,
-                        " transform=\"rotate(-90 16 " + coordinate(middle) + ")\"");
+                        " transform=\"rotate(-90 12 " + coordinate(middle) + ")\"");
   }
   return out + "</g>\n";
 }
@@ -89,10 +139,11 @@ std::string axes_svg(const Chart& chart, const Plot& plot) {
 // One swatch and name per series, in a row under the plot.
 std::string legend_svg(const Chart& chart, double y) {
   std::string out = "<g class=\"legend\">\n";
+  constexpr double kLeft = 20;
   const double width =
-      (kWidth - 80) / static_cast<double>(std::max<std::size_t>(chart.legend.size(), 1));
+      (kWidth - kLeft) / static_cast<double>(std::max<std::size_t>(chart.legend.size(), 1));
   for (std::size_t series = 0; series < chart.legend.size(); ++series) {
-    const double x = 80 + static_cast<double>(series) * width;
+    const double x = kLeft + static_cast<double>(series) * width;
     out += "<rect x=\"" + coordinate(x) + "\" y=\"" + coordinate(y - 10) +
            "\" width=\"12\" height=\"12\" fill=\"" + series_fill(series) +
            "\" class=\"swatch\"/>\n";
@@ -101,8 +152,10 @@ std::string legend_svg(const Chart& chart, double y) {
   return out + "</g>\n";
 }
 
+double legend_line(const Plot& plot) { return plot.bottom + plot.label_depth + 24; }
+
 double plotted_height(const Chart& chart, const Plot& plot) {
-  return plot.bottom + (chart.legend.empty() ? 32 : 58);
+  return chart.legend.empty() ? plot.bottom + plot.label_depth + 8 : legend_line(plot) + 8;
 }
 
 std::string bar_marks(const Chart& chart, const Plot& plot) {
@@ -145,10 +198,22 @@ std::string line_marks(const Chart& chart, const Plot& plot) {
   return out;
 }
 
+// Each slice's name, and under it its value, outside the circle at the slice's middle.
+std::string pie_label(double x, double y, double across, double upward, const ChartRow& row) {
+  constexpr double kLine = kFontSize + 2;
+  const char* anchor = across > 0.2 ? "start" : across < -0.2 ? "end" : "middle";
+  const double first = y + 4 - kLine * (1 + upward) / 2;
+  const std::string at = "x=\"" + coordinate(x) + "\"";
+  return "<text " + at + " y=\"" + coordinate(first) + "\" text-anchor=\"" + anchor +
+         "\" class=\"value\"><tspan " + at + ">" + escape_html(row.label) + "</tspan><tspan " + at +
+         " dy=\"" + coordinate(kLine) + "\">" + format_number(row.values.front()) +
+         "</tspan></text>\n";
+}
+
 std::string pie_svg(const Chart& chart) {
   constexpr double kCentreX = kWidth / 2;
-  constexpr double kCentreY = 165;
-  constexpr double kRadius = 120;
+  constexpr double kRadius = 62;
+  constexpr double kCentreY = kRadius + 44;
   double total = 0;
   for (const ChartRow& row : chart.rows) total += row.values.front();
   std::string out = svg_open(chart, 2 * kCentreY);
@@ -174,15 +239,9 @@ std::string pie_svg(const Chart& chart) {
              "," + coordinate(y2) + " Z\" fill=\"" + fill + "\"/>\n";
     }
     const double middle = (start + end) / 2;
-    const auto [x, y] = point(middle, kRadius + 12);
-    const double across = std::sin(2 * std::numbers::pi * middle);
-    const char* anchor = across > 0.2 ? "start" : across < -0.2 ? "end" : "middle";
-    out +=
-        text_element(x,
-                     y + 4,
-                     anchor,
-                     chart.rows[row].label + ": " + format_number(chart.rows[row].values.front()),
-                     " class=\"value\"");
+    const auto [x, y] = point(middle, kRadius + 10);
+    const double angle = 2 * std::numbers::pi * middle;
+    out += pie_label(x, y, std::sin(angle), std::cos(angle), chart.rows[row]);
     start = end;
   }
   return out + "</svg>\n";
@@ -196,7 +255,7 @@ std::string chart_svg(const Chart& chart) {
   std::string out = svg_open(chart, plotted_height(chart, plot));
   out += axes_svg(chart, plot);
   out += chart.kind == ChartKind::kLine ? line_marks(chart, plot) : bar_marks(chart, plot);
-  if (!chart.legend.empty()) out += legend_svg(chart, plot.bottom + 46);
+  if (!chart.legend.empty()) out += legend_svg(chart, legend_line(plot));
   return out + "</svg>\n";
 }
 

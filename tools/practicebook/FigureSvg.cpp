@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "practicebook/HtmlText.h"
 #include "practicebook/ValueAxis.h"
@@ -35,6 +37,80 @@ std::string num(double value) { return format_number(std::round(value * 10) / 10
 // not be: plain text with the signs of the notation (50deg as 50°, pi as π).
 std::string label_text(const std::string& label) { return line_html(label, TextKind::kProse); }
 
+// A label as words read it: 50deg as 50 degrees, sqrt(3) as square root of 3.
+std::string spoken(std::string label) {
+  for (const auto& [notation, words] :
+       {std::pair<std::string, std::string>{"deg", " degrees"}, {"sqrt", "square root of "}}) {
+    for (auto at = label.find(notation); at != std::string::npos;
+         at = label.find(notation, at + words.size())) {
+      label.replace(at, notation.size(), words);
+    }
+  }
+  return label;
+}
+
+// The names of a mark's points, or nothing when one of them is a place left unlabeled.
+std::string named(const Figure& figure, const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) {
+    const FigurePoint* point = figure.point(name);
+    if (point == nullptr || !point->labeled) return "";
+    text += name;
+  }
+  return text;
+}
+
+// A mark as `kind NAMES`, or `a kind` where its points have no labels.
+std::string mark_name(const Figure& figure, const FigureMark& mark, const std::string& kind) {
+  const std::string names = named(figure, mark.points);
+  if (!names.empty()) return kind + " " + names;
+  return (kind.front() == 'a' ? "an " : "a ") + kind;
+}
+
+// What the figure shows, in words, for a reader who cannot see it: the plane and its
+// points with their coordinates, or the points, and every mark with its label.
+std::string figure_description(const Figure& figure) {
+  std::vector<std::string> parts;
+  if (figure.axes) {
+    parts.push_back("the xy-plane, x from " + num(figure.x_min) + " to " + num(figure.x_max) +
+                    " and y from " + num(figure.y_min) + " to " + num(figure.y_max));
+  }
+  std::string points;
+  for (const FigurePoint& point : figure.points) {
+    if (!point.labeled) continue;
+    points += (points.empty() ? "" : ", ") + point.name;
+    if (figure.axes) points += " at (" + num(point.x) + ", " + num(point.y) + ")";
+  }
+  if (!points.empty()) parts.push_back("points " + points);
+  for (const FigureMark& mark : figure.marks) {
+    const std::string label = mark.label.empty() ? "" : ", labeled " + spoken(mark.label);
+    switch (mark.kind) {
+      case FigureMarkKind::kSegment:
+        parts.push_back(mark_name(figure, mark, "segment") + label);
+        break;
+      case FigureMarkKind::kLine: {
+        const std::string through = named(figure, mark.points);
+        parts.push_back(
+            (mark.label.empty() ? "a line" : "line " + spoken(mark.label)) +
+            (through.empty() ? "" : " through " + mark.points[0] + " and " + mark.points[1]));
+        break;
+      }
+      case FigureMarkKind::kCircle:
+        parts.push_back("circle with center " + mark.points[0] + label);
+        break;
+      case FigureMarkKind::kAngle:
+        parts.push_back(mark_name(figure, mark, "angle") + label);
+        break;
+      case FigureMarkKind::kRightAngle:
+        parts.push_back(mark_name(figure, mark, "right angle"));
+        break;
+    }
+  }
+  std::string text = "Figure:";
+  for (std::size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? " " : "; ") + parts[i];
+  return text + (figure.to_scale ? "." : ". Not drawn to scale.");
+}
+
 class FigureDrawing {
  public:
   explicit FigureDrawing(const Figure& figure) : figure_(figure) { fit(); }
@@ -43,7 +119,8 @@ class FigureDrawing {
     std::string out =
         "<svg class=\"figure-svg\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
         num(kWidth) + " " + num(height_) + "\" width=\"" + num(kWidth) + "\" height=\"" +
-        num(height_) + "\" role=\"img\">\n";
+        num(height_) + "\" role=\"img\" aria-label=\"" + escape_html(figure_description(figure_)) +
+        "\">\n";
     if (figure_.axes) out += axes();
     for (const FigureMark& mark : figure_.marks) out += this->mark(mark);
     for (const FigurePoint& point : figure_.points) out += this->point(point);
@@ -109,9 +186,10 @@ class FigureDrawing {
   Vec at(const FigurePoint& point) const { return at(point.x, point.y); }
   Vec at(const std::string& name) const { return at(*figure_.point(name)); }
 
-  static std::string text(Vec where, const std::string& label, const char* extra = "") {
+  static std::string text(Vec where, const std::string& label, const char* extra = "",
+                          const char* anchor = "middle") {
     return "<text class=\"label\" x=\"" + num(where.x) + "\" y=\"" + num(where.y + 4) +
-           "\" text-anchor=\"middle\"" + extra + ">" + label_text(label) + "</text>\n";
+           "\" text-anchor=\"" + anchor + "\"" + extra + ">" + label_text(label) + "</text>\n";
   }
   // A name of one small letter stands for a variable or a line, as x, y and t: in italics, as
   // the text sets it; capitals name points and stand upright.
@@ -212,7 +290,9 @@ class FigureDrawing {
       if (y == 0) continue;
       const Vec t = at(0, y);
       out += line(t + Vec{-3, 0}, t + Vec{3, 0}, "axis");
-      if (labeled_tick(y, figure_.y_max - figure_.y_min)) out += text(t + Vec{-10, 0}, tick(y));
+      // Ends clear of the tick, so that a minus sign never runs into the axis.
+      if (labeled_tick(y, figure_.y_max - figure_.y_min))
+        out += text(t + Vec{-6, 0}, tick(y), "", "end");
     }
     return out;
   }

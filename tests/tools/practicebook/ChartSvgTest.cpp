@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <regex>
@@ -7,6 +8,7 @@
 #include "TextSearch.h"
 #include "practicebook/ChartHtml.h"
 #include "practicebook/ChartSvg.h"
+#include "practicebook/HtmlText.h"
 #include "practicebook/ValueAxis.h"
 
 namespace practicebook {
@@ -50,6 +52,57 @@ TEST_P(EveryChartKind, DrawsOneMarkAndOneLabelPerValue) {
   }
   EXPECT_NE(html.find("Sales &lt;2020-2022&gt;"), std::string::npos);
   EXPECT_EQ(html.find("<2020"), std::string::npos);
+}
+
+// The book's column on US Letter with 0.6-inch margins and a 0.35-inch gap, in CSS pixels.
+constexpr double kPrintedColumnPx = (8.5 - 2 * 0.6 - 0.35) / 2 * 96;
+
+TEST_P(EveryChartKind, PrintsItsLabelsAtEightPointsOrMore) {
+  if (GetParam() == ChartKind::kTable) GTEST_SKIP() << "a table is text of the page";
+  Chart chart = two_series_bars();
+  chart.kind = GetParam();
+  if (chart.kind == ChartKind::kPie) chart.legend.clear();
+  const std::string svg = chart_svg(chart);
+  std::smatch open;
+  ASSERT_TRUE(std::regex_search(
+      svg,
+      open,
+      std::regex(
+          R"re(viewBox="0 0 ([\d.]+) [\d.]+" width="([\d.]+)"[^>]* font-size="([\d.]+)")re")));
+  const double shown_px = std::min(std::stod(open[2]), kPrintedColumnPx);
+  const double points_per_unit = shown_px / std::stod(open[1]) * 0.75;
+  EXPECT_GE(std::stod(open[3]) * points_per_unit, 8.0);
+  const std::regex smaller(R"re(<text[^>]* font-size="([\d.]+)")re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), smaller);
+       it != std::sregex_iterator();
+       ++it) {
+    EXPECT_GE(std::stod((*it)[1]) * points_per_unit, 8.0) << (*it)[0];
+  }
+}
+
+TEST_P(EveryChartKind, DescribesEveryValueInItsTextAlternative) {
+  if (GetParam() == ChartKind::kTable) GTEST_SKIP() << "a table is text of the page";
+  Chart chart = two_series_bars();
+  chart.kind = GetParam();
+  if (chart.kind == ChartKind::kPie) {
+    chart.legend.clear();
+    for (ChartRow& row : chart.rows) row.values.resize(1);
+  }
+  std::smatch label;
+  const std::string svg = chart_svg(chart);
+  ASSERT_TRUE(std::regex_search(svg, label, std::regex(R"re(aria-label="([^"]*)")re")));
+  const std::string text = label[1];
+  EXPECT_NE(text.find("Sales &lt;2020-2022&gt;"), std::string::npos) << text;
+  for (const ChartRow& row : chart.rows) {
+    std::string described = row.label;
+    for (std::size_t series = 0; series < row.values.size(); ++series) {
+      described +=
+          (series == 0 ? " " : ", ") +
+          (chart.legend.empty() ? std::string() : escape_html(chart.legend[series]) + " ") +
+          format_number(row.values[series]);
+    }
+    EXPECT_NE(text.find(described), std::string::npos) << described << " in " << text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryChartKind,
