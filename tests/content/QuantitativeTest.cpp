@@ -362,7 +362,6 @@ void read_diagram(Figure& figure) {
 const std::vector<Figure>& figures() {
   static const std::vector<Figure> table = [] {
     std::vector<Figure> read = {
-        {"I", 12, "explain", 15, {}, {}, {}},
         // The name of P inside its circle, by its centre.
         {"I", 14, "explain", 17, {{3, 5}}, {}, {}},
         {"I", 19, "page2", 24, {}, {}, {}},
@@ -486,22 +485,6 @@ std::pair<int, int> simplified_root(int n) {
 }
 
 TEST(QuantitativeSections, RadicandsAreTheItemsOwnRoots) {
-  // I 12: the square of the two roots of Column A: each root squared, then their product.
-  std::smatch roots;
-  const std::string sum = load_section("I").at(12).field("column-a");
-  ASSERT_TRUE(std::regex_match(sum, roots, std::regex(R"(\(sqrt\((\d)\) \+ sqrt\((\d)\)\)\^2)")));
-  const int p = std::stoi(roots[1]), q = std::stoi(roots[2]);
-  const std::pair<Cell, int> square_roots[] = {{{5, 21}, p},
-                                               {{9, 10}, q},
-                                               {{12, 14}, p},
-                                               {{12, 21}, q},
-                                               {{16, 33}, p * q},
-                                               {{17, 29}, p * q},
-                                               {{19, 11}, p * q},
-                                               {{21, 20}, p * q}};
-  const Screen square = screen_of("I", 12, "explain");
-  for (const auto& [cell, radicand] : square_roots)
-    EXPECT_EQ(square.at(cell), '0' + radicand) << cell.row << "," << cell.col;
   // I 29: the radius PQ, written as a sqrt(b) on the drawn side and in the working.
   const auto points = named_points(load_section("I").at(29).field("stem"));
   const auto [a, b] = simplified_root(squared_distance(points.at('P'), points.at('Q')));

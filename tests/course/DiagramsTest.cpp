@@ -39,7 +39,8 @@ TEST(Diagrams, TheCourseDrawsWhatTheSourcesGive) {
     }
   }
   EXPECT_TRUE(course::diagram_of_frame(16).empty());
-  EXPECT_EQ(course::diagram_of_frame(15).size(), 8u);
+  EXPECT_FALSE(course::diagram_of_frame(17).empty());
+  EXPECT_EQ(course::diagram_of_frame(17).size(), sources.of(17).size());
 }
 
 }  // namespace
