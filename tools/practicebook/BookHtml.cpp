@@ -43,7 +43,8 @@ std::string columns_html(const Item& item) {
 std::string item_html(const std::string& section, const Item& item, TextKind kind) {
   const std::string number = std::to_string(item.number);
   std::string out = "<div class=\"item\" id=\"item-" + section + "-" + number + "\">\n" +
-                    "<div class=\"number\">" + number + ".</div>\n<div class=\"body\">\n";
+                    "<h3 class=\"number\"><span class=\"screen-reader\">Question </span>" + number +
+                    ".</h3>\n<div class=\"body\">\n";
   if (item.is_comparison()) {
     if (!item.stem.empty())
       out += "<div class=\"centered\">" + paragraphs_html(item.stem, kind) + "</div>\n";

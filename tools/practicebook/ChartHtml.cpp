@@ -18,13 +18,19 @@ std::string table_head(const Chart& chart) {
   return out + "</tr>\n";
 }
 
-std::string table_html(const Chart& chart) {
+// A chart drawn as a picture has its data beside it as a table that only a screen reader
+// reads: the print keeps its pages, and its cells are no marks of the chart.
+std::string table_html(const Chart& chart, bool for_screen_reader) {
   std::string out =
-      "<table class=\"chart-table\">\n<thead>" + table_head(chart) + "</thead>\n<tbody>\n";
+      std::string("<table class=\"chart-table") +
+      (for_screen_reader ? " screen-reader\">\n<caption>" + escape_html(chart.title) + "</caption>"
+                         : std::string("\">")) +
+      "\n<thead>" + table_head(chart) + "</thead>\n<tbody>\n";
   for (const ChartRow& row : chart.rows) {
     out += "<tr><th>" + escape_html(row.label) + "</th>";
     for (const double value : row.values) {
-      out += "<td class=\"mark\">" + format_number(value) + "</td>";
+      out += std::string(for_screen_reader ? "<td>" : "<td class=\"mark\">") +
+             format_number(value) + "</td>";
     }
     out += "</tr>\n";
   }
@@ -35,7 +41,9 @@ std::string table_html(const Chart& chart) {
 
 std::string chart_html(const Chart& chart) {
   return "<figure class=\"chart\">\n<figcaption>" + escape_html(chart.title) + "</figcaption>\n" +
-         (chart.kind == ChartKind::kTable ? table_html(chart) : chart_svg(chart)) + "</figure>\n";
+         (chart.kind == ChartKind::kTable ? table_html(chart, false)
+                                          : chart_svg(chart) + table_html(chart, true)) +
+         "</figure>\n";
 }
 
 }  // namespace practicebook
