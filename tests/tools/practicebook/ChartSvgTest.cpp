@@ -57,8 +57,10 @@ TEST_P(EveryChartKind, DrawsOneMarkAndOneLabelPerValue) {
 // The book's column on US Letter with 0.6-inch margins and a 0.35-inch gap, in CSS pixels.
 constexpr double kPrintedColumnPx = (8.5 - 2 * 0.6 - 0.35) / 2 * 96;
 
-TEST_P(EveryChartKind, PrintsItsLabelsAtEightPointsOrMore) {
-  if (GetParam() == ChartKind::kTable) GTEST_SKIP() << "a table is text of the page";
+// The kinds drawn as pictures (a table is text of the page).
+class DrawnChartKind : public ::testing::TestWithParam<ChartKind> {};
+
+TEST_P(DrawnChartKind, PrintsItsLabelsAtEightPointsOrMore) {
   Chart chart = two_series_bars();
   chart.kind = GetParam();
   if (chart.kind == ChartKind::kPie) chart.legend.clear();
@@ -80,8 +82,7 @@ TEST_P(EveryChartKind, PrintsItsLabelsAtEightPointsOrMore) {
   }
 }
 
-TEST_P(EveryChartKind, DescribesEveryValueInItsTextAlternative) {
-  if (GetParam() == ChartKind::kTable) GTEST_SKIP() << "a table is text of the page";
+TEST_P(DrawnChartKind, DescribesEveryValueInItsTextAlternative) {
   Chart chart = two_series_bars();
   chart.kind = GetParam();
   if (chart.kind == ChartKind::kPie) {
@@ -105,6 +106,8 @@ TEST_P(EveryChartKind, DescribesEveryValueInItsTextAlternative) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Kinds, DrawnChartKind,
+                         ::testing::Values(ChartKind::kBar, ChartKind::kLine, ChartKind::kPie));
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryChartKind,
                          ::testing::Values(ChartKind::kBar, ChartKind::kLine, ChartKind::kPie,
                                            ChartKind::kTable));
