@@ -54,10 +54,25 @@ std::string trimmed_line(const char* line) {
   return text;
 }
 
-// Scaled scores (200 to 800) of each measure over the attempts.
+// The scaled scores of every attempt, in words, for a reader who cannot see the chart.
+std::string scores_description(const std::vector<Attempt>& attempts) {
+  std::string text = "Scaled scores of every attempt";
+  for (std::size_t i = 0; i < attempts.size(); ++i) {
+    text += (i == 0 ? ": attempt " : "; attempt ") + std::to_string(i + 1);
+    for (const auto& measure : attempts[i].record.measures)
+      text += ", " + measure.name + " " + measure.scaled;
+  }
+  return text + ".";
+}
+
+// Scaled scores (200 to 800) of each measure over the attempts. Each measure has its own dash
+// and its points stand a little apart, so that a measure with the same scores as another is
+// not hidden under it.
 void line_chart(std::ostringstream& html, const std::vector<Attempt>& attempts, std::size_t shown) {
   constexpr int kWidth = 640, kHeight = 260, kLeft = 50, kRight = 20, kTop = 20, kBottom = 40;
   constexpr const char* kColours[] = {"#1f5fbf", "#c0392b", "#2e8b57"};
+  constexpr const char* kDashes[] = {"none", "9 5", "2 4"};
+  constexpr int kPointApart = 7;
   const int plot_w = kWidth - kLeft - kRight, plot_h = kHeight - kTop - kBottom;
   const auto x_of = [&](std::size_t i) {
     return kLeft + (attempts.size() < 2
@@ -68,7 +83,8 @@ void line_chart(std::ostringstream& html, const std::vector<Attempt>& attempts, 
     return kTop + (800 - std::clamp(scaled, 200, 800)) * plot_h / 600;
   };
   html << "<svg class=\"chart\" viewBox=\"0 0 " << kWidth << ' ' << kHeight
-       << "\" role=\"img\" aria-label=\"Scaled scores of every attempt\">\n";
+       << "\" role=\"img\" aria-label=\"" << content::escape_html(scores_description(attempts))
+       << "\">\n";
   for (int s = 200; s <= 800; s += 100) {
     html << "<line x1=\"" << kLeft << "\" x2=\"" << kWidth - kRight << "\" y1=\"" << y_of(s)
          << "\" y2=\"" << y_of(s) << "\" stroke=\"#ccc\"/><text x=\"" << kLeft - 8 << "\" y=\""
@@ -84,24 +100,27 @@ void line_chart(std::ostringstream& html, const std::vector<Attempt>& attempts, 
   }
   for (std::size_t m = 0; m < 3; ++m) {
     std::string points;
+    const int apart = (static_cast<int>(m) - 1) * kPointApart;
     for (std::size_t i = 0; i < attempts.size(); ++i) {
       const auto& measures = attempts[i].record.measures;
       if (m >= measures.size()) continue;
       const int scaled = table_number(measures[m].scaled).value_or(200);
-      points += std::to_string(x_of(i)) + "," + std::to_string(y_of(scaled)) + " ";
+      const int x = x_of(i) + apart;
+      points += std::to_string(x) + "," + std::to_string(y_of(scaled)) + " ";
       const bool extended = attempts[i].record.extra_time_percent != 0;
-      html << "<circle cx=\"" << x_of(i) << "\" cy=\"" << y_of(scaled) << "\" r=\"3.5\" fill=\""
+      html << "<circle cx=\"" << x << "\" cy=\"" << y_of(scaled) << "\" r=\"3.5\" fill=\""
            << (extended ? "#fff" : kColours[m]) << "\" stroke=\"" << kColours[m] << "\"/>\n";
     }
-    html << "<polyline fill=\"none\" stroke-width=\"2\" stroke=\"" << kColours[m] << "\" points=\""
-         << points << "\"/>\n";
+    html << "<polyline fill=\"none\" stroke-width=\"2\" stroke=\"" << kColours[m]
+         << "\" stroke-dasharray=\"" << kDashes[m] << "\" points=\"" << points << "\"/>\n";
     const std::string name = m < attempts[shown].record.measures.size()
                                  ? attempts[shown].record.measures[m].name
                                  : std::string();
-    html << "<rect x=\"" << kLeft + 150 * static_cast<int>(m) << "\" y=\"" << kHeight - 12
-         << "\" width=\"10\" height=\"10\" fill=\"" << kColours[m] << "\"/><text x=\""
-         << kLeft + 150 * static_cast<int>(m) + 14 << "\" y=\"" << kHeight - 3 << "\">"
-         << content::escape_html(name) << "</text>\n";
+    const int legend_x = kLeft + 150 * static_cast<int>(m);
+    html << "<line x1=\"" << legend_x << "\" x2=\"" << legend_x + 24 << "\" y1=\"" << kHeight - 7
+         << "\" y2=\"" << kHeight - 7 << "\" stroke-width=\"2\" stroke=\"" << kColours[m]
+         << "\" stroke-dasharray=\"" << kDashes[m] << "\"/><text x=\"" << legend_x + 30 << "\" y=\""
+         << kHeight - 3 << "\">" << content::escape_html(name) << "</text>\n";
   }
   html << "</svg>\n";
   if (std::any_of(attempts.begin(), attempts.end(), [](const Attempt& a) {
@@ -124,8 +143,14 @@ void bar_chart(std::ostringstream& html, const form::TestRecord& record) {
   const int height = kTop + kRow * static_cast<int>(record.types.size()) + 30;
   int most = 1;
   for (const auto& t : record.types) most = std::max(most, t.items);
+  std::string description = "Right, wrong and omitted per type of question";
+  for (std::size_t i = 0; i < record.types.size(); ++i) {
+    const auto& t = record.types[i];
+    description += (i == 0 ? ": " : "; ") + t.name + " " + std::to_string(t.right) + " right, " +
+                   std::to_string(t.wrong) + " wrong, " + std::to_string(t.omitted) + " omitted";
+  }
   html << "<svg class=\"chart\" viewBox=\"0 0 " << kWidth << ' ' << height
-       << "\" role=\"img\" aria-label=\"Right, wrong and omitted per type of question\">\n";
+       << "\" role=\"img\" aria-label=\"" << content::escape_html(description + ".") << "\">\n";
   int y = kTop;
   for (const auto& t : record.types) {
     html << "<text x=\"" << kLabel - 8 << "\" y=\"" << y + 15 << "\" text-anchor=\"end\">"

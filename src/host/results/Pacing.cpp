@@ -22,6 +22,17 @@ std::string number_list(const std::vector<int>& numbers) {
   return text;
 }
 
+// The seconds of every question, in words, for a reader who cannot see the chart.
+std::string pacing_description(const form::TestRecord::Section& section, int even) {
+  std::string text = "Seconds per question of " + section.title + ", against an even pace of " +
+                     std::to_string(even) + " seconds";
+  for (std::size_t i = 0; i < section.item_seconds.size(); ++i) {
+    text += (i == 0 ? ": question " : "; question ") + std::to_string(i + 1) + ", " +
+            std::to_string(section.item_seconds[i]) + " s";
+  }
+  return text + ".";
+}
+
 }  // namespace
 
 std::vector<int> slow_questions(const form::TestRecord::Section& section) {
@@ -51,8 +62,8 @@ void pacing_chart(std::ostream& html, const form::TestRecord::Section& section,
   const auto y_of = [&](int seconds) { return kTop + plot_h - seconds * plot_h / most; };
   const int bar = plot_w / items;
   html << "<svg class=\"chart\" viewBox=\"0 0 " << kWidth << ' ' << kHeight
-       << "\" role=\"img\" aria-label=\"Seconds per question of "
-       << content::escape_html(section.title) << "\">\n";
+       << "\" role=\"img\" aria-label=\"" << content::escape_html(pacing_description(section, even))
+       << "\">\n";
   for (int i = 0; i < items; ++i) {
     const int seconds = section.item_seconds[static_cast<std::size_t>(i)];
     const bool is_slow = std::find(slow.begin(), slow.end(), i + 1) != slow.end();
