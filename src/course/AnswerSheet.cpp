@@ -265,7 +265,8 @@ std::vector<int> answer_sheet_entry(Context& course, int section, int section_se
   SheetClock clock(course, section_seconds);
   for (;;) {
     course.run("GRTEXT", R"("^",GRFROW,GRFCOL,X,7)");
-    if (const auto item = course.rt().number("ITEM")) course.rt().progress().item_reached(*item);
+    if (const auto item = course.rt().number("ITEM"))
+      course.rt().progress().item_reached(form::section(section).name, *item);
     clock.step();
     // The time can run out while the sheet is busy (a page change): the section ends before
     // another line is read.

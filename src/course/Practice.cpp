@@ -134,6 +134,14 @@ PracticeStep retry_answer(Context& course) {
   }
 }
 
+// Tells the progress which question the form is on.
+void tell_item_reached(Context& course) {
+  const auto section = course.rt().number("SECT");
+  const auto item = course.rt().number("ITEM");
+  if (section && item && *section >= 1 && *section <= form::kSectionCount)
+    course.rt().progress().item_reached(form::section(*section).name, *item);
+}
+
 }  // namespace
 
 // The practice loop; its question step is label IMED10.
@@ -143,6 +151,7 @@ void practice_loop(Context& course) {
   for (;;) {
     switch (step) {
       case PracticeStep::kQuestion:
+        tell_item_reached(course);
         one_question_form(course);
         step = course.jump_if("IMED1E,JUMP,=,1") ? PracticeStep::kLeave : mark_answer(course);
         break;

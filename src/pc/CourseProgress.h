@@ -45,9 +45,10 @@ class CourseProgress {
   virtual void section_started(int place, std::string_view name, int limit_seconds) = 0;
   virtual void test_finished(const form::TestRecord& record) = 0;
   virtual void review_ended() = 0;
-  // The answer sheet's caret is on item `item` of the section that began last (a host that
-  // shows the book beside the sheet turns it there). Does not block.
-  virtual void item_reached(int /*item*/) {}
+  // The answer sheet of a timed test, or the practice form, is on item `item` of the section
+  // named `section` ("I", "II", ...): a host that shows the book beside the sheet turns it
+  // there. Does not block.
+  virtual void item_reached(std::string_view /*section*/, int /*item*/) {}
   // What the answer sheet did; a front end that tells it in words listens. Does not block.
   virtual void answer_sheet(const SheetEvent&) {}
 };
@@ -78,9 +79,9 @@ class BothProgress final : public CourseProgress {
     first_.review_ended();
     second_.review_ended();
   }
-  void item_reached(int item) override {
-    first_.item_reached(item);
-    second_.item_reached(item);
+  void item_reached(std::string_view section, int item) override {
+    first_.item_reached(section, item);
+    second_.item_reached(section, item);
   }
   void answer_sheet(const SheetEvent& event) override {
     first_.answer_sheet(event);

@@ -10,29 +10,40 @@ let browser;
 before(async () => { browser = await openBrowser(); });
 after(async () => { await browser.close(); });
 
-test("the book beside the sheet turns to the question the caret is on", async () => {
-  const { page, errors } = await openPage(browser.browser);
-  await page.click("#book-toggle");
-  const places = [
+// Where the book is turned after each piece of keys: a timed test's sheet across a page and a
+// section, and the practice form from question to question.
+const bookPlaces = {
+  "the answer sheet": [
     { keys: "2\r", item: "item-I-1" },
     { keys: "B\r", item: "item-I-2" },
     { keys: "25\r", item: "item-I-25" },
     { keys: "\0>", item: "item-II-1" },
     { keys: "C\rD\r", item: "item-II-3" },
-  ];
-  for (const place of places) {
-    await typeKeys(page, place.keys);
-    const shown = await page.$eval("#book", (book) => {
-      const outlined = [...book.contentDocument.querySelectorAll("[id^=item-]")]
-        .filter((item) => item.style.outline !== "");
-      return { outlined: outlined.map((item) => item.id),
-               top: outlined.length ? Math.round(outlined[0].getBoundingClientRect().top) : null };
-    });
-    assert.deepEqual(shown, { outlined: [place.item], top: 0 }, place.keys);
-  }
-  assert.deepEqual(errors, []);
-  await page.browserContext().close();
-});
+  ],
+  "the practice form": [
+    { keys: "1\r2\r", item: "item-II-1" },
+    { keys: "B\r\r", item: "item-II-2" },
+  ],
+};
+
+for (const [where, places] of Object.entries(bookPlaces)) {
+  test(`the book beside ${where} turns to its question`, async () => {
+    const { page, errors } = await openPage(browser.browser);
+    await page.click("#book-toggle");
+    for (const place of places) {
+      await typeKeys(page, place.keys);
+      const shown = await page.$eval("#book", (book) => {
+        const outlined = [...book.contentDocument.querySelectorAll("[id^=item-]")]
+          .filter((item) => item.style.outline !== "");
+        return { outlined: outlined.map((item) => item.id),
+                 top: outlined.length ? Math.round(outlined[0].getBoundingClientRect().top) : null };
+      });
+      assert.deepEqual(shown, { outlined: [place.item], top: 0 }, place.keys);
+    }
+    assert.deepEqual(errors, []);
+    await page.browserContext().close();
+  });
+}
 
 test("the printed score report is the native program's printout", async () => {
   const throughPrinting = wholeTest.slice(0, wholeTest.indexOf("P\r\r\r") + 1).join("");

@@ -7,13 +7,9 @@ EM_JS(void, page_book_at, (const char* section, int item),
 
 namespace host::web {
 
-void PageProgress::section_started(int /*place*/, std::string_view name, int /*limit_seconds*/) {
-  section_ = name;
-  item_ = 0;
-}
-
-void PageProgress::item_reached(int item) {
-  if (item == item_) return;
+void PageProgress::item_reached(std::string_view section, int item) {
+  if (section == section_ && item == item_) return;
+  section_ = section;
   item_ = item;
   page_book_at(section_.c_str(), item);
 }
