@@ -83,8 +83,9 @@ grep -q "type <code>bubblesheet</code>" "$book" || fail "the book does not say h
 grep -q "<code>bubblesheet --history</code>" "$book" || fail "the book does not name --history"
 ! grep -q "results are not kept" "$book" || fail "the book says the results are not kept"
 menu=$(grep -l "THE TEST IS OVER" "$home"/shots/*.txt | head -n 1)
-grep -q "bubblesheet" "$menu" && grep -q -- "--history" "$menu" ||
-  fail "the results menu does not name --history: $(cat "$menu")"
+for word in bubblesheet --history; do
+  grep -q -- "$word" "$menu" || fail "the results menu does not name $word: $(cat "$menu")"
+done
 ! grep -q "cannot be shown again" "$menu" || fail "the results menu says they cannot be shown again"
 
 [ -z "$(ls -A "$work")" ] || fail "written into the working folder: $(ls -A "$work")"
