@@ -63,4 +63,16 @@ TEST(TerminalColours, EachIsTheNearestOfTheCubeOrTheGreys) {
   }
 }
 
+TEST(TerminalScreen, StandsCentredInALargerTerminal) {
+  struct Case {
+    int columns, lines, top, left;
+  };
+  const Case cases[] = {{80, 25, 0, 0}, {120, 40, 7, 20}, {81, 26, 0, 0}, {200, 60, 17, 60}};
+  for (const Case& c : cases) {
+    const frontends::ScreenPlace place = frontends::screen_place(c.columns, c.lines);
+    EXPECT_EQ(place.top, c.top) << c.columns << " x " << c.lines;
+    EXPECT_EQ(place.left, c.left) << c.columns << " x " << c.lines;
+  }
+}
+
 }  // namespace

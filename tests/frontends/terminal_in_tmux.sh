@@ -45,17 +45,18 @@ wait_exit() {
   echo "none"
 }
 
-# start [ENVIRONMENT [DISPLAY_OPTION [WIDTH [WORDS]]]]: the program in a WIDTH x 25 pane (80
-# by default), in the terminal unless another --display option is given, with WORDS (a shell
-# text; VUR4 by default) after its options. Its exit code goes to the status file. The clock
+# start [ENVIRONMENT [DISPLAY_OPTION [WIDTH [WORDS [HEIGHT]]]]]: the program in a WIDTH x
+# HEIGHT pane (80 x 25 by default), in the terminal unless another --display option is given,
+# with WORDS (a shell text; VUR4 by default) after its options. Its exit code goes to the status file. The clock
 # is the virtual one, so the course's pauses take no time and a loaded machine cannot make a
 # timed wait run out.
 error_file="$(mktemp)"
 start() {
   width=${3:-80}
   words=${4:-VUR4}
+  height=${5:-25}
   : > "$status_file"
-  tm new-session -d -s "$session" -x "$width" -y 25 \
+  tm new-session -d -s "$session" -x "$width" -y "$height" \
     "cd '$build/course' && env ${1:-} TERM=tmux-256color '$build/bubblesheet' --no-journal --clock=virtual ${2:---display=terminal} $words; echo \$? > '$status_file'; sleep 2" ||
     fail "tmux did not start"
 }
@@ -96,6 +97,27 @@ echo "$shown" | grep -qF "bubblesheet: no display is available (DISPLAY=:7913 ca
   fail "no word about the window: $shown"
 echo "$shown" | grep -qE "ALSA|XDG_RUNTIME_DIR|^\^\[" && fail "library messages on the screen: $shown"
 tm kill-session -t "$session" 2>/dev/null
+
+# In a larger terminal the screen stands centred: the title's line and column move by half
+# the extra lines and columns.
+title_place() {
+  tm capture-pane -p -t "$session" |
+    awk '/Practicing to Take the VUR General Test/ { print NR, index($0, "Practicing"); exit }'
+}
+start
+wait_for "Practicing to Take the VUR General Test - No. 4" || fail "no title"
+small=$(title_place)
+tm send-keys -t "$session" F10
+wait_exit >/dev/null
+tm kill-session -t "$session" 2>/dev/null
+start "" "" 120 VUR4 40
+wait_for "Practicing to Take the VUR General Test - No. 4" || fail "no title at 120 x 40"
+large=$(title_place)
+tm send-keys -t "$session" F10
+wait_exit >/dev/null
+tm kill-session -t "$session" 2>/dev/null
+[ "$large" = "$(echo "$small" | awk '{ print $1 + 7, $2 + 20 }')" ] ||
+  fail "at 120 x 40 the title is at line and column $large, not 7 lines and 20 columns from $small"
 
 # Ctrl-C ends the program as F10 does.
 start

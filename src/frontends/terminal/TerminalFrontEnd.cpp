@@ -258,6 +258,11 @@ void TerminalFrontEnd::draw_too_small() {
   }
 }
 
+ScreenPlace screen_place(int terminal_columns, int terminal_lines) {
+  return {std::max(0, (terminal_lines - pc::Video::kRows) / 2),
+          std::max(0, (terminal_columns - 80) / 2)};
+}
+
 void TerminalFrontEnd::draw(const pc::Video& video) {
   if (COLS < 80 || LINES < 25) {
     draw_too_small();
@@ -265,28 +270,31 @@ void TerminalFrontEnd::draw(const pc::Video& video) {
     return;
   }
   const int columns = video.text_columns();
+  const ScreenPlace place = screen_place(COLS, LINES);
   // A 40-column screen is shown centred, one terminal cell per text cell, with blank margins
   // (so that nothing of an earlier 80-column screen stays beside it).
-  const int left = columns == 40 ? 20 : 0;
-  for (int row = 0; row < pc::Video::kRows; ++row) {
-    if (left > 0) {
+  const int margin = columns == 40 ? 20 : 0;
+  const int left = place.left + margin;
+  for (int screen_row = 0; screen_row < pc::Video::kRows; ++screen_row) {
+    const int row = place.top + screen_row;
+    if (margin > 0) {
       const chtype blank = ' ' | static_cast<chtype>(COLOR_PAIR(pair_for(7, 0)));
-      mvhline(row, 0, blank, left);
-      mvhline(row, left + columns, blank, 80 - left - columns);
+      mvhline(row, place.left, blank, margin);
+      mvhline(row, left + columns, blank, 80 - margin - columns);
     }
     for (int column = 0; column < columns; ++column) {
       wchar_t text[2] = {L' ', L'\0'};
       attr_t attributes = A_NORMAL;
       int pair = 0;
       if (video.graphics()) {
-        const CellPicture picture = picture_of_cell(video, row, column);
+        const CellPicture picture = picture_of_cell(video, screen_row, column);
         text[0] = static_cast<wchar_t>(picture.character);
         const int colour = video.cga_colour_of_dot(picture.colour);
         pair = pair_for(picture.colour == 0 ? 7 : colour, 0);
         if (picture.reverse) attributes |= A_REVERSE;
       } else {
-        const std::uint8_t attribute = video.attribute_at(row, column);
-        const char32_t unicode = pc::cp437_to_unicode()[video.character_at(row, column)];
+        const std::uint8_t attribute = video.attribute_at(screen_row, column);
+        const char32_t unicode = pc::cp437_to_unicode()[video.character_at(screen_row, column)];
         text[0] = static_cast<wchar_t>(unicode == 0 ? U' ' : unicode);
         const int foreground = attribute & 15;
         // Blink is shown as a bright background.
@@ -303,7 +311,7 @@ void TerminalFrontEnd::draw(const pc::Video& video) {
     curs_set(0);
   } else {
     curs_set(1);
-    move(video.cursor_row(), left + video.cursor_column());
+    move(place.top + video.cursor_row(), left + video.cursor_column());
   }
   refresh();
 }

@@ -74,6 +74,14 @@ struct DosKey {
 };
 DosKey dos_key_of(int curses_result, std::uint32_t key);
 
+// Where the PC's screen stands in a terminal of `terminal_columns` x `terminal_lines` (at
+// least 80 x 25): centred, its 80 columns from `left` and its 25 rows from `top`.
+struct ScreenPlace {
+  int top = 0;
+  int left = 0;
+};
+ScreenPlace screen_place(int terminal_columns, int terminal_lines);
+
 // The words of `text` in lines of at most `width` characters (a longer word is cut).
 std::vector<std::string> wrap_words(const std::string& text, std::size_t width);
 
