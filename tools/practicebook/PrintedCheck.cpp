@@ -157,12 +157,21 @@ class SectionCheck {
   std::size_t title_page() const {
     for (std::size_t p = 0; p < pages_.size(); ++p) {
       const std::string& text = pages_[p].text;
-      const auto at = text.find(section_.heading());
+      const auto at = heading_at(text);
       if (at == std::string::npos || text.find(section_.pages(), at) == std::string::npos) continue;
       const std::vector<const Item*> items = section_.items();
       if (items.empty() || label_at(text, items.front()->number, at) != std::string::npos) return p;
     }
     return pages_.size();
+  }
+
+  // Where a line opens with the section's heading (the front page quotes it inside a line).
+  std::size_t heading_at(const std::string& text) const {
+    for (std::size_t at = text.find(section_.heading()); at != std::string::npos;
+         at = text.find(section_.heading(), at + 1)) {
+      if (at == 0 || text[at - 1] == '\n') return at;
+    }
+    return std::string::npos;
   }
 
   // Moves (page, from) to the label of item `number`, searching onwards from there.

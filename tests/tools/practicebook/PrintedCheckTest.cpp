@@ -38,6 +38,10 @@ TEST(PrintedCheck, AcceptsSectionsWhereTheirTitlesSayWithWholeItems) {
   EXPECT_TRUE(faults(std::string("contents: ") + kTitle + "\f" + kTitle + kFirst + "22\f" +
                      kSecond + "23\f")
                   .empty());
+  // A front page that quotes the title before a numbered list is not the section's page.
+  EXPECT_TRUE(faults(std::string("for example \"") + kTitle + "1. Start\n\f" + kTitle + kFirst +
+                     "22\f" + kSecond + "23\f")
+                  .empty());
 }
 
 TEST(PrintedCheck, FindsEachFault) {
