@@ -307,9 +307,13 @@ var bubblesheetPage = (() => {
       document.getElementById("printout-list").appendChild(item);
       document.getElementById("printouts").hidden = false;
     },
+    // The last lines of the program's standard output, its diagnostics channel: what the end
+    // page shows when the program ends with a failure of its own and no message.
+    printed: [],
     programEnded(code, message) {
       ended = true;
-      document.getElementById("ended-message").textContent = message;
+      document.getElementById("ended-message").textContent =
+        message || (code > 1 ? this.printed.join("\n").trim() : "");
       document.getElementById("ended").hidden = false;
       document.body.dataset.exitCode = String(code);
     },
@@ -378,7 +382,10 @@ var Module = {
       }
     };
   }],
-  print: (text) => console.log(text),
+  print: (text) => {
+    console.log(text);
+    bubblesheetPage.printed = bubblesheetPage.printed.concat(text).slice(-5);
+  },
   printErr: (text) => console.error(text),
   onAbort: (what) => bubblesheetPage.tell("The program stopped: " + what),
 };
