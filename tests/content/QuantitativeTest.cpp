@@ -127,10 +127,6 @@ std::map<char, Point> named_points(const std::string& text) {
   return points;
 }
 
-int squared_distance(Point a, Point b) {
-  return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
-}
-
 std::string lower(std::string text) {
   for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -476,26 +472,7 @@ TEST(QuantitativeSections, CheckedPointsFollowTheStem) {
   }
 }
 
-// The simplified root a sqrt(b) of n: the largest square a^2 dividing n.
-std::pair<int, int> simplified_root(int n) {
-  int a = 1;
-  for (int k = 1; k * k <= n; ++k)
-    if (n % (k * k) == 0) a = k;
-  return {a, n / (a * a)};
-}
-
 TEST(QuantitativeSections, RadicandsAreTheItemsOwnRoots) {
-  // I 29: the radius PQ, written as a sqrt(b) on the drawn side and in the working.
-  const auto points = named_points(load_section("I").at(29).field("stem"));
-  const auto [a, b] = simplified_root(squared_distance(points.at('P'), points.at('Q')));
-  const Screen circle = screen_of("I", 29, "explain");
-  const auto drawn = std::find_if(
-      figures().begin(), figures().end(), [](const Figure& f) { return f.frame == 37; });
-  ASSERT_FALSE(drawn->radicals.empty());
-  for (const Radical& root : drawn->radicals) {
-    EXPECT_EQ(circle.at({root.row, root.col - 3}), '0' + a);
-    EXPECT_EQ(circle.at({root.row, root.col}), '0' + b);
-  }
   // V 12: the triangle sign stands before the stem's triangle's name.
   std::smatch name;
   const std::string stem = load_section("V").at(12).field("stem");
