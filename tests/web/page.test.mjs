@@ -45,6 +45,26 @@ for (const [where, places] of Object.entries(bookPlaces)) {
   });
 }
 
+test("printing the book prints the whole book on its own", async () => {
+  const { page, errors } = await openPage(browser.browser);
+  await page.click("#book-toggle");
+  await page.waitForFunction(() => document.getElementById("book").contentDocument?.readyState === "complete"
+    && document.getElementById("book").contentDocument.querySelector(".item") !== null);
+  await page.$eval("#book", (book) => {
+    const printed = [];
+    book.contentWindow.print = () => printed.push(book.contentDocument.querySelectorAll(".item").length);
+    window.printedBook = printed;
+  });
+  await page.click("#book-print");
+  const printed = await page.evaluate(() => window.printedBook);
+  const source = await page.$eval("#book-source", (book) =>
+    new DOMParser().parseFromString(book.textContent, "text/html").querySelectorAll(".item").length);
+  assert.notEqual(source, 0);
+  assert.deepEqual(printed, [source]);
+  assert.deepEqual(errors, []);
+  await page.browserContext().close();
+});
+
 test("the printed score report is the native program's printout", async () => {
   const throughPrinting = wholeTest.slice(0, wholeTest.indexOf("P\r\r\r") + 1).join("");
   const native = runNative(throughPrinting, "printing");
