@@ -5,7 +5,8 @@ namespace pc {
 Machine::Machine(MachineParts parts) : parts_(parts), console_(&parts.console) {}
 
 void Machine::present(bool waiting_for_key) {
-  if (parts_.front_end != nullptr) parts_.front_end->present(video_, waiting_for_key);
+  if (parts_.front_end != nullptr && parts_.front_end->shows(waiting_for_key))
+    parts_.front_end->present(video_, waiting_for_key);
 }
 
 std::optional<std::uint8_t> Machine::read_key() {

@@ -72,7 +72,7 @@ class Machine {
   void tone(const Tone& tone);
   // Blocks for `loops` iterations of an empty busy loop on the speaker model.
   void busy_loop(std::int64_t loops);
-  // Shows the screen now (does not block).
+  // Shows the screen now, when the front end shows this frame (does not block).
   void present(bool waiting_for_key = false);
 
   void set_front_end(FrontEnd* front_end) { parts_.front_end = front_end; }

@@ -360,7 +360,10 @@ TEST(Resume, BadJournalsAreMovedAsideAndTheRunStartsNormally) {
       {"corrupted in the middle",
        [](const Place& p) {
          std::string bytes = test_support::file_text(p.journal());
-         bytes[bytes.size() - 5 * host::kRecordBytes] ^= 0x55;
+         // Before the last write, which a power cut may have torn.
+         const std::size_t from_end = (host::kMostHeldRecords + 5) * host::kRecordBytes;
+         ASSERT_GT(bytes.size(), from_end);
+         bytes[bytes.size() - from_end] ^= 0x55;
          std::ofstream(p.journal(), std::ios::binary) << bytes;
        },
        "corrupted at record"},
@@ -379,9 +382,12 @@ TEST(Resume, BadJournalsAreMovedAsideAndTheRunStartsNormally) {
        [](const Place& p) { std::ofstream(p.folder() / "VUR4.FRM", std::ios::app) << ' '; },
        "the course's files have changed"},
   };
+  // A journal longer than one write: answers to many items of section I.
+  std::string answers = "2\r";
+  for (int i = 0; i < 1500; ++i) answers += "B\r";
   for (const Case& c : cases) {
     const Place place("broken");
-    ASSERT_EQ(place.run("2\rB\r"), 3);
+    ASSERT_EQ(place.run(answers), 3);
     c.spoil(place);
     const fs::path journal = place.journal();
     // The main menu is there at once: 0 leaves through it.
@@ -417,7 +423,9 @@ TEST(Resume, ASecondProgramOnTheCourseRunsWithoutAJournalOrEnds) {
   int fd = -1;
   const pid_t first = place.start({"VUR4"}, fd);
   Place::write_keys(fd, "2\rB\r");
-  ASSERT_TRUE(wait_until([&] { return place.keys_journaled() >= 4; }));
+  // The first program has begun the test: that mark is on disk at once.
+  ASSERT_TRUE(
+      wait_until([&] { return host::test_in_progress(place.journal_records()).has_value(); }));
   const auto journal_before = test_support::file_text(place.journal());
   EXPECT_EQ(place.run("E"), 0);
   EXPECT_EQ(place.run("C0\r"), 1);

@@ -31,7 +31,7 @@ HeadlessFrontEnd::HeadlessFrontEnd(std::optional<std::filesystem::path> snapshot
 }
 
 void HeadlessFrontEnd::present(const pc::Video& video, bool waiting_for_key) {
-  if (!snapshot_folder_ || !waiting_for_key) return;
+  if (!shows(waiting_for_key)) return;
   ++written_;
   char name[16];
   std::snprintf(name, sizeof name, "%04d", written_);

@@ -19,6 +19,8 @@ class HeadlessFrontEnd final : public pc::FrontEnd {
                             Tell tell = {});
 
   void present(const pc::Video& video, bool waiting_for_key) override;
+  // Only the frames written as snapshots are shown.
+  bool shows(bool waiting_for_key) override { return snapshot_folder_ && waiting_for_key; }
   void sound(const pc::Tone&) override {}
   const std::optional<std::string>& failure() const { return failure_; }
 

@@ -17,6 +17,9 @@ class WithSnapshots final : public pc::FrontEnd {
     shown_->present(video, waiting_for_key);
     snapshots_.present(video, waiting_for_key);
   }
+  bool shows(bool waiting_for_key) override {
+    return snapshots_.shows(waiting_for_key) || shown_->shows(waiting_for_key);
+  }
   void sound(const pc::Tone& tone) override { shown_->sound(tone); }
 
  private:

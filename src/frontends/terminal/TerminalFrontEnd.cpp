@@ -317,7 +317,7 @@ void TerminalFrontEnd::draw(const pc::Video& video) {
 }
 
 void TerminalFrontEnd::present(const pc::Video& video, bool) {
-  last_video_ = &video;
+  shown_ = video;
   draw(video);
 }
 
@@ -339,17 +339,17 @@ void TerminalFrontEnd::take_key(int milliseconds) {
     // Back from a stop: the keypad mode is sent again and the screen drawn afresh.
     g_resumed = 0;
     keypad(stdscr, TRUE);
-    if (last_video_ != nullptr) {
+    if (shown_) {
       clear();
-      draw(*last_video_);
+      draw(*shown_);
     }
   }
   if (result == ERR) return;
   empty_reads_ = 0;
   if (result == KEY_CODE_YES && key == KEY_RESIZE) {
-    if (last_video_ != nullptr) {
+    if (shown_) {
       clear();
-      draw(*last_video_);
+      draw(*shown_);
     }
     return;
   }

@@ -7,6 +7,7 @@
 
 #include "pc/FrontEnd.h"
 #include "pc/Keyboard.h"
+#include "pc/Video.h"
 #include "render/Render.h"
 
 // The curses library's screen, of which this header needs only the name.
@@ -34,6 +35,8 @@ class TerminalFrontEnd final : public pc::FrontEnd, public pc::KeySource {
   TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
 
   void present(const pc::Video& video, bool waiting_for_key) override;
+  // A frame before a key that is already here is not drawn: a paste is drawn once read.
+  bool shows(bool waiting_for_key) override { return !waiting_for_key || !waiting(); }
   // Rings the terminal bell.
   void sound(const pc::Tone& tone) override;
 
@@ -55,7 +58,9 @@ class TerminalFrontEnd final : public pc::FrontEnd, public pc::KeySource {
   std::string failure_;
   int empty_reads_ = 0;
   bool input_ended_ = false;
-  const pc::Video* last_video_ = nullptr;
+  // The frame presented last: what a resize draws again (the screen as it is now may show
+  // what nobody is to see yet).
+  std::optional<pc::Video> shown_;
   std::deque<std::uint8_t> codes_;
   bool many_colours_ = false;
   const render::Colours* colours_;

@@ -214,7 +214,7 @@ WindowFrontEnd::~WindowFrontEnd() {
 // The picture is scaled here and copied to the window pixel for pixel, so that it looks the
 // same whichever renderer SDL made.
 void WindowFrontEnd::redraw() {
-  if (renderer_ == nullptr || last_video_ == nullptr) return;
+  if (renderer_ == nullptr || !shown_) return;
   int area_width = 0;
   int area_height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &area_width, &area_height) != 0) return;
@@ -232,7 +232,7 @@ void WindowFrontEnd::redraw() {
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
   const auto words = static_cast<std::size_t>(pitch / 4) * static_cast<std::size_t>(view.height);
-  scale_nearest(render::render_screen(*last_video_, look_.colours),
+  scale_nearest(render::render_screen(*shown_, look_.colours),
                 view.width,
                 view.height,
                 {static_cast<std::uint32_t*>(pixels), words},
@@ -246,7 +246,7 @@ void WindowFrontEnd::redraw() {
 }
 
 void WindowFrontEnd::present(const pc::Video& video, bool) {
-  last_video_ = &video;
+  shown_ = video;
   redraw();
   pump(0);
 }

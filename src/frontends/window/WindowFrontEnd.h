@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontends/window/WindowModule.h"
+#include "pc/Video.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -35,6 +36,8 @@ class WindowFrontEnd final : public KeyboardFrontEnd {
   const std::string& failure() const { return failure_; }
 
   void present(const pc::Video& video, bool waiting_for_key) override;
+  // A frame before a key that is already here is not drawn: a paste is drawn once read.
+  bool shows(bool waiting_for_key) override { return !waiting_for_key || !waiting(); }
   void sound(const pc::Tone& tone) override;
   std::optional<std::uint8_t> read() override;
   bool waiting() override;
@@ -70,7 +73,9 @@ class WindowFrontEnd final : public KeyboardFrontEnd {
   bool audio_available_ = true;
   // When the queue was first seen empty (SDL's milliseconds; 0 while it is not).
   std::uint64_t audio_drained_at_ = 0;
-  const pc::Video* last_video_ = nullptr;
+  // The frame presented last: what an exposed or resized window draws again (the screen as
+  // it is now may show what nobody is to see yet).
+  std::optional<pc::Video> shown_;
   std::deque<std::uint8_t> codes_;
   bool closed_ = false;
   std::string failure_;

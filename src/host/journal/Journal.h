@@ -23,10 +23,11 @@ namespace host {
 // own memory, which a crash loses with it. So the inputs are held back and flushed together,
 // with one fdatasync, by flush(), which the host calls before anything leaves the machine
 // (each frame shown, each tone, console text, a page printed, a file written, results saved);
-// marks are flushed at once. A crash or power cut then loses only inputs whose effects nobody
-// saw, and a resumed run replays every input whose effect was seen. The file output also
-// writes out what it holds whenever that reaches kMostHeldRecords, so that a torn write is
-// short.
+// marks are flushed at once. A frame that nobody sees is not presented and costs no flush, so
+// a paste read with nothing shown in between is journaled in large writes. A crash or power
+// cut then loses only inputs whose effects nobody saw, and a resumed run replays every input
+// whose effect was seen. The file output also writes out what it holds whenever that reaches
+// kMostHeldRecords, so that a torn write is short.
 class Journal {
  public:
   Journal(pc::KeySource& keys, pc::Clock& clock, JournalOutput& output,

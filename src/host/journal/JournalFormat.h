@@ -68,8 +68,9 @@ std::string encode_header(const JournalHeader& header);
 std::string encode_record(const JournalRecord& record, std::uint64_t place);
 inline constexpr std::size_t kRecordBytes = 13;
 // The most records a journal file is written with at once, before an fdatasync: a power cut
-// can tear at most the last write, and so at most this many records at the end.
-inline constexpr std::size_t kMostHeldRecords = 4;
+// can tear at most the last write, and so at most this many records at the end. A key takes
+// three or four records: a paste is written some thousand keys to an fdatasync.
+inline constexpr std::size_t kMostHeldRecords = 4096;
 
 struct JournalContents {
   JournalHeader header;

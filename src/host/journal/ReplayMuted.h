@@ -25,10 +25,13 @@ class ReplayMutedConsole final : public pc::Console {
 };
 
 // The front end, with the journal flushed before each frame is shown and each tone sounded:
-// nobody sees or hears the effect of an input that is not on disk.
+// nobody sees or hears the effect of an input that is not on disk. A frame that nobody sees
+// (headless without snapshots; a terminal with keys typed ahead) is not presented, so it costs
+// no flush: a paste is journaled in large writes.
 class JournaledFrontEnd final : public pc::FrontEnd {
  public:
   JournaledFrontEnd(pc::FrontEnd& inner, Journal& journal) : inner_(inner), journal_(journal) {}
+  bool shows(bool waiting_for_key) override { return inner_.shows(waiting_for_key); }
   void present(const pc::Video& video, bool waiting_for_key) override {
     journal_.flush();
     inner_.present(video, waiting_for_key);

@@ -34,6 +34,15 @@ const std::vector<JournalRecord> kRecords{{RecordKind::kClock, 123456789},
                                           {RecordKind::kKeyWait, 1},
                                           {RecordKind::kKeysEnded, 0}};
 
+// More records than one write holds, so that damage before the last write can be told from a
+// torn last write.
+std::vector<JournalRecord> records_beyond_one_write() {
+  std::vector<JournalRecord> records;
+  while (records.size() < host::kMostHeldRecords + kRecords.size())
+    records.insert(records.end(), kRecords.begin(), kRecords.end());
+  return records;
+}
+
 TEST(JournalFormat, ReadsBackWhatWasWritten) {
   const auto read = host::read_journal(bytes_of(journal_bytes(kRecords)));
   ASSERT_TRUE(std::holds_alternative<host::JournalContents>(read)) << std::get<std::string>(read);
@@ -64,7 +73,7 @@ TEST(JournalFormat, EveryCutOfTheLastRecordsDropsOnlyTheTornOne) {
 }
 
 TEST(JournalFormat, RefusesCorruptionVersionsAndMovedRecords) {
-  const std::string whole = journal_bytes(kRecords);
+  const std::string whole = journal_bytes(records_beyond_one_write());
   const std::size_t header = host::encode_header(kHeader).size();
   struct Case {
     const char* what;
@@ -105,8 +114,9 @@ TEST(JournalFormat, RefusesCorruptionVersionsAndMovedRecords) {
 // A power cut during a write of several records: from the first bad record of the last
 // write on, all is dropped; a bad record before the last write is corruption.
 TEST(JournalFormat, ATornLastWriteIsDroppedWhole) {
-  const std::string whole = journal_bytes(kRecords);
-  const std::size_t last_write = kRecords.size() - host::kMostHeldRecords;
+  const std::vector<JournalRecord> records = records_beyond_one_write();
+  const std::string whole = journal_bytes(records);
+  const std::size_t last_write = records.size() - host::kMostHeldRecords;
   const std::size_t at = whole.size() - host::kMostHeldRecords * host::kRecordBytes;
   std::string torn = whole;
   torn[at + 2] ^= 0x40;
@@ -114,9 +124,9 @@ TEST(JournalFormat, ATornLastWriteIsDroppedWhole) {
   ASSERT_TRUE(std::holds_alternative<host::JournalContents>(read)) << std::get<std::string>(read);
   const auto& contents = std::get<host::JournalContents>(read);
   EXPECT_EQ(contents.dropped_records, host::kMostHeldRecords);
-  EXPECT_EQ(contents.records,
-            std::vector<JournalRecord>(kRecords.begin(),
-                                       kRecords.begin() + static_cast<long>(last_write)));
+  EXPECT_EQ(
+      contents.records,
+      std::vector<JournalRecord>(records.begin(), records.begin() + static_cast<long>(last_write)));
   EXPECT_EQ(contents.kept_bytes, at);
   std::string earlier = whole;
   earlier[at - host::kRecordBytes + 2] ^= 0x40;
