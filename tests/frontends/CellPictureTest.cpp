@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "frontends/terminal/CellPicture.h"
 #include "pc/Video.h"
+#include "runtime/graphics/GraphicsFixture.h"
 
 namespace {
 
@@ -30,5 +34,42 @@ TEST(CellPicture, OtherDotsBecomeBraille) {
   EXPECT_EQ(picture.character, static_cast<char32_t>(0x2800 + 0x01 + 0x80));
   EXPECT_EQ(picture.colour, 2);
 }
+
+// The course's marks drawn by the run time's own statements, each with a cell it covers and
+// the character that cell shows.
+struct MarkCase {
+  const char* name;
+  std::uint8_t mode;
+  std::vector<std::pair<std::string, std::string>> statements;
+  int row, column;
+  char32_t shown;
+};
+
+class CourseMarks : public graphics_test::GraphicsTest,
+                    public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(CourseMarks, ShowAsTheirCharacters) {
+  select_mode(GetParam().mode);
+  for (const auto& [mnemonic, fields] : GetParam().statements) run(mnemonic, fields);
+  EXPECT_EQ(frontends::picture_of_cell(video(), GetParam().row, GetParam().column).character,
+            GetParam().shown);
+}
+
+// The radical over the cell at row 3, column 5 of mode 4, as the explanations draw it.
+const std::vector<std::pair<std::string, std::string>> kRadicalOfFive = {{"RADICL", "3,5,1,3"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CourseMarks,
+    ::testing::Values(
+        MarkCase{"CaretBelowTheBox", 6, {{"GRTEXT", R"("^",49,56,X,7)"}}, 6, 7, U'^'},
+        MarkCase{"CaretAnywhereInItsCell", 6, {{"GRTEXT", R"("^",43,97,X,7)"}}, 5, 12, U'^'},
+        MarkCase{"RadicalSign", 4, kRadicalOfFive, 3, 4, U'\u221A'},
+        MarkCase{"RadicalTick", 4, kRadicalOfFive, 3, 3, U' '},
+        MarkCase{"RadicalBar", 4, kRadicalOfFive, 2, 5, U'_'},
+        MarkCase{"RadicalBarEnd", 4, kRadicalOfFive, 2, 6, U' '},
+        MarkCase{"RadicalBarStart", 4, kRadicalOfFive, 2, 4, U' '}),
+    [](const ::testing::TestParamInfo<MarkCase>& param_info) {
+      return std::string(param_info.param.name);
+    });
 
 }  // namespace
