@@ -20,7 +20,7 @@ BUILD_DIR ?= $(shell cmake -DPRESET=$(PRESET) -P cmake/PresetFolder.cmake)
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps test-deps configure build run test web web-test install uninstall deb clean
+.PHONY: all deps test-deps configure build run test web web-deps web-test install uninstall deb clean
 
 all: build
 
@@ -49,6 +49,7 @@ run: configure
 	esac
 
 test: test-deps
+	@$(MAKE) --no-print-directory web-deps
 	@$(MAKE) --no-print-directory build
 	@status=0; (cd $(BUILD_DIR) && ctest --output-on-failure --no-tests=error -j $(JOBS)) || \
 	  status=$$?; ./scripts/skipped-tests $(BUILD_DIR); exit $$status
@@ -69,6 +70,14 @@ web: configure
 	@echo "$(WEB_BUILD_DIR)/bubblesheet.html: $$(wc -c < $(WEB_BUILD_DIR)/bubblesheet.html) bytes," \
 	  "$$(gzip -9c $(WEB_BUILD_DIR)/bubblesheet.html | wc -c) gzipped"
 
+# The browser tests' node modules (puppeteer-core, axe-core), as tests/web/package-lock.json
+# pins them, installed again when the lock file is newer than what was installed.
+web-deps:
+	@if command -v npm > /dev/null; then \
+	  cd tests/web && { [ node_modules/.package-lock.json -nt package-lock.json ] || \
+	    npm ci --no-audit --no-fund; }; \
+	fi
+
 # The web edition's tests in headless Chromium, beside the native program of BUILD_DIR. Where
 # Emscripten, node or Chromium is missing, they are skipped, and this says so.
 web-test:
@@ -77,8 +86,7 @@ web-test:
 	if [ -n "$$missing" ]; then \
 	  echo "web tests SKIPPED: missing$$missing (make web needs: $(WEB_PACKAGES))"; \
 	else \
-	  $(MAKE) --no-print-directory web && \
-	  (cd tests/web && { [ -d node_modules ] || npm ci --no-audit --no-fund; }) && \
+	  $(MAKE) --no-print-directory web && $(MAKE) --no-print-directory web-deps && \
 	  BUBBLESHEET_BUILD=$(abspath $(BUILD_DIR)) BUBBLESHEET_WEB_BUILD=$(abspath $(WEB_BUILD_DIR)) \
 	    node --test tests/web/; \
 	fi
