@@ -58,6 +58,16 @@ TEST_P(CourseMarks, ShowAsTheirCharacters) {
 // The radical over the cell at row 3, column 5 of mode 4, as the explanations draw it.
 const std::vector<std::pair<std::string, std::string>> kRadicalOfFive = {{"RADICL", "3,5,1,3"}};
 
+// Three bubbles of a row of the answer sheet in mode 6, the middle one at row 5, column 7;
+// then that one filled, as an answer fills it.
+const std::vector<std::pair<std::string, std::string>> kBubbles = {
+    {"CIRCLE", "43,27,14,7"}, {"CIRCLE", "43,59,14,7"}, {"CIRCLE", "43,91,14,7"}};
+std::vector<std::pair<std::string, std::string>> filled_bubbles() {
+  auto statements = kBubbles;
+  statements.emplace_back("FILLRG", "43,59,7");
+  return statements;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cells, CourseMarks,
     ::testing::Values(
@@ -67,7 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"RadicalTick", 4, kRadicalOfFive, 3, 3, U' '},
         MarkCase{"RadicalBar", 4, kRadicalOfFive, 2, 5, U'_'},
         MarkCase{"RadicalBarEnd", 4, kRadicalOfFive, 2, 6, U' '},
-        MarkCase{"RadicalBarStart", 4, kRadicalOfFive, 2, 4, U' '}),
+        MarkCase{"RadicalBarStart", 4, kRadicalOfFive, 2, 4, U' '},
+        MarkCase{"BubbleLeft", 6, kBubbles, 5, 6, U'('},
+        MarkCase{"BubbleRight", 6, kBubbles, 5, 8, U')'},
+        MarkCase{"BubbleBetweenTwo", 6, kBubbles, 5, 9, U' '},
+        MarkCase{"BubbleTop", 6, kBubbles, 4, 7, U' '},
+        MarkCase{"BubbleFoot", 6, kBubbles, 6, 8, U' '},
+        MarkCase{"FilledBubble", 6, filled_bubbles(), 5, 7, U'\u25CF'},
+        MarkCase{"FilledBubbleLeft", 6, filled_bubbles(), 5, 6, U'('},
+        MarkCase{"FilledBubbleRight", 6, filled_bubbles(), 5, 8, U')'},
+        MarkCase{"FilledBubbleTop", 6, filled_bubbles(), 4, 7, U' '}),
     [](const ::testing::TestParamInfo<MarkCase>& param_info) {
       return std::string(param_info.param.name);
     });

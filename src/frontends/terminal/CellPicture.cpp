@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "pc/Cp437.h"
+#include "pc/Video.h"
 #include "pc/VideoText.h"
 
 namespace frontends {
@@ -51,6 +52,72 @@ std::optional<char32_t> mark_of(const pc::Glyph& rows) {
   return std::nullopt;
 }
 
+// The answer sheet's bubbles, as the CIRCLE of radius 14 and the fill of the sheet leave them
+// on the cells about a bubble's middle cell: the cells left and right of it, empty or filled,
+// and the bits of its outline (and its neighbours') in the cells around.
+constexpr std::array<pc::Glyph, 2> kBubbleLefts = {{
+    {0xC0, 0, 0, 0, 0, 0, 0xC0, 0x3C},
+    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x3F},
+}};
+constexpr std::array<pc::Glyph, 2> kBubbleRights = {{
+    {0x06, 0x01, 0, 0, 0, 0x01, 0x06, 0x78},
+    {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xF8},
+}};
+constexpr std::array<pc::Glyph, 20> kBubbleOutlines = {{
+    {0, 0, 0, 0, 0, 0, 0x03, 0x3F},
+    {0, 0, 0, 0, 0, 0, 0xFF, 0xFF},
+    {0, 0, 0, 0, 0, 0, 0x80, 0xF8},
+    {0, 0x03, 0x03, 0x07, 0x03, 0x03, 0, 0},
+    {0, 0x83, 0x82, 0xC6, 0x82, 0x83, 0, 0},
+    {0x03, 0, 0, 0, 0, 0, 0x03, 0x3F},
+    {0xFF, 0, 0, 0, 0, 0, 0xFF, 0xFF},
+    {0x80, 0, 0, 0, 0, 0, 0x80, 0xF8},
+    {0, 0, 0, 0, 0, 0, 0x03, 0x3C},
+    {0, 0, 0, 0, 0, 0, 0xFF, 0},
+    {0, 0, 0, 0, 0, 0, 0x80, 0x78},
+    {0, 0x83, 0x83, 0xC7, 0x83, 0x83, 0, 0},
+    {0x03, 0, 0, 0, 0, 0, 0x03, 0x3C},
+    {0xFF, 0, 0, 0, 0, 0, 0xFF, 0},
+    {0x80, 0, 0, 0, 0, 0, 0x80, 0x78},
+    {0, 0x80, 0x80, 0xC0, 0x80, 0x80, 0, 0},
+    {0, 0x03, 0x02, 0x06, 0x02, 0x03, 0, 0},
+    {0x03, 0, 0, 0, 0, 0, 0, 0},
+    {0xFF, 0, 0, 0, 0, 0, 0, 0},
+    {0x80, 0, 0, 0, 0, 0, 0, 0},
+}};
+
+template <std::size_t N>
+bool is_one_of(const std::array<pc::Glyph, N>& patterns, const pc::Glyph& rows) {
+  return std::find(patterns.begin(), patterns.end(), rows) != patterns.end();
+}
+
+// Whether the cell is a bubble's middle: its outline stands left and right of it.
+bool bubble_middle(const pc::Video& video, int row, int column) {
+  if (row < 0 || row >= pc::Video::kRows || column < 1 || column + 1 >= video.text_columns())
+    return false;
+  return is_one_of(kBubbleLefts, pc::cell_dots(video, row, column - 1)) &&
+         is_one_of(kBubbleRights, pc::cell_dots(video, row, column + 1));
+}
+
+// A bubble's outline shown as characters: ( and ) beside its letter, a filled bubble as a
+// dot between them, the rest of the outline blank.
+std::optional<char32_t> bubble_part(const pc::Video& video, int row, int column,
+                                    const pc::Glyph& rows) {
+  if (is_one_of(kBubbleLefts, rows) && bubble_middle(video, row, column + 1)) return U'(';
+  if (is_one_of(kBubbleRights, rows) && bubble_middle(video, row, column - 1)) return U')';
+  if (std::all_of(rows.begin(), rows.end(), [](std::uint8_t dots) { return dots == 0xFF; }) &&
+      bubble_middle(video, row, column)) {
+    return U'\u25CF';
+  }
+  if (!is_one_of(kBubbleOutlines, rows)) return std::nullopt;
+  for (int dr = -1; dr <= 1; ++dr) {
+    for (int dc = -2; dc <= 2; ++dc) {
+      if (bubble_middle(video, row + dr, column + dc)) return U' ';
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 CellPicture picture_of_cell(const pc::Video& video, int text_row, int text_column) {
@@ -66,6 +133,10 @@ CellPicture picture_of_cell(const pc::Video& video, int text_row, int text_colum
     if (colour_count[c] > colour_count[picture.colour]) picture.colour = c;
   }
   const pc::Glyph rows = pc::cell_dots(video, text_row, text_column);
+  if (const auto part = bubble_part(video, text_row, text_column, rows)) {
+    picture.character = *part;
+    return picture;
+  }
   if (const auto code = pc::glyph_character(rows)) {
     picture.character = pc::cp437_to_unicode()[*code];
     return picture;
