@@ -23,10 +23,11 @@ struct Mark {
 };
 
 // The stroke font's caret, placed anywhere in a cell (the answer sheet sets it a dot below
-// the cell's top); the sign of a radical, which stands in the cell left of the radicand, and
-// the tick before it.
-constexpr std::array<Mark, 3> kMarks = {{
+// the cell's top); a diagram's point (a small filled circle of mode 4) within one cell; the
+// sign of a radical, which stands in the cell left of the radicand, and the tick before it.
+constexpr std::array<Mark, 4> kMarks = {{
     {{0x10, 0x38, 0x6C, 0xC6, 0, 0, 0, 0}, 4, 7, U'^'},
+    {{0x10, 0x7C, 0xFE, 0x7C, 0x10, 0, 0, 0}, 5, 7, U'\u2022'},
     {{0x02, 0x04, 0x04, 0x88, 0x88, 0x50, 0x50, 0x20}, 8, 8, U'\u221A'},
     {{0, 0, 0x01, 0x02, 0, 0, 0, 0}, 8, 8, U' '},
 }};
