@@ -39,7 +39,8 @@ class Reader {
   bool take_text(std::string& text) {
     std::uint64_t length = 0;
     if (!take(length, 2) || bytes_.size() - at_ < length) return false;
-    text.assign(reinterpret_cast<const char*>(bytes_.data() + at_), length);
+    text.assign(reinterpret_cast<const char*>(bytes_.data() + at_),
+                static_cast<std::size_t>(length));
     at_ += length;
     return true;
   }
@@ -149,7 +150,7 @@ std::variant<JournalContents, std::string> read_journal(std::span<const std::uin
   }
   if (kMagic.size() + reader.at() != fields_at + length) return std::string("corrupted header");
   if (!reader.take(header_check, 8)) return std::string("truncated header");
-  if (header_check != fnv1a(bytes.subspan(fields_at, length)))
+  if (header_check != fnv1a(bytes.subspan(fields_at, static_cast<std::size_t>(length))))
     return std::string("corrupted header");
   h.course_checksum = checksum;
   h.created_unix_seconds = static_cast<std::int64_t>(created);
