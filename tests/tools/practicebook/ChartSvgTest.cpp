@@ -30,15 +30,21 @@ Chart two_series_bars() {
           "Thousands of dollars"};
 }
 
-class EveryChartKind : public ::testing::TestWithParam<ChartKind> {};
-
-TEST_P(EveryChartKind, DrawsOneMarkAndOneLabelPerValue) {
+// The sales as a chart of `kind`: a pie shows one value a row, without a legend.
+Chart the_sales_as(ChartKind kind) {
   Chart chart = two_series_bars();
-  chart.kind = GetParam();
+  chart.kind = kind;
   if (chart.kind == ChartKind::kPie) {
     chart.legend.clear();
     for (ChartRow& row : chart.rows) row.values.resize(1);
   }
+  return chart;
+}
+
+class EveryChartKind : public ::testing::TestWithParam<ChartKind> {};
+
+TEST_P(EveryChartKind, DrawsOneMarkAndOneLabelPerValue) {
+  const Chart chart = the_sales_as(GetParam());
   const std::string html = chart_html(chart);
   EXPECT_EQ(count(html, "class=\"mark\""), value_count(chart));
   for (const ChartRow& row : chart.rows) {
@@ -61,10 +67,7 @@ constexpr double kPrintedColumnPx = (8.5 - 2 * 0.6 - 0.35) / 2 * 96;
 class DrawnChartKind : public ::testing::TestWithParam<ChartKind> {};
 
 TEST_P(DrawnChartKind, PrintsItsLabelsAtEightPointsOrMore) {
-  Chart chart = two_series_bars();
-  chart.kind = GetParam();
-  if (chart.kind == ChartKind::kPie) chart.legend.clear();
-  const std::string svg = chart_svg(chart);
+  const std::string svg = chart_svg(the_sales_as(GetParam()));
   std::smatch open;
   ASSERT_TRUE(std::regex_search(
       svg,
@@ -83,12 +86,7 @@ TEST_P(DrawnChartKind, PrintsItsLabelsAtEightPointsOrMore) {
 }
 
 TEST_P(DrawnChartKind, DescribesEveryValueInItsTextAlternative) {
-  Chart chart = two_series_bars();
-  chart.kind = GetParam();
-  if (chart.kind == ChartKind::kPie) {
-    chart.legend.clear();
-    for (ChartRow& row : chart.rows) row.values.resize(1);
-  }
+  const Chart chart = the_sales_as(GetParam());
   std::smatch label;
   const std::string svg = chart_svg(chart);
   ASSERT_TRUE(std::regex_search(svg, label, std::regex(R"re(aria-label="([^"]*)")re")));
