@@ -3,7 +3,7 @@
 # (CMakePresets.json: dev, werror, sanitize) into that preset's folder.
 
 # What the program, its tools and the course need to build.
-PACKAGES := cmake make g++ pkg-config libpng-dev libncurses-dev libsdl2-dev libcli11-dev \
+PACKAGES := cmake make g++ pkg-config libpng-dev libncurses-dev libsixel-dev libsdl2-dev libcli11-dev \
             libcmark-dev nlohmann-json3-dev libxxhash-dev
 # What the tests need besides: GoogleTest, and the tools the tests of the terminal (tmux), the
 # window (Xvfb, xdotool), the printed book (Chromium, poppler, the book's type), the man pages

@@ -32,7 +32,6 @@ include(${CMAKE_SOURCE_DIR}/cmake/CourseDiagrams.cmake)
 bubblesheet_course_diagrams(bs_course)
 # The screen as pixels, without the PNG files (the page draws on its canvas).
 bubblesheet_web_library(bs_render_screen src/render "/Png\\.cpp$")
-target_sources(bs_render_screen PRIVATE ${CMAKE_SOURCE_DIR}/src/frontends/window/ScaledPicture.cpp)
 target_link_libraries(bs_render_screen PUBLIC bs_pc)
 bubblesheet_web_library(bs_frontend_web src/frontends/web "")
 target_link_libraries(bs_frontend_web PUBLIC bs_render_screen)

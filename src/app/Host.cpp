@@ -119,8 +119,10 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
 #ifdef BUBBLESHEET_HAVE_TERMINAL
   if (display_ == Display::kTerminal) {
     const render::ColourSet& colours = colour_set_of(options);
+    const char* no_pixels = std::getenv("BUBBLESHEET_NO_PIXELS");
     auto terminal = std::make_unique<frontends::TerminalFrontEnd>(
-        &colours == &render::colour_sets().front() ? nullptr : &colours.colours);
+        &colours == &render::colour_sets().front() ? nullptr : &colours.colours,
+        options.terminal_pixels && (no_pixels == nullptr || *no_pixels == '\0'));
     if (terminal->ok()) {
       keys = terminal.get();
       draws_on_stdout = isatty(1) != 0;

@@ -131,6 +131,11 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
     colour_names.emplace_back(set.name);
     colour_help += "\n  " + std::string(set.name) + ": " + std::string(set.description);
   }
+  bool no_pixels = false;
+  cli.add_flag("--no-pixels",
+               no_pixels,
+               "in the terminal, show graphics screens as characters even where the terminal\n"
+               "shows pixels (kitty graphics or sixel); so does BUBBLESHEET_NO_PIXELS=1");
   cli.add_option("--colors", options.colours, colour_help)
       ->check(CLI::IsMember(colour_names))
       ->option_text("NAME");
@@ -235,6 +240,7 @@ std::variant<HostOptions, ParseExit> parse_host_options(int argc, const char* co
   if (!state_dir.empty()) options.state_dir = state_dir;
   if (!data_dir.empty()) options.data_dir = data_dir;
   options.journal = !no_journal;
+  options.terminal_pixels = !no_pixels;
   options.resume = resume      ? ResumeAnswer::kResume
                    : no_resume ? ResumeAnswer::kAfresh
                                : ResumeAnswer::kAsk;

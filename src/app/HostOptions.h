@@ -30,6 +30,9 @@ struct HostOptions {
   bool breaks = false;
   // --colors: the name of a colour set of render::colour_sets().
   std::string colours = "standard";
+  // --no-pixels (or BUBBLESHEET_NO_PIXELS set): the terminal shows graphics screens as
+  // characters without asking whether it shows pixels.
+  bool terminal_pixels = true;
   // --scale: the window's first size, a multiple of 640 x 480 (0: the usual size).
   int window_scale = 0;
   pc::LocalTime clock_start{1987, 1, 5, 13, 5, 9, 30};

@@ -2,6 +2,8 @@
 
 #include <curses.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -16,6 +18,7 @@
 #include "pc/Cp437.h"
 #include "pc/ScanCodes.h"
 #include "pc/Video.h"
+#include "render/ScaledPicture.h"
 
 namespace frontends {
 namespace {
@@ -71,6 +74,19 @@ std::uint8_t pc_code_of(char32_t unicode) {
     if (table[static_cast<std::size_t>(code)] == unicode) return static_cast<std::uint8_t>(code);
   }
   return 0;
+}
+
+// How long the terminal has to answer whether it shows pixels: a terminal answers at once, a
+// remote one within a round trip.
+constexpr int kPixelQueryMilliseconds = 300;
+
+void write_to_terminal(std::string_view bytes) {
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  std::fflush(stdout);
+}
+
+bool same_picture(const render::Image& a, const render::Image& b) {
+  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
 }
 
 }  // namespace
@@ -148,8 +164,15 @@ std::vector<std::string> wrap_words(const std::string& text, std::size_t width) 
   return lines;
 }
 
-TerminalFrontEnd::TerminalFrontEnd(const render::Colours* colours) : colours_(colours) {
+TerminalFrontEnd::TerminalFrontEnd(const render::Colours* colours, bool ask_for_pixels)
+    : colours_(colours) {
   std::setlocale(LC_ALL, "");
+  std::string typed_keys;
+  if (ask_for_pixels && ::isatty(0) && ::isatty(1)) {
+    QueryReply reply = ask_terminal(0, 1, kPixelQueryMilliseconds);
+    pixels_ = reply.support;
+    typed_keys = std::move(reply.keys);
+  }
   // newterm, unlike initscr, gives an unusable terminal back instead of ending the program.
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
@@ -186,6 +209,10 @@ TerminalFrontEnd::TerminalFrontEnd(const render::Colours* colours) : colours_(co
     rgb_colours_ = colours_ != nullptr && COLORS >= 256 && COLOR_PAIRS > 256;
   }
   curs_set(0);
+  // Keys typed while the terminal answered are read first, as if they had just arrived.
+  for (auto key = typed_keys.rbegin(); key != typed_keys.rend(); ++key) {
+    ungetch(static_cast<unsigned char>(*key));
+  }
 }
 
 short nearest_terminal_colour(const render::Rgb& colour) {
@@ -215,6 +242,7 @@ short nearest_terminal_colour(const render::Rgb& colour) {
 
 TerminalFrontEnd::~TerminalFrontEnd() {
   if (screen_ == nullptr) return;
+  forget_pixels();
   endwin();
   remove_signal_handlers();
   std::signal(SIGCONT, SIG_DFL);
@@ -275,6 +303,8 @@ void TerminalFrontEnd::draw(const pc::Video& video) {
   // (so that nothing of an earlier 80-column screen stays beside it).
   const int margin = columns == 40 ? 20 : 0;
   const int left = place.left + margin;
+  const bool pixels = video.graphics() && draws_pixels();
+  if (!pixels) forget_pixels();
   for (int screen_row = 0; screen_row < pc::Video::kRows; ++screen_row) {
     const int row = place.top + screen_row;
     if (margin > 0) {
@@ -286,7 +316,9 @@ void TerminalFrontEnd::draw(const pc::Video& video) {
       wchar_t text[2] = {L' ', L'\0'};
       attr_t attributes = A_NORMAL;
       int pair = 0;
-      if (video.graphics()) {
+      if (pixels) {
+        pair = pair_for(7, 0);
+      } else if (video.graphics()) {
         const CellPicture picture = picture_of_cell(video, screen_row, column);
         text[0] = static_cast<wchar_t>(picture.character);
         const int colour = video.cga_colour_of_dot(picture.colour);
@@ -314,6 +346,72 @@ void TerminalFrontEnd::draw(const pc::Video& video) {
     move(place.top + video.cursor_row(), left + video.cursor_column());
   }
   refresh();
+  if (pixels) draw_pixels(video, place);
+}
+
+std::optional<TerminalFrontEnd::CellSize> TerminalFrontEnd::cell_size() const {
+  winsize size{};
+  if (::ioctl(1, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
+      size.ws_xpixel >= size.ws_col && size.ws_ypixel >= size.ws_row) {
+    return CellSize{size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
+  }
+  if (pixels_.cell_width > 0 && pixels_.cell_height > 0) {
+    return CellSize{pixels_.cell_width, pixels_.cell_height};
+  }
+  return std::nullopt;
+}
+
+bool TerminalFrontEnd::draws_pixels() const {
+  return (pixels_.kitty || (pixels_.sixel && sixel_available())) && cell_size().has_value();
+}
+
+void TerminalFrontEnd::draw_pixels(const pc::Video& video, const ScreenPlace& place) {
+  const CellSize cell = *cell_size();
+  // The window's picture, scaled in whole pixels to the largest 4:3 that the screen's cells
+  // hold, centred on black.
+  render::Image area(80 * cell.width, pc::Video::kRows * cell.height);
+  const render::View view = render::view_in(area.width, area.height);
+  std::vector<std::uint32_t> scaled(static_cast<std::size_t>(view.width * view.height));
+  render::scale_nearest(
+      colours_ != nullptr ? render::render_screen(video, *colours_) : render::render_screen(video),
+      view.width,
+      view.height,
+      scaled,
+      static_cast<std::size_t>(view.width));
+  for (int y = 0; y < view.height; ++y) {
+    for (int x = 0; x < view.width; ++x) {
+      const std::uint32_t word = scaled[static_cast<std::size_t>(y * view.width + x)];
+      area.at(view.x + x, view.y + y) = {static_cast<std::uint8_t>(word >> 16),
+                                         static_cast<std::uint8_t>(word >> 8),
+                                         static_cast<std::uint8_t>(word)};
+    }
+  }
+  if (pixels_shown_ && same_picture(*pixels_shown_, area)) return;
+  const std::string picture = pixels_.kitty ? kitty_picture(area, 1) : sixel_picture(area);
+  if (picture.empty()) return;
+  int cursor_row = 0;
+  int cursor_column = 0;
+  getyx(curscr, cursor_row, cursor_column);
+  // Drawn at the screen's top-left cell, and the cursor put back where curses left it.
+  write_to_terminal("\x1b[" + std::to_string(place.top + 1) + ";" + std::to_string(place.left + 1) +
+                    "H" + picture + "\x1b[" + std::to_string(cursor_row + 1) + ";" +
+                    std::to_string(cursor_column + 1) + "H");
+  pixels_shown_ = std::move(area);
+}
+
+void TerminalFrontEnd::forget_pixels() {
+  if (!pixels_shown_) return;
+  if (pixels_.kitty) write_to_terminal(kKittyDeleteAll);
+  pixels_shown_.reset();
+  // Every cell is written again, over what the picture covered.
+  clearok(curscr, TRUE);
+}
+
+void TerminalFrontEnd::redraw_shown() {
+  if (!shown_) return;
+  forget_pixels();
+  clear();
+  draw(*shown_);
 }
 
 void TerminalFrontEnd::present(const pc::Video& video, bool) {
@@ -339,18 +437,12 @@ void TerminalFrontEnd::take_key(int milliseconds) {
     // Back from a stop: the keypad mode is sent again and the screen drawn afresh.
     g_resumed = 0;
     keypad(stdscr, TRUE);
-    if (shown_) {
-      clear();
-      draw(*shown_);
-    }
+    redraw_shown();
   }
   if (result == ERR) return;
   empty_reads_ = 0;
   if (result == KEY_CODE_YES && key == KEY_RESIZE) {
-    if (shown_) {
-      clear();
-      draw(*shown_);
-    }
+    redraw_shown();
     return;
   }
   const DosKey dos = dos_key_of(result, static_cast<std::uint32_t>(key));

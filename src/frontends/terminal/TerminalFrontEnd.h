@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/terminal/TerminalPixels.h"
 #include "pc/FrontEnd.h"
 #include "pc/Keyboard.h"
 #include "pc/Video.h"
@@ -15,18 +16,26 @@ struct screen;
 
 namespace frontends {
 
+struct ScreenPlace {
+  int top = 0;
+  int left = 0;
+};
+
 // The program in a terminal, through ncurses. Text modes are characters in the 16 colours
 // (the blink bit shows as a bright background); graphics modes are characters where a cell
 // holds a ROM-font glyph and braille approximations of the dots elsewhere. The library writes
-// only the cells that changed. The terminal is restored when the front end is destroyed, and
-// also on a crash signal or a termination signal.
+// only the cells that changed. Where the terminal says it shows pixels (kitty graphics or
+// sixel), graphics modes are the window's picture instead, over blank cells. The terminal is
+// restored when the front end is destroyed, and also on a crash signal or a termination signal.
 class TerminalFrontEnd final : public pc::FrontEnd, public pc::KeySource {
  public:
   // Sets the terminal up; when it cannot be used (an unknown TERM), ok() is false and
   // failure() says why, and the terminal is left as it was. Other `colours` than the CGA's
   // are shown as the nearest of a 256-colour terminal's; with fewer colours the terminal keeps
   // its own, and colours_kept() says so.
-  explicit TerminalFrontEnd(const render::Colours* colours = nullptr);
+  // With `ask_for_pixels`, the terminal is asked first whether it shows pixels; keys typed
+  // while it answers are kept.
+  explicit TerminalFrontEnd(const render::Colours* colours = nullptr, bool ask_for_pixels = false);
   bool ok() const { return screen_ != nullptr; }
   const std::string& failure() const { return failure_; }
   bool colours_kept() const { return colours_ != nullptr && !rgb_colours_; }
@@ -52,6 +61,20 @@ class TerminalFrontEnd final : public pc::FrontEnd, public pc::KeySource {
   void take_key(int milliseconds);
   void draw(const pc::Video& video);
   void draw_too_small();
+  struct CellSize {
+    int width = 0;
+    int height = 0;
+  };
+  // The terminal's cell in pixels, as the terminal reports it now; none when it does not say.
+  std::optional<CellSize> cell_size() const;
+  // Whether graphics modes are drawn as pixels here.
+  bool draws_pixels() const;
+  // The picture of `video` over the screen's cells at `place`, if it is not already there.
+  void draw_pixels(const pc::Video& video, const ScreenPlace& place);
+  // Takes the picture off the terminal: its cells are all written again at the next refresh.
+  void forget_pixels();
+  // Draws the frame presented last afresh, as after a resize.
+  void redraw_shown();
   int pair_for(int foreground, int background);
 
   ::screen* screen_ = nullptr;
@@ -65,6 +88,9 @@ class TerminalFrontEnd final : public pc::FrontEnd, public pc::KeySource {
   bool many_colours_ = false;
   const render::Colours* colours_;
   bool rgb_colours_ = false;
+  PixelSupport pixels_;
+  // The picture on the terminal now, as drawn over the screen's cells.
+  std::optional<render::Image> pixels_shown_;
 };
 
 // The colour of a 256-colour terminal (16 to 255: its 6 x 6 x 6 cube and its greys) nearest to
@@ -81,10 +107,6 @@ DosKey dos_key_of(int curses_result, std::uint32_t key);
 
 // Where the PC's screen stands in a terminal of `terminal_columns` x `terminal_lines` (at
 // least 80 x 25): centred, its 80 columns from `left` and its 25 rows from `top`.
-struct ScreenPlace {
-  int top = 0;
-  int left = 0;
-};
 ScreenPlace screen_place(int terminal_columns, int terminal_lines);
 
 // The words of `text` in lines of at most `width` characters (a longer word is cut).

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "frontends/web/PageKeys.h"
-#include "frontends/window/ScaledPicture.h"
 #include "pc/Speaker.h"
+#include "render/ScaledPicture.h"
 
 // The page's side of the front end lives in page.js as `bubblesheetPage`; these are its doors.
 // A key is named by a string that is never empty; none queued gives -1.
@@ -40,7 +40,7 @@ void WebFrontEnd::draw() {
   const int height = page_canvas_height();
   if (width <= 0 || height <= 0) return;
   scaled_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  scale_nearest(picture_, width, height, scaled_, static_cast<std::size_t>(width));
+  render::scale_nearest(picture_, width, height, scaled_, static_cast<std::size_t>(width));
   // The canvas takes bytes red, green, blue, alpha: one little-endian word 0xAABBGGRR.
   for (std::uint32_t& pixel : scaled_) {
     pixel = 0xFF000000U | (pixel & 0xFFU) << 16 | (pixel & 0xFF00U) | (pixel >> 16 & 0xFFU);

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "frontends/window/ScaledPicture.h"
 #include "pc/ScanCodes.h"
 #include "pc/Speaker.h"
 #include "pc/Video.h"
 #include "render/Render.h"
+#include "render/ScaledPicture.h"
 
 namespace frontends {
 namespace {
@@ -218,7 +218,7 @@ void WindowFrontEnd::redraw() {
   int area_width = 0;
   int area_height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &area_width, &area_height) != 0) return;
-  const View view = view_in(area_width, area_height);
+  const render::View view = render::view_in(area_width, area_height);
   if (texture_ == nullptr || view.width != texture_width_ || view.height != texture_height_) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     // 0x00RRGGBB words: the format of the window's own pixels, so copying needs no conversion.
@@ -232,11 +232,11 @@ void WindowFrontEnd::redraw() {
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
   const auto words = static_cast<std::size_t>(pitch / 4) * static_cast<std::size_t>(view.height);
-  scale_nearest(render::render_screen(*shown_, look_.colours),
-                view.width,
-                view.height,
-                {static_cast<std::uint32_t*>(pixels), words},
-                static_cast<std::size_t>(pitch / 4));
+  render::scale_nearest(render::render_screen(*shown_, look_.colours),
+                        view.width,
+                        view.height,
+                        {static_cast<std::uint32_t*>(pixels), words},
+                        static_cast<std::size_t>(pitch / 4));
   SDL_UnlockTexture(texture_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);

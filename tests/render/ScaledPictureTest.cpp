@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frontends/window/ScaledPicture.h"
+#include "render/ScaledPicture.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ namespace {
 TEST(ScaledPicture, ViewIsTheLargestCentredFourByThree) {
   struct Case {
     int width, height;
-    frontends::View view;
+    render::View view;
   };
   for (const Case& c : std::vector<Case>{
            {960, 720, {0, 0, 960, 720}},
@@ -19,7 +19,7 @@ TEST(ScaledPicture, ViewIsTheLargestCentredFourByThree) {
            {641, 480, {0, 0, 640, 480}},
            {1, 1, {0, 0, 1, 1}},
        }) {
-    const frontends::View view = frontends::view_in(c.width, c.height);
+    const render::View view = render::view_in(c.width, c.height);
     EXPECT_EQ(view.x, c.view.x) << c.width << "x" << c.height;
     EXPECT_EQ(view.y, c.view.y) << c.width << "x" << c.height;
     EXPECT_EQ(view.width, c.view.width) << c.width << "x" << c.height;
@@ -37,7 +37,7 @@ TEST(ScaledPicture, NearestPixelsInWholeBlocks) {
   picture.at(1, 1) = {0xAA, 0xBB, 0xCC};
   constexpr std::size_t kPitch = 4;
   std::vector<std::uint32_t> pixels(kPitch * 3, 0xDEADBEEF);
-  frontends::scale_nearest(picture, 3, 3, pixels, kPitch);
+  render::scale_nearest(picture, 3, 3, pixels, kPitch);
   const std::vector<std::uint32_t> expected = {
       0x112233,
       0x112233,
@@ -55,7 +55,7 @@ TEST(ScaledPicture, NearestPixelsInWholeBlocks) {
   EXPECT_EQ(pixels, expected);
   // Rows that do not fit are left out rather than written past the end.
   std::vector<std::uint32_t> short_rows(kPitch + 3, 0);
-  frontends::scale_nearest(picture, 3, 3, short_rows, kPitch);
+  render::scale_nearest(picture, 3, 3, short_rows, kPitch);
   EXPECT_EQ(short_rows[kPitch], 0x112233u);
 }
 

@@ -1,9 +1,9 @@
-#include "frontends/window/ScaledPicture.h"
+#include "render/ScaledPicture.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace frontends {
+namespace render {
 
 View view_in(int area_width, int area_height) {
   View view;
@@ -14,8 +14,8 @@ View view_in(int area_width, int area_height) {
   return view;
 }
 
-void scale_nearest(const render::Image& picture, int width, int height,
-                   std::span<std::uint32_t> pixels, std::size_t pitch) {
+void scale_nearest(const Image& picture, int width, int height, std::span<std::uint32_t> pixels,
+                   std::size_t pitch) {
   std::vector<int> source_x(static_cast<std::size_t>(width));
   for (int x = 0; x < width; ++x) {
     source_x[static_cast<std::size_t>(x)] =
@@ -26,11 +26,11 @@ void scale_nearest(const render::Image& picture, int width, int height,
     std::size_t out = static_cast<std::size_t>(y) * pitch;
     if (out + source_x.size() > pixels.size()) return;
     for (const int column : source_x) {
-      const render::Rgb& pixel = picture.at(column, row);
+      const Rgb& pixel = picture.at(column, row);
       pixels[out++] = static_cast<std::uint32_t>(pixel.red) << 16 |
                       static_cast<std::uint32_t>(pixel.green) << 8 | pixel.blue;
     }
   }
 }
 
-}  // namespace frontends
+}  // namespace render
