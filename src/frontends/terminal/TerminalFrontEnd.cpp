@@ -167,12 +167,6 @@ std::vector<std::string> wrap_words(const std::string& text, std::size_t width) 
 TerminalFrontEnd::TerminalFrontEnd(const render::Colours* colours, bool ask_for_pixels)
     : colours_(colours) {
   std::setlocale(LC_ALL, "");
-  std::string typed_keys;
-  if (ask_for_pixels && ::isatty(0) && ::isatty(1)) {
-    QueryReply reply = ask_terminal(0, 1, kPixelQueryMilliseconds);
-    pixels_ = reply.support;
-    typed_keys = std::move(reply.keys);
-  }
   // newterm, unlike initscr, gives an unusable terminal back instead of ending the program.
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
@@ -192,6 +186,14 @@ TerminalFrontEnd::TerminalFrontEnd(const render::Colours* colours, bool ask_for_
     delscreen(screen_);
     screen_ = nullptr;
     return;
+  }
+  // Asked only of a terminal that curses can draw on, so that no other sees the question.
+  std::string typed_keys;
+  if (ask_for_pixels && ::isatty(0) && ::isatty(1)) {
+    std::fflush(stdout);
+    QueryReply reply = ask_terminal(0, 1, kPixelQueryMilliseconds);
+    pixels_ = reply.support;
+    typed_keys = std::move(reply.keys);
   }
   install_signal_handlers();
   struct sigaction resumed {};
