@@ -17,6 +17,8 @@ import time
 
 QUERY_END = b"\x1b[c"
 CELL = (10, 20)  # the fake terminal's cell, width and height in pixels
+# A line more than the screen: a sixel picture on the last line would be a line shorter.
+LINES = 26
 REPLIES = {
     "kitty": b"\x1b_Gi=31;OK\x1b\\\x1b[6;20;10t\x1b[?62;22c",
     "sixel": b"\x1b[6;20;10t\x1b[?62;4;22c",
@@ -56,7 +58,7 @@ def run(build, kind, extra_args):
         os.execve(os.path.join(build, "bubblesheet"),
                   ["bubblesheet", "--no-journal", "--clock=virtual", "--display=terminal",
                    *extra_args, "VUR4"], env)
-    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", LINES, 80, 0, 0))
     out = bytearray()
     end = time.monotonic() + 10
     while QUERY_END not in out and time.monotonic() < end and read_for(fd, 0.05, out):
