@@ -370,12 +370,12 @@ bool TerminalFrontEnd::draws_pixels() const {
 
 void TerminalFrontEnd::draw_pixels(const pc::Video& video, const ScreenPlace& place) {
   const CellSize cell = *cell_size();
-  // The window's picture, scaled in whole pixels to the largest 4:3 that the screen's cells
-  // hold, centred on black.
   // A sixel picture leaves the cursor on the line below it; one that ends on the terminal's
   // last line would scroll the screen, so there it is a line shorter.
   const bool last_line = place.top + pc::Video::kRows >= LINES;
   const int rows = !pixels_.kitty && last_line ? pc::Video::kRows - 1 : pc::Video::kRows;
+  // The window's picture, scaled in whole pixels to the largest 4:3 that the screen's cells
+  // hold, centred on black.
   render::Image area(80 * cell.width, rows * cell.height);
   const render::View view = render::view_in(area.width, area.height);
   std::vector<std::uint32_t> scaled(static_cast<std::size_t>(view.width * view.height));
