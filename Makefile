@@ -5,13 +5,14 @@
 # What the program, its tools and the course need to build.
 PACKAGES := cmake make g++ pkg-config libpng-dev libncurses-dev libsixel-dev libsdl2-dev libcli11-dev \
             libcmark-dev nlohmann-json3-dev libxxhash-dev
-# What the tests need besides: GoogleTest, and the tools the tests of the terminal (tmux), the
-# window (Xvfb, xdotool), the printed book (Chromium, poppler, the book's type), the man pages
-# (groff), the desktop entry, the Debian package and the source checks (clang-format, shellcheck)
-# use. A test whose tool is missing is skipped, and `make test` lists it.
+# What the tests need besides: GoogleTest, and the tools the tests of the terminal (tmux, and
+# python3 for its pixels in a pseudo-terminal), the window (Xvfb, xdotool), the printed book
+# (Chromium, poppler, the book's type), the man pages (groff), the desktop entry, the Debian
+# package and the source checks (clang-format, shellcheck) use. A test whose tool is missing is
+# skipped, and `make test` lists it.
 TEST_PACKAGES := libgtest-dev tmux xvfb xdotool chromium poppler-utils fonts-dejavu-core \
                  fonts-dejavu-extra groff-base desktop-file-utils dpkg-dev file \
-                 clang-format-14 shellcheck
+                 clang-format-14 shellcheck python3
 # What `make deb` needs besides the build's packages.
 DEB_PACKAGES := dpkg-dev file
 PREFIX ?= /usr/local
