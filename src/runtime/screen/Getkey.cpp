@@ -7,12 +7,7 @@ namespace runtime {
 std::int16_t getkey(Runtime& rt) {
   using runtime::ResponseKey;
   constexpr int kMaxTyped = 80;
-  runtime::open_input(rt);
-  const std::int16_t target = rt.find_variable(rt.field_text(0));
-  const bool echo = runtime::field_says_yes(rt, 1);
-  const bool hot_keys = runtime::field_says_yes(rt, 5);
-  if (echo) runtime::show_cursor(rt);
-  const std::uint8_t attribute = runtime::input_attribute(rt, 2, 3);
+  const auto [target, echo, hot_keys, attribute] = runtime::open_typed_entry(rt, 0, 5);
   const char letter_case = rt.field_letter(4);
   const std::int32_t declared_length =
       target < 0 ? 0 : rt.state().symbols.entries[static_cast<std::size_t>(target)].maximum;

@@ -15,12 +15,7 @@ constexpr int kMessageColumn = 44;
 
 std::int16_t inprsp(Runtime& rt) {
   using runtime::ResponseKey;
-  runtime::open_input(rt);
-  const std::int16_t target = rt.find_variable(rt.field_text(3));
-  const bool echo = runtime::field_says_yes(rt, 4);
-  const bool hot_keys = runtime::field_says_yes(rt, 7);
-  if (echo) runtime::show_cursor(rt);
-  const std::uint8_t attribute = runtime::input_attribute(rt, 5, 6);
+  const auto [target, echo, hot_keys, attribute] = runtime::open_typed_entry(rt, 3, 7);
   const bool single_key = rt.state().statement.statementText[0] == '0';
   const auto lowest_key = static_cast<std::uint8_t>(rt.field_letter(1));
   const auto highest_key = static_cast<std::uint8_t>(rt.field_letter(2));

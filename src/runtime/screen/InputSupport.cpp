@@ -9,6 +9,17 @@ void open_input(runtime::Runtime& rt) {
   if (rt.state().settings.typeAhead == 'N') rt.discard_type_ahead();
 }
 
+void closing_pause(runtime::Runtime& rt) {
+  if (rt.state().settings.keyMode == 'D')
+    pause_hundredths(rt, static_cast<std::int16_t>(rt.state().settings.inputPause / 2));
+}
+
+bool field_says_yes(runtime::Runtime& rt, int field) {
+  return rt.field_text(field).starts_with('Y');
+}
+
+namespace {
+
 std::uint8_t input_attribute(runtime::Runtime& rt, int foreground_field, int background_field) {
   if (rt.state().settings.colourDisplay != 'C') return 7;
   return colour_attribute(rt.field_value(background_field), rt.field_value(foreground_field));
@@ -18,13 +29,16 @@ void show_cursor(runtime::Runtime& rt) {
   set_cursor_shape(rt, 7, rt.state().screen.inputCursorEnd);
 }
 
-void closing_pause(runtime::Runtime& rt) {
-  if (rt.state().settings.keyMode == 'D')
-    pause_hundredths(rt, static_cast<std::int16_t>(rt.state().settings.inputPause / 2));
-}
+}  // namespace
 
-bool field_says_yes(runtime::Runtime& rt, int field) {
-  return rt.field_text(field).starts_with('Y');
+TypedEntry open_typed_entry(runtime::Runtime& rt, int target_field, int hot_keys_field) {
+  open_input(rt);
+  const std::int16_t target = rt.find_variable(rt.field_text(target_field));
+  const bool echo = field_says_yes(rt, target_field + 1);
+  const bool hot_keys = field_says_yes(rt, hot_keys_field);
+  if (echo) show_cursor(rt);
+  const std::uint8_t attribute = input_attribute(rt, target_field + 2, target_field + 3);
+  return {target, echo, hot_keys, attribute};
 }
 
 namespace {

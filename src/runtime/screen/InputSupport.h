@@ -12,13 +12,22 @@ inline constexpr int kResponseRow = 23;
 
 // Pauses in demonstration key mode, then discards typed-ahead keys when the settings say so.
 void open_input(runtime::Runtime& rt);
-// Background x 16 + foreground from two fields on a colour display, else 7.
-std::uint8_t input_attribute(runtime::Runtime& rt, int foreground_field, int background_field);
-void show_cursor(runtime::Runtime& rt);
 // Demonstration key mode: pauses half the input pause (after an entry or a hot key).
 void closing_pause(runtime::Runtime& rt);
 // Whether a field's text begins with 'Y'.
 bool field_says_yes(runtime::Runtime& rt, int field);
+
+// The opening of a typed entry (GETKEY, INPRSP): after open_input, the target variable named by
+// one field, the echo switch in the next, the input attribute from the two after that
+// (background x 16 + foreground on a colour display, else 7) and the hot-key switch; an echoed
+// entry shows the cursor.
+struct TypedEntry {
+  std::int16_t target;
+  bool echo;
+  bool hot_keys;
+  std::uint8_t attribute;
+};
+TypedEntry open_typed_entry(runtime::Runtime& rt, int target_field, int hot_keys_field);
 
 // One key for a typed response, read at (23, position) into the response buffer.
 struct ResponseKey {
