@@ -68,6 +68,13 @@ std::string_view without_name(std::string_view line) {
   return line;
 }
 
+// A choice: its key, and what it does beside it.
+void add_choice(std::vector<ScreenLine>& lines, int row, std::string_view key,
+                std::string_view text) {
+  lines.push_back({row, 5, kChoice, std::string(key)});
+  lines.push_back({row, 9, kText, std::string(text)});
+}
+
 }  // namespace
 
 ScreenAnswer ask_on_screen(pc::FrontEnd* front_end, pc::KeySource& keys,
@@ -125,15 +132,13 @@ std::vector<ScreenLine> resume_screen(const host::TestInProgress& test) {
   } else {
     lines.push_back({9, 20, kPrompt, "the start of section I"});
   }
-  lines.push_back({15, 5, kChoice, "R"});
-  lines.push_back({15, 9, kText, "Resume the test where it stopped, with its clock as it was."});
-  lines.push_back({17, 5, kChoice, "N"});
-  lines.push_back({17,
-                   9,
-                   kText,
-                   test.saved      ? "Start afresh; the test's saved results stay saved."
-                   : test.finished ? "Start afresh; the test's results are given up."
-                                   : "Start afresh; the unfinished test is given up."});
+  add_choice(lines, 15, "R", "Resume the test where it stopped, with its clock as it was.");
+  add_choice(lines,
+             17,
+             "N",
+             test.saved      ? "Start afresh; the test's saved results stay saved."
+             : test.finished ? "Start afresh; the test's results are given up."
+                             : "Start afresh; the unfinished test is given up.");
   lines.push_back({21, 5, kPrompt, "Press R or N."});
   return lines;
 }
@@ -166,10 +171,8 @@ std::vector<ScreenLine> cannot_keep_screen(const std::optional<std::string>& jou
     row = add_wrapped(lines, row, 7, kPrompt, without_name(*results_problem));
     lines.push_back({row++, 5, kText, "Results will not be kept."});
   }
-  lines.push_back({17, 5, kChoice, "C"});
-  lines.push_back({17, 9, kText, "Continue all the same."});
-  lines.push_back({19, 5, kChoice, "E"});
-  lines.push_back({19, 9, kText, "End here, to make room or choose other folders first."});
+  add_choice(lines, 17, "C", "Continue all the same.");
+  add_choice(lines, 19, "E", "End here, to make room or choose other folders first.");
   lines.push_back({21, 5, kPrompt, "Press C or E."});
   return lines;
 }
@@ -183,10 +186,8 @@ std::vector<ScreenLine> save_failed_screen(const std::string& why, bool in_journ
               kText,
               in_journal ? "They are kept in the journal: the next start offers to save them again."
                          : "They are lost when the program ends unless they are saved now.");
-  lines.push_back({15, 5, kChoice, "T"});
-  lines.push_back({15, 9, kText, "Try again (make room or mend the folder first)."});
-  lines.push_back({17, 5, kChoice, "C"});
-  lines.push_back({17, 9, kText, "Continue without saving them now."});
+  add_choice(lines, 15, "T", "Try again (make room or mend the folder first).");
+  add_choice(lines, 17, "C", "Continue without saving them now.");
   lines.push_back({21, 5, kPrompt, "Press T or C."});
   return lines;
 }
