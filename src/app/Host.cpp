@@ -15,7 +15,6 @@
 #include "host/folders/UserFolders.h"
 #include "host/journal/CrashingOutput.h"
 #include "host/journal/JournalPlace.h"
-#include "host/journal/ReplayMuted.h"
 #include "host/printers/FilePrinter.h"
 #include "host/printers/PipePrinter.h"
 #include "host/printers/PrintoutFolder.h"
@@ -195,13 +194,9 @@ Host::Host(const HostOptions& options, const CourseLocation& course,
     });
   }
   if (journal_) {
-    muted_printer_ = std::make_unique<host::JournaledPrinter>(*printer_, *journal_);
-    muted_console_ = std::make_unique<host::ReplayMutedConsole>(*console_, *journal_);
-    journaled_front_end_ = std::make_unique<host::JournaledFrontEnd>(*front_end_, *journal_);
-    printer = muted_printer_.get();
-    console = muted_console_.get();
-    files_->set_printer(printer);
-    files_->set_before_write([this] { journal_->flush(); });
+    journaled_.emplace(*printer_, *console_, *front_end_, *files_, *journal_);
+    printer = &journaled_->printer();
+    console = &journaled_->console();
   }
   host::HostProgress::AskRetry ask_retry;
   if (display_ != Display::kNone) {

@@ -11,6 +11,7 @@
 #include "host/folders/UserFolders.h"
 #include "host/journal/Journal.h"
 #include "host/journal/JournalStore.h"
+#include "host/journal/ReplayMuted.h"
 #include "host/results/ResultsStore.h"
 #include "pc/Machine.h"
 
@@ -75,12 +76,10 @@ class Host {
   std::unique_ptr<host::JournalStore> journal_place_;
   std::unique_ptr<host::JournalOutput> journal_output_;
   std::unique_ptr<host::Journal> journal_;
-  std::unique_ptr<pc::Printer> muted_printer_;
-  std::unique_ptr<pc::Console> muted_console_;
-  std::unique_ptr<pc::FrontEnd> journaled_front_end_;
+  std::optional<host::JournaledOutputs> journaled_;
   // The front end the machine shows itself on: through the journal when there is one.
-  pc::FrontEnd* machine_front_end() const {
-    return journaled_front_end_ ? journaled_front_end_.get() : front_end_.get();
+  pc::FrontEnd* machine_front_end() {
+    return journaled_ ? &journaled_->front_end() : front_end_.get();
   }
   std::unique_ptr<host::ResultsStore> results_;
   std::unique_ptr<pc::CourseProgress> progress_;

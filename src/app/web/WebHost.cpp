@@ -5,7 +5,6 @@
 #include "BuildFacts.h"
 #include "app/ProgramVersion.h"
 #include "app/StartScreens.h"
-#include "host/journal/ReplayMuted.h"
 #include "host/results/History.h"
 
 EM_JS(void, page_tell, (const char* line), { bubblesheetPage.tell(UTF8ToString(line)); });
@@ -48,14 +47,10 @@ WebHost::WebHost() : files_(kCourseFolder) {
     if (ended_early_) return;
   }
   if (journal_) {
-    journaled_printer_ = std::make_unique<host::JournaledPrinter>(printer_, *journal_);
-    journaled_console_ = std::make_unique<host::ReplayMutedConsole>(console_, *journal_);
-    journaled_front_end_ = std::make_unique<host::JournaledFrontEnd>(front_end_, *journal_);
-    printer = journaled_printer_.get();
-    console = journaled_console_.get();
-    front_end = journaled_front_end_.get();
-    files_.set_printer(printer);
-    files_.set_before_write([this] { journal_->flush(); });
+    journaled_.emplace(printer_, console_, front_end_, files_, *journal_);
+    printer = &journaled_->printer();
+    console = &journaled_->console();
+    front_end = &journaled_->front_end();
   }
   if (storage_) {
     results_folder_ = std::make_unique<host::ResultsFolder>(kResultsFolder);

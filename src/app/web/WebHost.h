@@ -7,6 +7,7 @@
 #include "host/journal/Journal.h"
 #include "host/journal/JournalOutput.h"
 #include "host/journal/JournalPlace.h"
+#include "host/journal/ReplayMuted.h"
 #include "host/results/HostProgress.h"
 #include "host/results/ResultsFolder.h"
 #include "host/web/BrowserStorage.h"
@@ -51,9 +52,7 @@ class WebHost {
   std::unique_ptr<host::JournalOutput> journal_file_;
   std::unique_ptr<host::web::StoredJournalOutput> journal_output_;
   std::unique_ptr<host::Journal> journal_;
-  std::unique_ptr<pc::Printer> journaled_printer_;
-  std::unique_ptr<pc::Console> journaled_console_;
-  std::unique_ptr<pc::FrontEnd> journaled_front_end_;
+  std::optional<host::JournaledOutputs> journaled_;
   std::unique_ptr<host::ResultsFolder> results_folder_;
   std::unique_ptr<host::web::StoredResults> results_;
   std::unique_ptr<host::HostProgress> progress_;

@@ -3,6 +3,7 @@
 
 #include "host/journal/Journal.h"
 #include "pc/Console.h"
+#include "pc/DosFiles.h"
 #include "pc/FrontEnd.h"
 #include "pc/Printer.h"
 
@@ -62,6 +63,30 @@ class JournaledPrinter final : public pc::Printer {
  private:
   pc::Printer& inner_;
   Journal& journal_;
+};
+
+// The machine's outputs as a journaled run sees them: the three wrappers above, with the
+// machine's files printing through the journaled printer and flushing the journal before any
+// file is written.
+class JournaledOutputs {
+ public:
+  JournaledOutputs(pc::Printer& printer, pc::Console& console, pc::FrontEnd& front_end,
+                   pc::DosFiles& files, Journal& journal)
+      : printer_(printer, journal), console_(console, journal), front_end_(front_end, journal) {
+    files.set_printer(&printer_);
+    files.set_before_write([&journal] { journal.flush(); });
+  }
+  JournaledOutputs(const JournaledOutputs&) = delete;
+  JournaledOutputs& operator=(const JournaledOutputs&) = delete;
+
+  pc::Printer& printer() { return printer_; }
+  pc::Console& console() { return console_; }
+  pc::FrontEnd& front_end() { return front_end_; }
+
+ private:
+  JournaledPrinter printer_;
+  ReplayMutedConsole console_;
+  JournaledFrontEnd front_end_;
 };
 
 }  // namespace host
