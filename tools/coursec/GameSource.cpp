@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "content/ItemRange.h"
 #include "content/WholeNumber.h"
 
 namespace coursec {
@@ -36,13 +37,10 @@ std::pair<std::string, std::string> head(const std::string& text) {
   return {text.substr(0, blank), text.substr(text.find_first_not_of(' ', blank))};
 }
 
-std::optional<std::pair<int, int>> range_of(const std::string& text) {
-  const auto dash = text.find('-');
-  if (dash == std::string::npos || dash == 0) return std::nullopt;
-  const auto low = content::whole_number(text.substr(0, dash));
-  const auto high = content::whole_number(text.substr(dash + 1));
-  if (!low || !high || *low > *high) return std::nullopt;
-  return std::make_pair(*low, *high);
+// A dimension's `LOW-HIGH`: a range only when written with its dash.
+std::optional<content::ItemRange> range_of(const std::string& text) {
+  if (text.find('-') == std::string::npos) return std::nullopt;
+  return content::item_range(text);
 }
 
 class GameReader {
@@ -52,12 +50,11 @@ class GameReader {
 
   std::vector<GameSet> run() {
     std::vector<GameSet> sets;
-    std::vector<std::pair<int, int>> ranges;
+    std::vector<content::ItemRange> ranges;
     for (const content::Block& block : file_.blocks) {
       if (block.kind == "section") section_ = block.name;
       if (block.kind != "set" || block.field("game") == nullptr) continue;
-      const content::Field* items = block.field("items");
-      const auto range = items ? range_of(items->argument) : std::nullopt;
+      const std::optional<content::ItemRange> range = content::items_of(block);
       if (!range) {
         error(block.line, "set " + block.name + " needs `@items FIRST-LAST`");
         continue;
@@ -71,8 +68,8 @@ class GameReader {
     for (const content::Block& block : file_.blocks) {
       if (block.kind != "item") continue;
       const int number = content::whole_number(block.name).value_or(0);
-      const auto in = std::find_if(ranges.begin(), ranges.end(), [&](const auto& r) {
-        return number >= r.first && number <= r.second;
+      const auto in = std::find_if(ranges.begin(), ranges.end(), [&](const content::ItemRange& r) {
+        return r.holds(number);
       });
       const content::Field* ask = block.field("ask");
       const content::Field* type = block.field("type");
@@ -176,7 +173,7 @@ class GameReader {
     dimension.name = words[0];
     if (const auto range = range_of(words[1]); range && words.size() == 2) {
       dimension.low = range->first;
-      dimension.high = range->second;
+      dimension.high = range->last;
       dimension.sizes.assign(static_cast<std::size_t>(dimension.value_count()), -1);
     } else {
       for (std::size_t i = 1; i < words.size(); ++i) {

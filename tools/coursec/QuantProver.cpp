@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "content/ChartLine.h"
+#include "content/ItemRange.h"
 #include "content/WholeNumber.h"
 #include "coursec/FormalStatement.h"
 
@@ -95,16 +97,6 @@ std::string row_name(const std::string& label) {
   while (!name.empty() && name.back() == '_') name.pop_back();
   if (!name.empty() && std::isdigit(static_cast<unsigned char>(name[0]))) name.insert(0, "_");
   return name;
-}
-
-bool is_decimal(const std::string& word) {
-  try {
-    const std::string digits = word[0] == '-' ? word.substr(1) : word;
-    return !digits.empty() && (std::isdigit(static_cast<unsigned char>(digits[0])) != 0) &&
-           Expression::parse(digits).evaluate({}).exact();
-  } catch (const EvaluationError&) {
-    return false;
-  }
 }
 
 class ItemProver {
@@ -336,7 +328,8 @@ class ItemProver {
   std::optional<Bindings> chart_rows(int number) {
     Bindings rows;
     for (const content::Block& block : file_.blocks) {
-      if (block.kind != "passage" || !covers(block, number)) continue;
+      const std::optional<content::ItemRange> items = content::items_of(block);
+      if (block.kind != "passage" || !items || !items->holds(number)) continue;
       for (const content::Field& chart : block.fields) {
         if (chart.name != "chart") continue;
         for (const content::SourceLine& line : chart.lines) {
@@ -347,29 +340,22 @@ class ItemProver {
     return rows;
   }
 
-  bool covers(const content::Block& passage, int number) const {
-    const content::Field* items = passage.field("items");
-    if (items == nullptr) return false;
-    const std::size_t dash = items->argument.find('-');
-    const auto from = content::whole_number(items->argument.substr(0, dash));
-    const auto to =
-        dash == std::string::npos ? from : content::whole_number(items->argument.substr(dash + 1));
-    return from && to && *from <= number && number <= *to;
-  }
-
   bool add_row(const content::SourceLine& line, Bindings& rows) {
-    const std::vector<std::string> words = content::split_words(line.text);
-    std::size_t first_value = words.size();
-    while (first_value > 1 && is_decimal(words[first_value - 1])) --first_value;
-    std::string label;
-    for (std::size_t i = 0; i < first_value; ++i) label += (i == 0 ? "" : " ") + words[i];
-    const std::string name = row_name(label);
-    const std::size_t series = words.size() - first_value;
-    for (std::size_t i = first_value; i < words.size(); ++i) {
-      const std::string key = series == 1 ? name : name + "_" + std::to_string(i - first_value + 1);
-      const bool negative = words[i][0] == '-';
-      const Number value = Expression::parse(negative ? words[i].substr(1) : words[i]).evaluate({});
-      if (!rows.emplace(key, negative ? -value : value).second) {
+    const content::ChartLine split = content::split_chart_line(line.text);
+    const std::string name = row_name(split.label);
+    const std::size_t series = split.values.size();
+    for (std::size_t i = 0; i < series; ++i) {
+      const std::string& word = split.values[i];
+      const std::string key = series == 1 ? name : name + "_" + std::to_string(i + 1);
+      Number value;
+      try {
+        value =
+            Expression::parse(word.substr(word[0] == '-' || word[0] == '+' ? 1 : 0)).evaluate({});
+      } catch (const EvaluationError& fault) {
+        diagnostics_.error(file_.place(line.number), "a chart value: " + std::string(fault.what()));
+        return false;
+      }
+      if (!rows.emplace(key, word[0] == '-' ? -value : value).second) {
         diagnostics_.error(file_.place(line.number),
                            "two chart rows of this passage are both named `" + key + "`");
         return false;

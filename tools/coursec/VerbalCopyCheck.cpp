@@ -5,23 +5,11 @@
 #include <optional>
 #include <utility>
 
+#include "content/ItemRange.h"
 #include "content/WholeNumber.h"
 
 namespace coursec {
 namespace {
-
-// The items a passage covers, from its `@items FIRST-LAST`.
-std::optional<std::pair<int, int>> covered_items(const content::Block& passage) {
-  const content::Field* items = passage.field("items");
-  if (items == nullptr) return std::nullopt;
-  const std::string& range = items->argument;
-  const std::size_t dash = range.find('-');
-  if (dash == std::string::npos) return std::nullopt;
-  const std::optional<int> first = content::whole_number(range.substr(0, dash));
-  const std::optional<int> last = content::whole_number(range.substr(dash + 1));
-  if (!first || !last) return std::nullopt;
-  return std::pair{*first, *last};
-}
 
 std::string joined_text(const content::Field& field) {
   std::string text;
@@ -90,10 +78,10 @@ void check_copied_answers(const content::SourceFile& file, content::Diagnostics&
   for (const content::Block& block : file.blocks) {
     if (block.kind != "passage") continue;
     const content::Field* text = block.field("text");
-    const std::optional<std::pair<int, int>> items = covered_items(block);
+    const std::optional<content::ItemRange> items = content::items_of(block);
     if (text == nullptr || !items) continue;
     const std::vector<std::string> words = comparable_words(joined_text(*text));
-    for (int item = items->first; item <= items->second; ++item) passage_of[item] = words;
+    for (int item = items->first; item <= items->last; ++item) passage_of[item] = words;
   }
   for (const content::Block& block : file.blocks) {
     const content::Field* type = block.field("type");
