@@ -34,33 +34,54 @@ constexpr Statement kBubbleOfAnswer[] = {
     {"COMPUT", "CIRROW,BOXROW,1,+,8,*,5,-"},
 };
 
-void place_number_box(Context& course) {
-  if (course.test("QUEST,<,8")) {
-    course.run("COMPUT", "BOXROW,QUEST,2,*,3,+");
-    course.run("SETNUM", "3,BOXCOL");
-  } else if (course.test("QUEST,<,15")) {
-    course.run("COMPUT", "BOXROW,QUEST,7,-,2,*,3,+");
-    course.run("SETNUM", "30,BOXCOL");
-  } else {
-    course.run("COMPUT", "BOXROW,QUEST,14,-,2,*,3,+");
-    course.run("SETNUM", "57,BOXCOL");
+// The sheet's three columns of questions (1-7, 8-14, 15 on): where the boxed number of question
+// QUEST is (BOXROW, BOXCOL) and where its letter cells start (ROW, COL, and CIRCOL in dots).
+struct SheetColumn {
+  const char* holds;
+  Statement box_row;
+  Statement box_col;
+  Statement row;
+  Statement col;
+  Statement circle_col;
+};
+constexpr SheetColumn kColumns[] = {
+    {"QUEST,<,8",
+     {"COMPUT", "BOXROW,QUEST,2,*,3,+"},
+     {"SETNUM", "3,BOXCOL"},
+     {"COMPUT", "ROW,QUEST,1,-,2,*,5,+"},
+     {"SETNUM", "3,COL"},
+     {"SETNUM", "59,CIRCOL"}},
+    {"QUEST,<,15",
+     {"COMPUT", "BOXROW,QUEST,7,-,2,*,3,+"},
+     {"SETNUM", "30,BOXCOL"},
+     {"COMPUT", "ROW,QUEST,8,-,2,*,5,+"},
+     {"SETNUM", "30,COL"},
+     {"SETNUM", "275,CIRCOL"}},
+    {nullptr,
+     {"COMPUT", "BOXROW,QUEST,14,-,2,*,3,+"},
+     {"SETNUM", "57,BOXCOL"},
+     {"COMPUT", "ROW,QUEST,15,-,2,*,5,+"},
+     {"SETNUM", "57,COL"},
+     {"SETNUM", "491,CIRCOL"}},
+};
+
+// Each column but the last is taken when its test holds; the last takes the rest.
+const SheetColumn& column_of_question(Context& course) {
+  const SheetColumn* const last = std::end(kColumns) - 1;
+  for (const SheetColumn* column = std::begin(kColumns); column != last; ++column) {
+    if (course.test(column->holds)) return *column;
   }
+  return *last;
+}
+
+void place_number_box(Context& course) {
+  const SheetColumn& column = column_of_question(course);
+  course.run_all(std::array{column.box_row, column.box_col});
 }
 
 void place_letter_cell(Context& course) {
-  if (course.test("QUEST,<,8")) {
-    course.run("COMPUT", "ROW,QUEST,1,-,2,*,5,+");
-    course.run("SETNUM", "3,COL");
-    course.run("SETNUM", "59,CIRCOL");
-  } else if (course.test("QUEST,<,15")) {
-    course.run("COMPUT", "ROW,QUEST,8,-,2,*,5,+");
-    course.run("SETNUM", "30,COL");
-    course.run("SETNUM", "275,CIRCOL");
-  } else {
-    course.run("COMPUT", "ROW,QUEST,15,-,2,*,5,+");
-    course.run("SETNUM", "57,COL");
-    course.run("SETNUM", "491,CIRCOL");
-  }
+  const SheetColumn& column = column_of_question(course);
+  course.run_all(std::array{column.row, column.col, column.circle_col});
 }
 
 // The letter recorded for item ITEM, or a blank.
@@ -105,10 +126,8 @@ void fill_bubble(Context& course) {
   if (course.jump_if(R"(OFEND,S,=," ")")) return;
   place_letter_cell(course);
   letter_to_number(course);
-  course.run("COMPUT", "COL,COL,INTANS,4,*,+");
-  course.run("COMPUT", "CIRCOL,CIRCOL,INTANS,1,-,32,*,+");
   place_number_box(course);
-  course.run("COMPUT", "CIRROW,BOXROW,1,+,8,*,5,-");
+  course.run_all(kBubbleOfAnswer);
   // The printed letter is blanked first so that it does not stop the fill.
   course.run("DSPLAY", R"(ROW,COL,7,0,H,1," ")");
   course.run("FILLRG", "CIRROW,CIRCOL,7");
