@@ -253,21 +253,23 @@ TerminalFrontEnd::~TerminalFrontEnd() {
 
 int TerminalFrontEnd::pair_for(int foreground, int background) {
   if (!has_colors()) return 0;
+  const bool sixteen = rgb_colours_ || many_colours_;
+  const int pair =
+      sixteen ? background * 16 + foreground + 1 : (background & 7) * 8 + (foreground & 7) + 1;
+  // Each pair is made once: the colours do not change while the front end lives.
+  if (pairs_made_.test(static_cast<std::size_t>(pair))) return pair;
+  pairs_made_.set(static_cast<std::size_t>(pair));
   if (rgb_colours_) {
-    const int pair = background * 16 + foreground + 1;
     init_pair(static_cast<short>(pair),
               nearest_terminal_colour(colours_->foreground[static_cast<std::size_t>(foreground)]),
               nearest_terminal_colour(colours_->background[static_cast<std::size_t>(background)]));
-    return pair;
-  }
-  if (many_colours_) {
+  } else if (many_colours_) {
     auto colour = [](int cga) { return static_cast<short>(kCursesColour[cga & 7] + (cga & 8)); };
-    const int pair = background * 16 + foreground + 1;
     init_pair(static_cast<short>(pair), colour(foreground), colour(background));
-    return pair;
+  } else {
+    init_pair(
+        static_cast<short>(pair), kCursesColour[foreground & 7], kCursesColour[background & 7]);
   }
-  const int pair = (background & 7) * 8 + (foreground & 7) + 1;
-  init_pair(static_cast<short>(pair), kCursesColour[foreground & 7], kCursesColour[background & 7]);
   return pair;
 }
 

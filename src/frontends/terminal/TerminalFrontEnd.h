@@ -1,4 +1,5 @@
 #pragma once
+#include <bitset>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -88,6 +89,8 @@ class TerminalFrontEnd final : public pc::FrontEnd, public pc::KeySource {
   bool many_colours_ = false;
   const render::Colours* colours_;
   bool rgb_colours_ = false;
+  // The colour pairs made so far (pair numbers 1 to 256).
+  std::bitset<257> pairs_made_;
   PixelSupport pixels_;
   // The picture on the terminal now, as drawn over the screen's cells.
   std::optional<render::Image> pixels_shown_;
