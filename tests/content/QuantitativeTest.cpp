@@ -114,19 +114,6 @@ std::map<char, std::string> choices_of(const SectionItem& item) {
   return choices;
 }
 
-struct Point {
-  int x, y;
-};
-
-// Named points written "A(2, 4)" in a text.
-std::map<char, Point> named_points(const std::string& text) {
-  std::map<char, Point> points;
-  static const std::regex pattern(R"(([A-Z])\((-?\d+), (-?\d+)\))");
-  for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
-    points[(*it)[1].str()[0]] = {std::stoi((*it)[2]), std::stoi((*it)[3])};
-  return points;
-}
-
 std::string lower(std::string text) {
   for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -455,21 +442,20 @@ TEST(QuantitativeSections, DiagramFramesLeaveTheDrawnCellsFree) {
   }
 }
 
-// Item I 19: page 1 checks each candidate point at its stem coordinates. (Page 2 plots the
-// item's figure, whose points are the stem's; the course test of the diagrams holds the plot
-// to the figure.)
-TEST(QuantitativeSections, CheckedPointsFollowTheStem) {
-  auto points = named_points(load_section("I").at(19).field("stem"));
-  points.erase('P');
-  std::string work;
-  for (const std::string& line : screen_of("I", 19, "explain").lines) work += line + "\n";
-  for (const auto& [name, point] : points) {
-    if (name == 'J') continue;  // the fixed vertex, with P
-    EXPECT_NE(work.find(std::string(1, name) + "(" + std::to_string(point.x) + "," +
-                        std::to_string(point.y) + ")"),
-              std::string::npos)
-        << name;
+// Item I 19: the explanation works with the lengths the stem states ("AB = 25"), each one
+// standing as a number of its own in the frames.
+TEST(QuantitativeSections, WorkedLengthsFollowTheStem) {
+  const SectionItem& item = load_section("I").at(19);
+  std::string stem = item.field("stem");
+  std::replace(stem.begin(), stem.end(), '\n', ' ');
+  const std::string work = item.field("explain") + "\n" + item.field("page2");
+  static const std::regex stated(R"(\b[A-Z]{2} = (\d+)\b)");
+  std::size_t lengths = 0;
+  for (std::sregex_iterator it(stem.begin(), stem.end(), stated), end; it != end; ++it) {
+    ++lengths;
+    EXPECT_TRUE(std::regex_search(work, std::regex("\\b" + (*it)[1].str() + "\\b"))) << (*it)[0];
   }
+  EXPECT_GT(lengths, 0u) << stem;
 }
 
 TEST(QuantitativeSections, RadicandsAreTheItemsOwnRoots) {
