@@ -345,8 +345,7 @@ void read_diagram(Figure& figure) {
 const std::vector<Figure>& figures() {
   static const std::vector<Figure> table = [] {
     std::vector<Figure> read = {
-        // The name of P inside its circle, by its centre.
-        {"I", 14, "explain", 17, {{3, 5}}, {}, {}},
+        {"I", 14, "explain", 17, {}, {}, {}},
         {"I", 19, "page2", 24, {}, {}, {}},
         {"I", 29, "explain", 37, {}, {}, {}},
         {"V", 8, "explain", 347, {}, {}, {}},
@@ -464,19 +463,21 @@ TEST(QuantitativeSections, RadicandsAreTheItemsOwnRoots) {
   const std::string stem = load_section("V").at(12).field("stem");
   ASSERT_TRUE(std::regex_search(stem, name, std::regex("triangle ([A-Z]{3})")));
   EXPECT_EQ(screen_of("V", 12, "explain").text(6, 36, 3), name[1].str());
-  // I 14: the two smaller circles carry the names of the circles of radius 3, the larger one
-  // the name of the circle whose area is their sum.
-  std::string circles_stem = load_section("I").at(14).field("stem");
-  std::replace(circles_stem.begin(), circles_stem.end(), '\n', ' ');
-  std::smatch small, large;
-  ASSERT_TRUE(std::regex_search(
-      circles_stem, small, std::regex("Circles ([A-Z]) and ([A-Z]) each have radius 3")));
-  ASSERT_TRUE(std::regex_search(
-      circles_stem, large, std::regex("area of circle ([A-Z]) is equal to the sum")));
-  const Screen circles = screen_of("I", 14, "explain");
-  EXPECT_EQ(std::string(1, circles.at({3, 5})) + circles.at({3, 10}),
-            small[1].str() + small[2].str());
-  EXPECT_EQ(std::string(1, circles.at({3, 17})), large[1].str());
+}
+
+// Item I 14: the line the explanation works with passes through both points the stem gives.
+TEST(QuantitativeSections, WorkedLineFollowsTheStem) {
+  const SectionItem& item = load_section("I").at(14);
+  const std::string stem = item.field("stem");
+  const std::string work = item.field("explain");
+  std::smatch equation;
+  ASSERT_TRUE(std::regex_search(work, equation, std::regex(R"(l: (\d+)x \+ (\d+)y = (\d+))")));
+  const int a = std::stoi(equation[1]), b = std::stoi(equation[2]), c = std::stoi(equation[3]);
+  static const std::regex point(R"(\((-?\d+), (-?\d+)\))");
+  std::size_t points = 0;
+  for (std::sregex_iterator it(stem.begin(), stem.end(), point), end; it != end; ++it, ++points)
+    EXPECT_EQ(a * std::stoi((*it)[1]) + b * std::stoi((*it)[2]), c) << (*it)[0];
+  EXPECT_EQ(points, 2u) << stem;
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ void PrintTo(const Placement& placement, std::ostream* out) {
 }
 
 constexpr Placement kPlacements[] = {
-    {"I", 14, 17, 36, 40, 6},
-    {"I", 19, 24, 76, 136, 16},
+    {"I", 14, 17, 54, 248, 8},
+    {"I", 19, 24, 36, 232, 14},
     {"I", 29, 37, 96, 216, 12},
     {"V", 8, 347, 64, 72, 20},
     {"V", 30, 369, 64, 24, 8},
