@@ -41,7 +41,7 @@ void PrintTo(const Placement& placement, std::ostream* out) {
 
 constexpr Placement kPlacements[] = {
     {"I", 14, 17, 54, 248, 8},
-    {"I", 19, 24, 40, 232, 14},
+    {"I", 19, 24, 80, 224, 18},
     {"I", 29, 37, 96, 216, 12},
     {"V", 8, 347, 64, 72, 20},
     {"V", 30, 369, 64, 24, 8},

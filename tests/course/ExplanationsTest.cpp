@@ -155,7 +155,7 @@ TEST(Explanations, DrawTheDiagramsOfTheirItems) {
   };
   const Case cases[] = {
       {"I 14: the x-axis", {1, 14, "A", "D", "P"}, false, "", 54, 280, 3},
-      {"I 19 page 2: chord AB", {1, 19, "A", "D", "P"}, false, " \r", 40, 280, 3},
+      {"I 19 page 2: side AB", {1, 19, "A", "D", "P"}, false, " \r", 80, 260, 3},
       {"I 29: circle P", {1, 29, "A", "D", "P"}, false, "", 58, 264, 3},
       {"V 8: the level line L", {4, 8, "A", "C", "P"}, true, "", 32, 100, 3},
       {"V 12: the triangle sign", {4, 12, "A", "B", "P"}, true, "", 54, 278, 3},
