@@ -44,7 +44,7 @@ constexpr Placement kPlacements[] = {
     {"I", 19, 24, 80, 224, 18},
     {"I", 29, 37, 96, 216, 12},
     {"V", 8, 347, 64, 72, 20},
-    {"V", 30, 369, 64, 24, 8},
+    {"V", 30, 369, 72, 24, 6},
 };
 
 constexpr double kUpPerAcross = 0.8;
