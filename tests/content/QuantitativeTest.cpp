@@ -444,7 +444,8 @@ TEST(QuantitativeSections, DiagramFramesLeaveTheDrawnCellsFree) {
 // Item I 19: the explanation works with the lengths the stem states ("AB = 25"), each one
 // standing as a number of its own in the frames.
 TEST(QuantitativeSections, WorkedLengthsFollowTheStem) {
-  const SectionItem& item = load_section("I").at(19);
+  const auto items = load_section("I");
+  const SectionItem& item = items.at(19);
   std::string stem = item.field("stem");
   std::replace(stem.begin(), stem.end(), '\n', ' ');
   const std::string work = item.field("explain") + "\n" + item.field("page2");
@@ -467,7 +468,8 @@ TEST(QuantitativeSections, RadicandsAreTheItemsOwnRoots) {
 
 // Item I 14: the line the explanation works with passes through both points the stem gives.
 TEST(QuantitativeSections, WorkedLineFollowsTheStem) {
-  const SectionItem& item = load_section("I").at(14);
+  const auto items = load_section("I");
+  const SectionItem& item = items.at(14);
   const std::string stem = item.field("stem");
   const std::string work = item.field("explain");
   std::smatch equation;
