@@ -12,6 +12,7 @@
 #include "content/SectionSource.h"
 #include "course/BundledCourse.h"
 #include "course/CourseFixture.h"
+#include "course/RunCourse.h"
 
 namespace course_test {
 namespace {
@@ -32,14 +33,7 @@ struct BundledRun {
   }
   ~BundledRun() { std::filesystem::remove_all(folder); }
 
-  int run() {
-    try {
-      rt.startup("VUR4");
-      course::run(rt);
-    } catch (const runtime::ExitRequest& request) {
-      return request.code;
-    }
-  }
+  int run() { return course_test::run_course_to_exit(rt); }
   std::string responses(int from, int to) {
     const std::span<std::uint8_t> space = rt.string_space(rt.find_variable("RESPAR"));
     return {space.begin() + from - 1, space.begin() + to};

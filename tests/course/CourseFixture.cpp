@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "content/SectionPlan.h"
+#include "course/RunCourse.h"
 #include "pc/RomFont.h"
 
 namespace course_test {
@@ -206,14 +207,7 @@ CourseRun::~CourseRun() {
   std::filesystem::remove_all(folder, ignored);
 }
 
-int CourseRun::run() {
-  try {
-    rt.startup(FixtureCourse::kName);
-    course::run(rt);
-  } catch (const runtime::ExitRequest& request) {
-    return request.code;
-  }
-}
+int CourseRun::run() { return run_course_to_exit(rt, FixtureCourse::kName); }
 
 std::int32_t CourseRun::number(std::string_view name) {
   const std::int16_t index = rt.find_variable(name);

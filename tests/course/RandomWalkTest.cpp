@@ -5,8 +5,8 @@
 #include <random>
 
 #include "course/BundledCourse.h"
-#include "course/Course.h"
 #include "course/RandomKeys.h"
+#include "course/RunCourse.h"
 #include "pc/Machine.h"
 #include "runtime/core/Runtime.h"
 
@@ -28,12 +28,7 @@ TEST(RandomWalk, TheBundledCourseSurvivesLongRandomKeyStreams) {
     while (code != runtime::kExitKeysEnded) {
       runtime::Runtime rt(pc.machine);
       ++starts;
-      try {
-        rt.startup("VUR4");
-        course::run(rt);
-      } catch (const runtime::ExitRequest& request) {
-        code = request.code;
-      }
+      code = course_test::run_course_to_exit(rt);
       ASSERT_TRUE(code == 0 || code == 1 || code == runtime::kExitKeysEnded)
           << seed << ": " << code;
     }

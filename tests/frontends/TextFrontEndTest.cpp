@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "course/BundledCourse.h"
-#include "course/Course.h"
+#include "course/RunCourse.h"
 #include "form/TestForm.h"
 #include "frontends/text/LineKeys.h"
 #include "frontends/text/TextFrontEnd.h"
@@ -101,13 +101,7 @@ TEST(TextFrontEnd, AWholeTimedTestIsToldInLines) {
   }
   // The section reports, each left with ENTER, up to the score screen.
   bytes.type("1\n\n\n\n\n\n\n");
-  int code = 0;
-  try {
-    rt.startup("VUR4");
-    course::run(rt);
-  } catch (const runtime::ExitRequest& request) {
-    code = request.code;
-  }
+  const int code = course_test::run_course_to_exit(rt);
   std::filesystem::remove_all(folder);
   EXPECT_EQ(code, runtime::kExitKeysEnded);
 

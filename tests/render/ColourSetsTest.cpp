@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "course/BundledCourse.h"
-#include "course/Course.h"
 #include "course/RandomKeys.h"
+#include "course/RunCourse.h"
 #include "pc/Machine.h"
 #include "pc/RomFont.h"
 #include "render/ColourSets.h"
@@ -68,12 +68,7 @@ std::set<ColourPair> pairs_of_the_course() {
     course_test::script_random_keys(pc.keys, random, course_test::kKeysPerWalk);
     for (int code = -1; code != runtime::kExitKeysEnded;) {
       runtime::Runtime rt(pc.machine);
-      try {
-        rt.startup("VUR4");
-        course::run(rt);
-      } catch (const runtime::ExitRequest& request) {
-        code = request.code;
-      }
+      code = course_test::run_course_to_exit(rt);
     }
     std::filesystem::remove_all(folder);
   }
