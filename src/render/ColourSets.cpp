@@ -26,8 +26,8 @@ constexpr std::array<Rgb, 16> kCgaColours{{
     {0xFF, 0xFF, 0xFF},
 }};
 
-// A set's backgrounds from the nine of colour numbers 0 to 8 and white: as on the PC, the bright
-// forms 9 to 14 show behind text as their dim forms 1 to 6.
+// A set's backgrounds from the nine of colour numbers 0 to 8 and white: behind text the bright
+// forms 9 to 14 are shown as their dim forms 1 to 6, so that no background outshines its text.
 constexpr std::array<Rgb, 16> backgrounds(const std::array<Rgb, 9>& dim, Rgb white) {
   std::array<Rgb, 16> all{};
   for (std::size_t i = 0; i < dim.size(); ++i) all[i] = dim[i];
